@@ -1,0 +1,3 @@
+#include "contentgen.h"
+
+void generateAudio(const Output& out) { out.mkdir("sfx/packs/Classic"); }

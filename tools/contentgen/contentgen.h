@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Where the generator writes: the data/ directory it was given.
+class Output {
+  public:
+    explicit Output(std::string root) : root_(std::move(root)) {}
+    const std::string& root() const { return root_; }
+    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
+    // Creates a directory (and parents) below the root.
+    void mkdir(const std::string& relative) const;
+    // Writes a file below the root, creating its directories; aborts the generator on failure.
+    void write(const std::string& relative, const std::vector<uint8_t>& bytes) const;
+    void write(const std::string& relative, const std::string& text) const;
+
+  private:
+    std::string root_;
+};
+
+// Each area of the data set, written in full.
+void generateGraphics(const Output& out); // gfx/: packs, skins, palette, fonts, tiles, backgrounds
+void generateMaps(const Output& out);     // maps/: tileset.tls, maps, boss maps, cache/
+void generateAudio(const Output& out);    // sfx/ and music/
+void generateText(const Output& out);     // tours/, filters/
+
+// Writes one contact sheet of every sprite and tile on a grey checkerboard.
+bool writeContactSheet(const std::string& pngPath);

@@ -1,0 +1,3 @@
+#include "contentgen.h"
+
+void generateMaps(const Output& out) { out.mkdir("maps/cache"); }

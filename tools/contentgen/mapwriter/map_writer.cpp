@@ -1,0 +1,1 @@
+#include "mapwriter/map_writer.h"

@@ -26,5 +26,13 @@ void generateMaps(const Output& out);     // maps/: tileset.tls, maps, boss maps
 void generateAudio(const Output& out);    // sfx/ and music/
 void generateText(const Output& out);     // tours/, filters/
 
+// The graphics, by area (graphics.cpp calls them in this order).
+void generateSprites(const Output& out);     // game sprites of the game pack, map animations
+void generateSkins(const Output& out);       // player skins, mode skins, palette
+void generateTiles(const Output& out);       // tileset.png at 32, 16 and 8 pixels
+void generateBackgrounds(const Output& out); // the 640x480 backgrounds
+void generateMenuArt(const Output& out);     // menu and start graphics, splash pictures
+void generateFonts(const Output& out);       // the four bitmap fonts
+
 // Writes one contact sheet of every sprite and tile on a grey checkerboard.
 bool writeContactSheet(const std::string& pngPath);

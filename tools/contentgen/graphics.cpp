@@ -1,5 +1,12 @@
 #include "contentgen.h"
 
-void generateGraphics(const Output& out) { out.mkdir("gfx/packs/Classic"); }
-
-bool writeContactSheet(const std::string&) { return false; }
+void generateGraphics(const Output& out) {
+    out.mkdir("gfx/packs/Classic");
+    out.mkdir("gfx/skins");
+    generateSprites(out);
+    generateSkins(out);
+    generateTiles(out);
+    generateBackgrounds(out);
+    generateMenuArt(out);
+    generateFonts(out);
+}

@@ -1,0 +1,3 @@
+#include "contentgen.h"
+
+void generateFonts(const Output&) {}

@@ -1,0 +1,3 @@
+#include "contentgen.h"
+
+bool writeContactSheet(const std::string&) { return false; }

@@ -1,0 +1,3 @@
+#include "contentgen.h"
+
+void generateSkins(const Output&) {}

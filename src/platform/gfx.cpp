@@ -34,8 +34,8 @@ int16_t to16(int value) {
     return static_cast<int16_t>(value);
 }
 
-// Sets the display mode and a fresh draw buffer in its format. Both globals are
-// null unless the step succeeded as a whole.
+// Sets the display mode and a fresh draw buffer in its format; true only when both
+// exist. The old buffer is gone either way.
 bool openDisplay(int width, int height, bool fullscreen) {
     real_screen =
         SDL_SetVideoMode(kDisplayWidth, kDisplayHeight, kDisplayBpp, fullscreen ? SDL_FULLSCREEN : 0);

@@ -103,3 +103,254 @@ const char* GetJoyName(int code) {
 }
 
 CPlayerInput::CPlayerInput() : inputcontrols{}, outputcontrols{}, lastkey(0), mouseused(false) {}
+
+namespace {
+
+bool IsMomentaryMouseCode(int16_t code) {
+    return (code >= MOUSE_UP && code <= MOUSE_RIGHT) || code == MOUSE_SCROLL_UP || code == MOUSE_SCROLL_DOWN;
+}
+
+void Press(KeyState& key) {
+    if (!key.down) key.pressed = true;
+    key.down = true;
+}
+
+void Release(KeyState& key) {
+    key.down = false;
+}
+
+// Whether an axis value holds a joystick code. Even codes are the negative direction of
+// their axis, odd codes the positive one.
+bool AxisHoldsCode(uint8_t axis, int16_t code, int16_t value) {
+    static const int16_t firstCodeOfAxis[4] = {JOYSTICK_LEFT, JOYSTICK_UP, JOYSTICK_STICK2_LEFT,
+                                               JOYSTICK_STICK2_UP};
+    if (axis >= 4 || (code & ~1) != firstCodeOfAxis[axis]) return false;
+    return (code & 1) ? value > JOYSTICK_DEAD_ZONE : value < -JOYSTICK_DEAD_ZONE;
+}
+
+bool AxisOwnsCode(uint8_t axis, int16_t code) {
+    return AxisHoldsCode(axis, code, -32768) || AxisHoldsCode(axis, code, 32767);
+}
+
+bool HatHoldsCode(uint8_t hat, int16_t code) {
+    static const uint8_t direction[4] = {SDL_HAT_UP, SDL_HAT_DOWN, SDL_HAT_LEFT, SDL_HAT_RIGHT};
+    return (hat & direction[code - JOY_HAT_UP]) != 0;
+}
+
+// One pass of Update: the codes of one configuration (of one key set) drive one slot's
+// key states. `handled` is shared by all passes of an event, so a key, mouse button or
+// joystick button reaches only the first matching key slot of the first matching pass.
+class InputPass {
+  public:
+    InputPass(const CInputControl& config, int16_t device, int16_t keyset, COutputControl& output,
+              bool mayChangeAll, bool& handled, int16_t& lastkey)
+        : codes(config.keys[keyset]), device(device), output(output), mayChangeAll(mayChangeAll),
+          handled(handled), lastkey(lastkey), keyset(keyset) {}
+
+    void Apply(const SDL_Event& event) {
+        if (device == DEVICE_KEYBOARD)
+            ApplyKeyboard(event);
+        else
+            ApplyJoystick(event);
+    }
+
+  private:
+    // In play a bot's (or empty) slot follows the device only for Pause and Exit.
+    bool MayChange(int j) const {
+        return mayChangeAll || keyset == KEYSET_MENU || j == GAMEKEY_PAUSE || j == GAMEKEY_EXIT;
+    }
+
+    void Press(int j) {
+        if (MayChange(j)) ::Press(output.keys[j]);
+    }
+    void Release(int j) {
+        if (MayChange(j)) ::Release(output.keys[j]);
+    }
+
+    int FindCode(int code) const {
+        for (int j = 0; j < NUM_KEYS; j++) {
+            if (codes[j] == code) return j;
+        }
+        return -1;
+    }
+
+    void ApplyKeyboard(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_KEYDOWN: {
+            const int sym = event.key.keysym.sym;
+            // NOTE: symbol 0 is what SDL reports for a key it cannot name, and 0 is the
+            // default "no key" of several slots, so it never matches a binding.
+            const int j = sym == 0 ? -1 : FindCode(sym);
+            if (!handled && j >= 0) {
+                handled = true;
+                Press(j);
+            }
+            lastkey = static_cast<int16_t>(sym);
+            break;
+        }
+        case SDL_KEYUP: {
+            const int sym = event.key.keysym.sym;
+            const int j = sym == 0 ? -1 : FindCode(sym);
+            if (!handled && j >= 0) {
+                handled = true;
+                Release(j);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            for (int j = 0; j < NUM_KEYS && !handled; j++) {
+                const int16_t code = codes[j];
+                if (code <= KEYBOARD_CODE_LAST) continue;
+                if (MotionHoldsCode(event.motion, code)) {
+                    handled = true;
+                    Press(j);
+                } else if (code != MOUSE_SCROLL_UP && code != MOUSE_SCROLL_DOWN) {
+                    Release(j);
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            const int j = FindCode(event.button.button + MOUSE_BUTTON_START);
+            if (!handled && j >= 0) {
+                handled = true;
+                Press(j);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            const int j = FindCode(event.button.button + MOUSE_BUTTON_START);
+            if (!handled && j >= 0) {
+                handled = true;
+                // The wheel has no release of its own; the next frame releases it.
+                if (codes[j] != MOUSE_SCROLL_UP && codes[j] != MOUSE_SCROLL_DOWN) Release(j);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    static bool MotionHoldsCode(const SDL_MouseMotionEvent& motion, int16_t code) {
+        switch (code) {
+        case MOUSE_UP:
+            return motion.yrel < -MOUSE_Y_DEAD_ZONE;
+        case MOUSE_DOWN:
+            return motion.yrel > MOUSE_Y_DEAD_ZONE;
+        case MOUSE_LEFT:
+            return motion.xrel < 0;
+        case MOUSE_RIGHT:
+            return motion.xrel > 0;
+        default:
+            break;
+        }
+        // A held button: the motion event's button state has one bit per button 1 to 8.
+        const int button = code - MOUSE_BUTTON_START;
+        return button >= 1 && button <= 8 && (motion.state & SDL_BUTTON(button)) != 0;
+    }
+
+    void ApplyJoystick(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP: {
+            if (event.jbutton.which != device) return;
+            const int j = FindCode(event.jbutton.button + JOY_BUTTON_START);
+            if (!handled && j >= 0) {
+                handled = true;
+                if (event.type == SDL_JOYBUTTONDOWN)
+                    Press(j);
+                else
+                    Release(j);
+            }
+            break;
+        }
+        case SDL_JOYHATMOTION:
+            if (event.jhat.which != device) return;
+            for (int j = 0; j < NUM_KEYS; j++) {
+                if (codes[j] < JOY_HAT_UP || codes[j] > JOY_HAT_RIGHT) continue;
+                if (HatHoldsCode(event.jhat.value, codes[j])) {
+                    handled = true;
+                    Press(j);
+                } else {
+                    Release(j);
+                }
+            }
+            break;
+        case SDL_JOYAXISMOTION:
+            if (event.jaxis.which != device) return;
+            for (int j = 0; j < NUM_KEYS; j++) {
+                if (!AxisOwnsCode(event.jaxis.axis, codes[j])) continue;
+                if (AxisHoldsCode(event.jaxis.axis, codes[j], event.jaxis.value)) {
+                    if (MayChange(j)) handled = true;
+                    Press(j);
+                } else {
+                    Release(j);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    const int16_t* codes;
+    int16_t device;
+    COutputControl& output;
+    bool mayChangeAll;
+    bool& handled;
+    int16_t& lastkey;
+    int16_t keyset;
+};
+
+} // namespace
+
+void CPlayerInput::Update(SDL_Event event, int16_t keyset) {
+    bool handled = false;
+
+    // Player 1 can always work the menus from the keyboard, whatever device it plays with.
+    if (keyset == KEYSET_MENU && inputcontrols[0] && inputcontrols[0]->device != DEVICE_KEYBOARD) {
+        InputPass(game_values.inputconfigs[0][0], DEVICE_KEYBOARD, KEYSET_MENU, outputcontrols[0], true,
+                  handled, lastkey)
+            .Apply(event);
+    }
+
+    for (int slot = 0; slot < NUM_SLOTS; slot++) {
+        if (!inputcontrols[slot]) continue;
+        const bool human = game_values.playercontrol[slot] == CONTROL_HUMAN;
+        const CInputControl& config = *inputcontrols[slot];
+        InputPass(config, config.device, keyset, outputcontrols[slot], human, handled, lastkey).Apply(event);
+    }
+}
+
+void CPlayerInput::ClearPressedKeys(int16_t keyset) {
+    for (int slot = 0; slot < NUM_SLOTS; slot++) {
+        for (int j = 0; j < NUM_KEYS; j++) {
+            KeyState& key = outputcontrols[slot].keys[j];
+            key.pressed = false;
+            if (mouseused && inputcontrols[slot] &&
+                IsMomentaryMouseCode(inputcontrols[slot]->keys[keyset][j]))
+                key.down = false;
+        }
+    }
+    lastkey = 0;
+}
+
+void CPlayerInput::ResetKeys() {
+    for (COutputControl& output : outputcontrols) {
+        for (KeyState& key : output.keys)
+            key = KeyState{false, false};
+    }
+    lastkey = 0;
+}
+
+void CPlayerInput::CheckIfMouseUsed() {
+    mouseused = false;
+    for (const CInputControl* config : inputcontrols) {
+        if (!config) continue;
+        for (int keyset = 0; keyset < NUM_KEYSETS; keyset++) {
+            for (int j = 0; j < NUM_KEYS; j++) {
+                if (IsMomentaryMouseCode(config->keys[keyset][j])) mouseused = true;
+            }
+        }
+    }
+}

@@ -174,21 +174,30 @@ extern gfxSprite spr_powerupselector;
 extern gfxSprite spr_scoreboard;
 extern gfxSprite spr_abovearrows;
 
+
 // ---- 10. The map -------------------------------------------------------------
+
 
 // ---- 11. Effect layers -------------------------------------------------------
 
+
 // ---- 12. Object containers ---------------------------------------------------
+
 
 // ---- 13. Kill-streak award texts ---------------------------------------------
 
+
 // ---- 14. Sounds --------------------------------------------------------------
+
 
 // ---- 15. Music slots ---------------------------------------------------------
 
+
 // ---- 16. Catalogues (each scans its directory while constructed) -------------
 
+
 // ---- 17. The menu ------------------------------------------------------------
+
 
 // ---- 18. Game values ---------------------------------------------------------
 extern gv game_values; // settings and shared state, last constructed

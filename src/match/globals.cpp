@@ -189,10 +189,53 @@ gfxSprite spr_abovearrows;
 
 
 // ---- 14. Sounds --------------------------------------------------------------
-
+sfxSound sfx_announcer[12];
+sfxSound sfx_mip;
+sfxSound sfx_deathsound;
+sfxSound sfx_jump;
+sfxSound sfx_skid;
+sfxSound sfx_capejump;
+sfxSound sfx_invinciblemusic;
+sfxSound sfx_extraguysound;
+sfxSound sfx_sprout;
+sfxSound sfx_collectpowerup;
+sfxSound sfx_collectfeather;
+sfxSound sfx_storepowerup;
+sfxSound sfx_breakblock;
+sfxSound sfx_bump;
+sfxSound sfx_coin;
+sfxSound sfx_fireball;
+sfxSound sfx_springjump;
+sfxSound sfx_timewarning;
+sfxSound sfx_hit;
+sfxSound sfx_chicken;
+sfxSound sfx_transform;
+sfxSound sfx_kobin;
+sfxSound sfx_pause;
+sfxSound sfx_fusebudsound;
+sfxSound sfx_areatag;
+sfxSound sfx_cannon;
+sfxSound sfx_burnup;
+sfxSound sfx_pipe;
+sfxSound sfx_thunder;
+sfxSound sfx_slowdownmusic;
+sfxSound sfx_storedpowerupsound;
+sfxSound sfx_kicksound;
+sfxSound sfx_racesound;
+sfxSound sfx_zoomrodsound;
+sfxSound sfx_boomerang;
+sfxSound sfx_spit;
+sfxSound sfx_starwarning;
+sfxSound sfx_powerdown;
+sfxSound sfx_switchpress;
+sfxSound sfx_superspring;
+sfxSound sfx_secret;
+sfxSound sfx_drakmorlaugh;
+sfxSound sfx_gameover;
+sfxSound sfx_stun;
 
 // ---- 15. Music slots ---------------------------------------------------------
-
+sfxMusic backgroundmusic[5];
 
 // ---- 16. Catalogues (each scans its directory while constructed) -------------
 
@@ -229,3 +272,7 @@ int32_t g_furtailFlag = 0;
 SDL_Joystick** joysticks = nullptr;
 int16_t joystickcount = 0;
 const int16_t g_iVersion[4] = {1, 7, 1, 0};
+
+// ---- Sound ---------------------------------------------------------------------------
+sfxSound* g_PlayingSoundChannels[16] = {};
+bool fResumeMusic = true;

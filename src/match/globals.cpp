@@ -19,10 +19,11 @@
 
 
 // ---- 10. The map -------------------------------------------------------------
-
+CMap g_map;
 
 // ---- 11. Effect layers -------------------------------------------------------
-
+CEyecandyContainer eyecandyback;
+CEyecandyContainer eyecandyfront;
 
 // ---- 12. Object containers ---------------------------------------------------
 

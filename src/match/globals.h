@@ -3,6 +3,9 @@
 // Every global object of the game, declared here and defined in globals.cpp in the
 // order in which the game needs them constructed (and destroyed, in reverse).
 
+#include "effects/eyecandy.h"
+#include "map/map.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,10 +14,11 @@
 
 
 // ---- 10. The map -------------------------------------------------------------
-
+extern CMap g_map; // the level being played or previewed, with the tile set
 
 // ---- 11. Effect layers -------------------------------------------------------
-
+extern CEyecandyContainer eyecandyback;  // effects drawn behind the players
+extern CEyecandyContainer eyecandyfront; // effects drawn over the scene
 
 // ---- 12. Object containers ---------------------------------------------------
 

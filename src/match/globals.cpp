@@ -177,10 +177,11 @@ gfxSprite spr_abovearrows;
 
 
 // ---- 10. The map -------------------------------------------------------------
-
+CMap g_map;
 
 // ---- 11. Effect layers -------------------------------------------------------
-
+CEyecandyContainer eyecandyback;
+CEyecandyContainer eyecandyfront;
 
 // ---- 12. Object containers ---------------------------------------------------
 

@@ -3,6 +3,8 @@
 // Every global object of the game, declared here and defined in globals.cpp in the
 // order in which the game needs them constructed (and destroyed, in reverse).
 
+#include "effects/eyecandy.h"
+#include "map/map.h"
 #include "match/game_values.h"
 #include "platform/gfx.h"
 
@@ -176,10 +178,11 @@ extern gfxSprite spr_abovearrows;
 
 
 // ---- 10. The map -------------------------------------------------------------
-
+extern CMap g_map; // the level being played or previewed, with the tile set
 
 // ---- 11. Effect layers -------------------------------------------------------
-
+extern CEyecandyContainer eyecandyback;  // effects drawn behind the players
+extern CEyecandyContainer eyecandyfront; // effects drawn over the scene
 
 // ---- 12. Object containers ---------------------------------------------------
 

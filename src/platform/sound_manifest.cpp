@@ -54,8 +54,10 @@ const SoundManifestRow g_GameSoundManifest[43] = {
     {"sfx/packs/stun.wav", &sfx_stun},
 };
 
-bool LoadGameSounds(const std::string& pack) {
+bool LoadGameSounds() {
     game_values.soundcapable = false;
+    const char* chosen = soundpacklist.current_name();
+    const std::string pack = chosen ? chosen : "";
 
     int frequency = 0, channels = 0;
     Uint16 format = 0;

@@ -57,6 +57,7 @@ class SoundManifestTest : public testing::Test {
     }
 
     void TearDown() override {
+        soundpacklist = *savedPacks;
         cwd.reset();
         for (const SoundManifestRow& row : g_GameSoundManifest)
             row.target->reset();
@@ -74,6 +75,15 @@ class SoundManifestTest : public testing::Test {
 
     void enterTree() { cwd = std::make_unique<ScopedCwd>(dir.path()); }
 
+    // Rescans the sound packs of the current tree into soundpacklist and chooses `pack`.
+    void choosePack(const std::string& pack) {
+        soundpacklist = SoundsList();
+        for (int i = 0; i < soundpacklist.GetCount(); i++)
+            if (std::filesystem::path(soundpacklist.GetIndex(i)).filename() == pack)
+                soundpacklist.SetCurrent(i);
+        ASSERT_STREQ(soundpacklist.current_name(), ("data/sfx/packs/" + pack).c_str());
+    }
+
     // The "load ..." lines that LoadGameSounds prints, in order, for the given pack of
     // each file (Classic unless named in `fromPack`).
     static std::string loadLines(const std::string& pack, const std::set<std::string>& fromPack) {
@@ -88,16 +98,19 @@ class SoundManifestTest : public testing::Test {
 
     TempDir dir;
     ManualClock clock;
+    // The catalogue of the build's own packs, put back after each test.
+    std::unique_ptr<SoundsList> savedPacks = std::make_unique<SoundsList>(soundpacklist);
     std::unique_ptr<ScopedCwd> cwd;
 };
 
 TEST_F(SoundManifestTest, LoadsEverySoundOfAPackInOrder) {
     writePack("Classic");
     enterTree();
+    choosePack("Classic");
     game_values.soundcapable = false;
 
     CaptureStdout();
-    EXPECT_TRUE(LoadGameSounds("data/sfx/packs/Classic"));
+    EXPECT_TRUE(LoadGameSounds());
     EXPECT_EQ(GetCapturedStdout(), loadLines("Classic", {}));
     EXPECT_TRUE(game_values.soundcapable);
     for (const SoundManifestRow& row : g_GameSoundManifest)
@@ -108,22 +121,26 @@ TEST_F(SoundManifestTest, FilesMissingFromTheChosenPackComeFromClassic) {
     writePack("Classic");
     writePack("Retro", {"jump.wav", "stun.wav"});
     enterTree();
+    choosePack("Retro");
 
     CaptureStdout();
-    EXPECT_TRUE(LoadGameSounds("data/sfx/packs/Retro"));
+    EXPECT_TRUE(LoadGameSounds());
     EXPECT_EQ(GetCapturedStdout(), loadLines("Retro", {"jump.wav", "stun.wav"}));
     EXPECT_TRUE(game_values.soundcapable);
 }
 
 TEST_F(SoundManifestTest, FileMissingFromBothPacksStopsAfterAKeyAndLeavesLaterSoundsAlone) {
     writePack("Classic");
+    writePack("Retro", {"jump.wav"});
     enterTree();
-    ASSERT_TRUE(LoadGameSounds("data/sfx/packs/Classic"));
+    choosePack("Classic");
+    ASSERT_TRUE(LoadGameSounds());
 
     std::filesystem::remove("data/sfx/packs/Classic/coin.wav");
+    choosePack("Retro");
     pushKeyDown();
     CaptureStdout();
-    EXPECT_FALSE(LoadGameSounds("data/sfx/packs/Retro"));
+    EXPECT_FALSE(LoadGameSounds());
     std::string out = GetCapturedStdout();
 
     EXPECT_FALSE(game_values.soundcapable);
@@ -138,12 +155,13 @@ TEST_F(SoundManifestTest, FileMissingFromBothPacksStopsAfterAKeyAndLeavesLaterSo
 TEST_F(SoundManifestTest, WithTheMixerClosedAnswersFalseAtOnce) {
     writePack("Classic");
     enterTree();
+    choosePack("Classic");
     sfx_close();
     pushKeyDown();
     game_values.soundcapable = true;
 
     CaptureStdout();
-    EXPECT_FALSE(LoadGameSounds("data/sfx/packs/Classic"));
+    EXPECT_FALSE(LoadGameSounds());
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_FALSE(game_values.soundcapable);
     EXPECT_FALSE(sfx_mip.isready());
@@ -155,7 +173,8 @@ TEST_F(SoundManifestTest, WithTheMixerClosedAnswersFalseAtOnce) {
 // The content generator's Classic pack, in the build directory the tests run in.
 TEST_F(SoundManifestTest, GeneratedClassicPackHoldsEverySound) {
     pushKeyDown(); // a missing file must fail the test, not hang it
-    EXPECT_TRUE(LoadGameSounds("data/sfx/packs/Classic"));
+    ASSERT_STREQ(soundpacklist.current_name(), "data/sfx/packs/Classic");
+    EXPECT_TRUE(LoadGameSounds());
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+// The options file ".rvk.options.bin": every setting that outlives a run, as 565 bytes of
+// little-endian 8-bit and 16-bit fields behind the version 1.7.1.0. The menu writes it
+// at every game start and when the program is left; start-up reads it once, over the
+// defaults, before the menu is built.
+//
+// The file is outside input: the reader takes it only when it is whole (exactly 565
+// bytes of the current version) and then field by field, each value checked against the
+// choices its menu field offers; a value outside them leaves that setting at its
+// default. The writer replaces the file in one step (a temporary file renamed into
+// place), so an interrupted write never leaves half a file behind.
+
+#include "match/game_values.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr size_t OPTIONS_FILE_SIZE = 565;
+
+// The game-mode goals in mode list order.
+// NOTE: the goals belong to the game-mode objects, which do not exist yet; until they
+// do, the reader and writer take the seventeen goals as an array (start-up keeps it, see
+// match/startup.h). A goal is valid when it is -1 ("Unlimited") or one of the twenty
+// multiples of its mode's goal step.
+extern const int16_t g_iModeGoalSteps[NUM_GAMEMODES];
+
+// The catalogue choices the file stores: the current index of announcerlist, musiclist,
+// menugraphicspacklist, soundpacklist and gamegraphicspacklist, each in one byte.
+struct OptionsCatalogueIndexes {
+    uint8_t announcer;
+    uint8_t music;
+    uint8_t menugraphics;
+    uint8_t soundpack;
+    uint8_t gamegraphics;
+};
+
+enum class OptionsDecodeResult {
+    Read,         // the settings were taken, each checked
+    WrongVersion, // another version: nothing taken
+    WrongSize,    // cut short or too long: nothing taken
+};
+
+// The file's bytes for the given settings: exactly OPTIONS_FILE_SIZE of them.
+// NOTE: the teams are taken from the game values; the menu keeps them there.
+std::vector<uint8_t> EncodeGameOptions(const gv& values, const int16_t goals[NUM_GAMEMODES],
+                                       const OptionsCatalogueIndexes& indexes);
+
+// Reads the file's bytes over `values` (which hold the defaults), `goals` and `indexes`.
+// Only a whole file of the current version is taken. Device selections of joysticks
+// that are not attached (index not below joystickcount) fall back to the keyboard
+// configuration; a skin index outside 0..skincount-1 becomes 0. Catalogue indexes are
+// passed out unchecked: applying them is the caller's step.
+OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& values,
+                                      int16_t goals[NUM_GAMEMODES], OptionsCatalogueIndexes& indexes,
+                                      int joystickcount, int skincount);
+
+// "<dir>/.rvk.options.bin" with dir the value of PWD, or the working directory when PWD
+// is not set or empty; "" when neither is known (the file is then skipped both ways).
+std::string GetOptionsFilePath();
+
+// Reads the options file over the defaults in `values` and `goals`, applies the stored
+// catalogue choices to the catalogue globals (an index past the end selects entry 0)
+// and hands the volumes to the mixer. A missing file changes nothing silently; a file
+// of another version prints "Old options.bin detected.  Skipped reading it.", a damaged
+// one a line of its own, and both change nothing. True when the file was taken.
+bool ReadOptionsFile(gv& values, int16_t goals[NUM_GAMEMODES]);
+
+// Writes the settings, with the current entries of the catalogue globals, through a
+// temporary file in the same directory that is renamed over the old file. False when
+// the file could not be written; the old file is then left as it was.
+bool WriteOptionsFile(const gv& values, const int16_t goals[NUM_GAMEMODES]);

@@ -1,0 +1,540 @@
+#include "match/game_values.h"
+#include "match/globals.h"
+#include "menu/options_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+constexpr int kSkins = 5;
+constexpr int kJoysticks = 2;
+
+// Settings as the defaults leave them, in a record of their own.
+struct Settings {
+    std::unique_ptr<gv> values = std::make_unique<gv>();
+    int16_t goals[NUM_GAMEMODES];
+
+    Settings() {
+        SetGameValuesDefaults(*values);
+        SetModeSettingsDefaults(values->modesettings);
+        for (int mode = 0; mode < NUM_GAMEMODES; mode++)
+            goals[mode] = static_cast<int16_t>(4 * g_iModeGoalSteps[mode]);
+    }
+    std::vector<uint8_t> encode(OptionsCatalogueIndexes indexes = {}) const {
+        return EncodeGameOptions(*values, goals, indexes);
+    }
+};
+
+// Every stored setting on a choice of its menu field other than its default.
+void customize(Settings& s) {
+    gv& v = *s.values;
+    v.spawnstyle = SPAWNSTYLE_INSTANT;
+    v.awardstyle = AWARDSTYLE_TEXT;
+    v.friendlyfire = true;
+    v.screencrunch = false;
+    v.toplayer = false;
+    v.scoreposition = SCOREPOS_CORNERS;
+    v.teamcolors = false;
+    v.sound = false;
+    v.music = false;
+    v.musicvolume = 48;
+    v.soundvolume = 96;
+    v.respawntime = 7;
+    v.boundstime = 0;
+    v.botlevel = BOTLEVEL_VERY_HARD;
+    v.framelimit = 0;
+    v.bonuswheel = BONUSWHEEL_EVERY_GAME;
+    v.keepbonusitem = true;
+    v.showcrown = true;
+    v.playnextmusic = true;
+    v.pointspeed = 5;
+    v.swapstyle = SWAPSTYLE_WALK;
+    v.secrets = false;
+
+    v.shieldtime = 310;
+    v.itemspawntime = 3720;
+    v.fireball_life = 620;
+    v.fireball_limit = 50;
+    v.hammer_delay = 0;
+    v.hammer_life = 74;
+    v.hammer_onekill = false;
+    v.hammer_limit = 2;
+    v.boomerang_style = BOOMERANGSTYLE_RANDOM;
+    v.boomerang_life = 62;
+    v.boomerang_limit = 40;
+    v.feather_jumps = 5;
+    v.feather_limit = 8;
+    v.shell_life = 0;
+    v.blueblock_life = 1860;
+    v.storedusespeed = STOREDUSE_VERY_FAST;
+    v.warplocktime = 0;
+
+    v.inputconfigs[0][0].keys[KEYSET_GAME][GAMEKEY_LEFT] = 97;
+    v.inputconfigs[1][1].device = 1;
+    v.inputconfigs[1][1].keys[KEYSET_GAME][GAMEKEY_TURBO] = 29;
+    v.inputconfigs[3][0].keys[KEYSET_MENU][MENUKEY_FASTMAP] = 339;
+    v.playerinput.inputcontrols[1] = &v.inputconfigs[1][1];
+
+    v.fullscreen = false;
+    for (int mode = 0; mode < NUM_GAMEMODES; mode++)
+        s.goals[mode] = static_cast<int16_t>(mode % 2 ? -1 : 20 * g_iModeGoalSteps[mode]);
+    for (int i = 0; i < NUM_POWERUP_WEIGHTS; i++)
+        v.powerupweights[i] = static_cast<int16_t>(i % 11);
+
+    GameModeSettings& m = v.modesettings;
+    m.jail = {false, 1};
+    m.coins = {true, 5};
+    m.stomp = {30, {10, 0, 3}};
+    m.capturetheflag.speed = 8;
+    m.capturetheflag.touchreturn = true;
+    m.capturetheflag.pointmove = false;
+    m.capturetheflag.autoreturn = 0;
+    m.capturetheflag.needhome = true;
+    m.chicken.showtarget = false;
+    m.tag.touchtag = false;
+    m.star.time = 60;
+    m.star.startype = STARTYPE_SHINE;
+    m.domination.loseondeath = false;
+    m.domination.stealondeath = true;
+    m.domination.relocateondeath = true;
+    m.domination.relocatetime = 11160;
+    m.domination.quantity = 24;
+    m.kingofthehill.areasize = 5;
+    m.kingofthehill.relocatetime = 0;
+    m.race.quantity = 8;
+    m.race.speed = 8;
+    m.race.penalty = RACEPENALTY_NONE;
+    m.frenzy.limit = 10;
+    m.frenzy.rate = 0;
+    m.frenzy.storeshells = false;
+    for (int k = 0; k < 12; k++)
+        m.frenzy.cardweights[k] = static_cast<int16_t>(10 - k % 11);
+    m.survival.hazardweights[0] = 0;
+    m.survival.hazardweights[1] = 10;
+    m.survival.hazardweights[2] = 5;
+    m.survival.density = 10;
+    m.survival.speed = 2;
+    m.survival.shield = false;
+
+    // Slots 0 and 2 play as one team against slot 1.
+    const int16_t controls[4] = {CONTROL_HUMAN, CONTROL_BOT, CONTROL_BOT, CONTROL_OFF};
+    const int16_t counts[NUM_TEAMS] = {2, 1, 0, 0};
+    for (int i = 0; i < 4; i++) {
+        v.playercontrol[i] = controls[i];
+        v.teamcounts[i] = counts[i];
+        for (int m = 0; m < MAX_TEAM_MEMBERS; m++)
+            v.teamids[i][m] = 0;
+    }
+    v.teamids[0][1] = 2;
+    v.teamids[1][0] = 1;
+    const int16_t skins[4] = {3, 1, 4, 1};
+    for (int slot = 0; slot < 4; slot++) {
+        v.skinids[slot] = skins[slot];
+        v.randomskins[slot] = slot % 2 ? 0 : 1;
+    }
+}
+
+void put16(std::vector<uint8_t>& bytes, size_t offset, int16_t value) {
+    bytes[offset] = static_cast<uint8_t>(value & 0xff);
+    bytes[offset + 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
+}
+int get16(const std::vector<uint8_t>& bytes, size_t offset) {
+    return static_cast<int16_t>(bytes[offset] | bytes[offset + 1] << 8);
+}
+
+OptionsDecodeResult decode(const std::vector<uint8_t>& bytes, Settings& into,
+                           OptionsCatalogueIndexes& indexes, int joysticks = kJoysticks) {
+    return DecodeGameOptions(bytes, *into.values, into.goals, indexes, joysticks, kSkins);
+}
+
+// ---- Layout and round trip ---------------------------------------------------------------
+
+TEST(OptionsFileEncoding, FieldsStandAtTheirOffsets) {
+    Settings s;
+    customize(s);
+    const std::vector<uint8_t> bytes = s.encode({3, 4, 5, 6, 7});
+    ASSERT_EQ(bytes.size(), OPTIONS_FILE_SIZE);
+
+    struct Field {
+        const char* what;
+        size_t offset;
+        int width;
+        int expected;
+    };
+    const Field fields[] = {
+        {"version", 0, 2, 1},
+        {"version", 2, 2, 7},
+        {"version", 4, 2, 1},
+        {"version", 6, 2, 0},
+        {"award style", 9, 1, AWARDSTYLE_TEXT},
+        {"announcer", 10, 1, 3},
+        {"friendly fire", 11, 1, 1},
+        {"music volume", 18, 1, 48},
+        {"sound volume", 19, 1, 96},
+        {"music pack", 21, 1, 4},
+        {"menu graphics", 24, 1, 5},
+        {"sound pack", 25, 1, 6},
+        {"game graphics", 33, 1, 7},
+        {"secrets", 34, 1, 0},
+        {"shield", 35, 2, 310},
+        {"hammer one kill", 47, 1, 0},
+        {"hammer limit", 48, 2, 2},
+        {"warp locks", 66, 2, 0},
+        {"slot 0 keyboard device", 68, 2, DEVICE_KEYBOARD},
+        {"slot 0 keyboard Left", 70, 2, 97},
+        {"slot 1 joystick device", 68 + 34 * 3, 2, 1},
+        {"slot 3 keyboard Fast Map", 68 + 34 * 6 + 32, 2, 339},
+        {"slot 0 device", 340, 2, DEVICE_KEYBOARD},
+        {"slot 1 device", 342, 2, 1},
+        {"full screen", 348, 1, 0},
+        {"Classic goal", 349, 2, 100},
+        {"Frag Limit goal", 351, 2, -1},
+        {"Survival goal", 381, 2, 100},
+        {"weight 19", 421, 2, 8},
+        {"jail tag free", 423, 1, 0},
+        {"jail spare", 424, 1, 0},
+        {"jail timer", 425, 2, 1},
+        {"star type", 451, 1, 1},
+        {"frenzy spare", 476, 1, 0},
+        {"survival shield", 511, 1, 0},
+        {"last spare", 512, 1, 0},
+        {"team 0 members", 513, 2, 2},
+        {"team 0 member 1", 523, 2, 2},
+        {"team 1 member 0", 527, 2, 1},
+        {"skin of slot 2", 549, 2, 4},
+        {"random skin of slot 0", 553, 1, 1},
+        {"control of slot 1", 559, 2, CONTROL_BOT},
+        {"control of slot 3", 563, 2, CONTROL_OFF},
+    };
+    for (const Field& f : fields) {
+        const int actual = f.width == 2 ? get16(bytes, f.offset) : bytes[f.offset];
+        EXPECT_EQ(actual, f.expected) << f.what << " at " << f.offset;
+    }
+}
+
+// Spare bytes carry no meaning: they are written as 0 whatever memory holds.
+TEST(OptionsFileEncoding, SpareBytesOfTheModeSettingsAreZero) {
+    Settings s;
+    std::memset(static_cast<void*>(&s.values->modesettings), 0x5a, sizeof(GameModeSettings));
+    const std::vector<uint8_t> bytes = s.encode();
+    for (size_t spare : {424, 428, 446, 452, 456, 476, 512})
+        EXPECT_EQ(bytes[spare], 0) << spare;
+}
+
+TEST(OptionsFileEncoding, ReadsBackEverySetting) {
+    Settings written;
+    customize(written);
+    const OptionsCatalogueIndexes stored{3, 4, 5, 6, 7};
+    const std::vector<uint8_t> bytes = written.encode(stored);
+
+    Settings read;
+    OptionsCatalogueIndexes indexes{};
+    ASSERT_EQ(decode(bytes, read, indexes), OptionsDecodeResult::Read);
+
+    // Encoding is total over the stored settings, so equal bytes mean equal settings.
+    EXPECT_EQ(read.encode(indexes), bytes);
+    EXPECT_EQ(read.values->playerinput.inputcontrols[0], &read.values->inputconfigs[0][0]);
+    EXPECT_EQ(read.values->playerinput.inputcontrols[1], &read.values->inputconfigs[1][1]);
+}
+
+// ---- Damaged fields ------------------------------------------------------------------------
+
+struct DamagedField {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> damage;
+    std::function<void(const gv&, const int16_t* goals)> check;
+};
+
+void expectDefaultTeams(const gv& v) {
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        EXPECT_EQ(v.teamcounts[t], 1) << t;
+        EXPECT_EQ(v.teamids[t][0], t) << t;
+    }
+}
+
+TEST(OptionsFileDecoding, ValuesOutsideTheirChoicesKeepTheirDefaults) {
+    const DamagedField cases[] = {
+        {"frame limit 17", [](auto& b) { b[26] = 17; },
+         [](const gv& v, auto) { EXPECT_EQ(v.framelimit, 16); }},
+        {"sound volume 100", [](auto& b) { b[19] = 100; },
+         [](const gv& v, auto) { EXPECT_EQ(v.soundvolume, 128); }},
+        {"point speed 0", [](auto& b) { b[31] = 0; }, [](const gv& v, auto) { EXPECT_EQ(v.pointspeed, 20); }},
+        {"award style 6", [](auto& b) { b[9] = 6; },
+         [](const gv& v, auto) { EXPECT_EQ(v.awardstyle, AWARDSTYLE_FIREWORKS); }},
+        {"flag byte 2 counts as set", [](auto& b) { b[11] = 2; },
+         [](const gv& v, auto) { EXPECT_TRUE(v.friendlyfire); }},
+        {"hammer life 50", [](auto& b) { put16(b, 45, 50); },
+         [](const gv& v, auto) { EXPECT_EQ(v.hammer_life, 49); }},
+        {"stored use speed 1", [](auto& b) { put16(b, 64, 1); },
+         [](const gv& v, auto) { EXPECT_EQ(v.storedusespeed, STOREDUSE_MODERATE); }},
+        {"keyboard configuration naming a joystick", [](auto& b) { put16(b, 68, 3); },
+         [](const gv& v, auto) { EXPECT_EQ(v.inputconfigs[0][0].device, DEVICE_KEYBOARD); }},
+        {"key code 999", [](auto& b) { put16(b, 70, 999); },
+         [](const gv& v, auto) { EXPECT_EQ(v.inputconfigs[0][0].keys[0][0], controlkeys[0][0][0][0]); }},
+        {"joystick code 30", [](auto& b) { put16(b, 68 + 34 * 3 + 2 + 8, 30); },
+         [](const gv& v, auto) { EXPECT_EQ(v.inputconfigs[1][1].keys[0][4], controlkeys[1][0][1][4]); }},
+        {"goal 7 of a step-5 mode", [](auto& b) { put16(b, 349, 7); },
+         [](const gv&, const int16_t* goals) { EXPECT_EQ(goals[0], 20); }},
+        {"goal 1050 of a step-50 mode", [](auto& b) { put16(b, 349 + 2 * 8, 1050); },
+         [](const gv&, const int16_t* goals) { EXPECT_EQ(goals[8], 200); }},
+        {"weight -3", [](auto& b) { put16(b, 383 + 2 * 4, -3); },
+         [](const gv& v, auto) { EXPECT_EQ(v.powerupweights[4], g_iDefaultPowerupWeights[4]); }},
+        {"weight 11", [](auto& b) { put16(b, 383, 11); },
+         [](const gv& v, auto) { EXPECT_EQ(v.powerupweights[0], g_iDefaultPowerupWeights[0]); }},
+        {"area size 21", [](auto& b) { put16(b, 461, 21); },
+         [](const gv& v, auto) { EXPECT_EQ(v.modesettings.kingofthehill.areasize, 3); }},
+        {"star time 0", [](auto& b) { put16(b, 449, 0); },
+         [](const gv& v, auto) { EXPECT_EQ(v.modesettings.star.time, 30); }},
+        {"jail timer 0", [](auto& b) { put16(b, 425, 0); },
+         [](const gv& v, auto) { EXPECT_EQ(v.modesettings.jail.timetofree, 1240); }},
+        {"frenzy card weight 12", [](auto& b) { put16(b, 477, 12); },
+         [](const gv& v, auto) { EXPECT_EQ(v.modesettings.frenzy.cardweights[0], 0); }},
+        {"team count 7", [](auto& b) { put16(b, 513, 7); }, [](const gv& v, auto) { expectDefaultTeams(v); }},
+        {"team member 9", [](auto& b) { put16(b, 523, 9); },
+         [](const gv& v, auto) { expectDefaultTeams(v); }},
+        {"slot in two teams", [](auto& b) { put16(b, 527, 0); },
+         [](const gv& v, auto) { expectDefaultTeams(v); }},
+        {"active slot in no team", [](auto& b) { put16(b, 515, 0); },
+         [](const gv& v, auto) { expectDefaultTeams(v); }},
+        {"control 5", [](auto& b) { put16(b, 561, 5); },
+         [](const gv& v, auto) {
+             EXPECT_EQ(v.playercontrol[2], CONTROL_OFF);
+             EXPECT_EQ(v.playercontrol[1], CONTROL_BOT);
+             expectDefaultTeams(v); // slot 2, now off, still stands in team 0
+         }},
+        {"a single active slot",
+         [](auto& b) {
+             put16(b, 559, CONTROL_OFF);
+             put16(b, 561, CONTROL_OFF);
+         },
+         [](const gv& v, auto) {
+             const int16_t defaults[4] = {CONTROL_HUMAN, CONTROL_HUMAN, CONTROL_OFF, CONTROL_OFF};
+             for (int slot = 0; slot < 4; slot++)
+                 EXPECT_EQ(v.playercontrol[slot], defaults[slot]) << slot;
+         }},
+        {"skin 7 of five", [](auto& b) { put16(b, 545, 7); },
+         [](const gv& v, auto) { EXPECT_EQ(v.skinids[0], 0); }},
+        {"skin -1", [](auto& b) { put16(b, 547, -1); },
+         [](const gv& v, auto) { EXPECT_EQ(v.skinids[1], 0); }},
+        {"random skin byte 9 counts as set", [](auto& b) { b[554] = 9; },
+         [](const gv& v, auto) { EXPECT_EQ(v.randomskins[1], 1); }},
+    };
+
+    for (const DamagedField& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings written;
+        customize(written);
+        std::vector<uint8_t> bytes = written.encode();
+        c.damage(bytes);
+
+        Settings read;
+        OptionsCatalogueIndexes indexes{};
+        ASSERT_EQ(decode(bytes, read, indexes), OptionsDecodeResult::Read);
+        c.check(*read.values, read.goals);
+        EXPECT_EQ(read.values->botlevel, BOTLEVEL_VERY_HARD) << "the rest of the file is read";
+    }
+}
+
+// Which configuration each stored device selects, by the number of joysticks attached.
+TEST(OptionsFileDecoding, DeviceSelection) {
+    struct Case {
+        int16_t device;
+        int joysticks;
+        int expectedConfig; // 0 keyboard, 1 joystick
+    };
+    const Case cases[] = {
+        {-1, 2, 0}, {0, 0, 0}, {1, 1, 0}, {1, 2, 1}, {-2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Settings written;
+        std::vector<uint8_t> bytes = written.encode();
+        put16(bytes, 340, c.device);
+
+        Settings read;
+        OptionsCatalogueIndexes indexes{};
+        ASSERT_EQ(decode(bytes, read, indexes, c.joysticks), OptionsDecodeResult::Read);
+        EXPECT_EQ(read.values->playerinput.inputcontrols[0], &read.values->inputconfigs[0][c.expectedConfig])
+            << "device " << c.device << " with " << c.joysticks << " joysticks";
+    }
+}
+
+TEST(OptionsFileDecoding, WholeFileIsRefusedWhenCutOrForeign) {
+    Settings written;
+    customize(written);
+    const std::vector<uint8_t> good = written.encode();
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        OptionsDecodeResult expected;
+    };
+    std::vector<uint8_t> oldVersion = good;
+    put16(oldVersion, 4, 0);
+    put16(oldVersion, 6, 2);
+    std::vector<uint8_t> oldAndShort(oldVersion.begin(), oldVersion.begin() + 300);
+    std::vector<uint8_t> longer = good;
+    longer.push_back(0);
+    const Case cases[] = {
+        {"empty", {}, OptionsDecodeResult::WrongSize},
+        {"one byte", {1}, OptionsDecodeResult::WrongSize},
+        {"cut at 300 bytes", {good.begin(), good.begin() + 300}, OptionsDecodeResult::WrongSize},
+        {"one byte short", {good.begin(), good.end() - 1}, OptionsDecodeResult::WrongSize},
+        {"one byte long", longer, OptionsDecodeResult::WrongSize},
+        {"version 1.7.0.2", oldVersion, OptionsDecodeResult::WrongVersion},
+        {"version 1.7.0.2, short", oldAndShort, OptionsDecodeResult::WrongVersion},
+    };
+
+    const std::vector<uint8_t> defaults = Settings().encode();
+    for (const Case& c : cases) {
+        Settings read;
+        OptionsCatalogueIndexes indexes{9, 9, 9, 9, 9};
+        EXPECT_EQ(decode(c.bytes, read, indexes), c.expected) << c.name;
+        EXPECT_EQ(read.encode(), defaults) << c.name << ": every default stays";
+        EXPECT_EQ(indexes.announcer, 9) << c.name;
+    }
+}
+
+// ---- The file ----------------------------------------------------------------------------
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = getenv(name)) previous = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+  private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+class OptionsFileTest : public testing::Test {
+  protected:
+    std::string optionsPath() const { return dir.file(".rvk.options.bin"); }
+
+    TempDir dir;
+    ScopedEnv pwd{"PWD", dir.path().c_str()};
+};
+
+TEST_F(OptionsFileTest, WrittenFileIsReadBackAtTheNextStart) {
+    Settings written;
+    customize(written);
+    // Skins and joysticks as this machine has them.
+    for (int16_t& skin : written.values->skinids)
+        skin = 0;
+    written.values->playerinput.inputcontrols[1] = &written.values->inputconfigs[1][0];
+    ASSERT_EQ(joystickcount, 0);
+    ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
+
+    EXPECT_EQ(std::filesystem::file_size(optionsPath()), OPTIONS_FILE_SIZE);
+    EXPECT_FALSE(std::filesystem::exists(optionsPath() + ".tmp"));
+
+    Settings read;
+    CaptureStdout();
+    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(GetCapturedStdout(), "");
+    // The catalogues hold what the build generated; their choices go through unchanged.
+    EXPECT_EQ(read.encode(), written.encode());
+}
+
+TEST_F(OptionsFileTest, StoredCatalogueIndexPastTheEndSelectsTheFirstEntry) {
+    Settings s;
+    std::vector<uint8_t> bytes = s.encode({200, 9, 9, 9, 9});
+    std::ofstream(optionsPath(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+    ASSERT_TRUE(ReadOptionsFile(*s.values, s.goals));
+    EXPECT_EQ(announcerlist.GetCurrentIndex(), 0);
+    EXPECT_EQ(musiclist.GetCurrentIndex(), 0);
+    EXPECT_EQ(menugraphicspacklist.GetCurrentIndex(), 0);
+    EXPECT_EQ(gamegraphicspacklist.GetCurrentIndex(), 0);
+    EXPECT_EQ(soundpacklist.GetCurrentIndex(), 0);
+}
+
+TEST_F(OptionsFileTest, MissingFileKeepsTheDefaultsSilently) {
+    Settings s;
+    CaptureStdout();
+    EXPECT_FALSE(ReadOptionsFile(*s.values, s.goals));
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(s.encode(), Settings().encode());
+}
+
+TEST_F(OptionsFileTest, DamagedOrForeignFilesAreReportedAndSkipped) {
+    Settings written;
+    customize(written);
+    const std::vector<uint8_t> good = written.encode();
+    std::vector<uint8_t> old = good;
+    put16(old, 6, 2);
+
+    struct Case {
+        std::vector<uint8_t> bytes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {old, "Old options.bin detected.  Skipped reading it.\n"},
+        {{good.begin(), good.begin() + 100},
+         "Damaged options file " + optionsPath() + " (shorter than 565 bytes).  Skipped reading it.\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(optionsPath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
+        Settings read;
+        CaptureStdout();
+        EXPECT_FALSE(ReadOptionsFile(*read.values, read.goals));
+        EXPECT_EQ(GetCapturedStdout(), c.message);
+        EXPECT_EQ(read.encode(), Settings().encode());
+    }
+}
+
+// Without PWD the file lives in the working directory.
+TEST_F(OptionsFileTest, WithoutPwdTheWorkingDirectoryHoldsTheFile) {
+    ScopedEnv unset("PWD", nullptr);
+    ScopedCwd cwd(dir.path());
+    Settings written;
+    written.values->botlevel = BOTLEVEL_HARD;
+    ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
+    EXPECT_TRUE(std::filesystem::exists(optionsPath()));
+
+    Settings read;
+    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(read.values->botlevel, BOTLEVEL_HARD);
+}
+
+// A write that cannot finish leaves the old file whole.
+TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
+    Settings first;
+    ASSERT_TRUE(WriteOptionsFile(*first.values, first.goals));
+    const std::string before = readFile(optionsPath());
+    std::filesystem::create_directory(optionsPath() + ".tmp"); // the temporary cannot be created
+
+    Settings second;
+    customize(second);
+    EXPECT_FALSE(WriteOptionsFile(*second.values, second.goals));
+    EXPECT_EQ(readFile(optionsPath()), before);
+}
+
+} // namespace

@@ -29,7 +29,7 @@ struct Tour {
 // mode offers (multiples of its step).
 const Tour kTours[] = {
     {"tours/Grand.txt",
-     "Grand tour: six stops across the land, the last two worth more",
+     "Grand tour: six stops across the land, the later ones worth more",
      {{"Meadow", 0, 5, 1, 0, "Opening Round"},
       {"Caverns", 1, 10, 1, 0, "Down The Pipes"},
       {"Glacier", 4, 20, 1, 1, "Slippery Fortune"},

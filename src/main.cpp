@@ -1,8 +1,10 @@
-#include <SDL.h>
+#include "match/globals.h"
+#include "platform/gfx.h"
 
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) < 0)
-        return 1;
-    SDL_Quit();
+    if (!gfx_init(640, 480, false)) return 1;
+    blitdest = screen;
+
+    gfx_close();
     return 0;
 }

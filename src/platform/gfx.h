@@ -9,18 +9,24 @@ struct GlyphTable;
 
 // Display and draw buffer. The globals they fill (screen, real_screen, blitdest,
 // x_shake, y_shake) live in match/globals.h.
+
+// Opens the 320x240 16-bit display and a width x height draw buffer in its format.
 bool gfx_init(int width, int height, bool fullscreen);
-// Reopens display and buffer. On failure the previous mode is set again (a window as
-// the last resort) and false is returned; the caller then turns its full-screen flag back.
+// Reopens display and buffer (the buffer starts blank; point blitdest at the new screen).
+// On failure the previous mode is set again (a window as the last resort) and false is
+// returned; the caller then turns its full-screen flag back.
 bool gfx_setresolution(int width, int height, bool fullscreen);
 void gfx_close();
 
 // Copies the top-left pixel of every 2x2 block of src into dst (rows stepped by each
-// surface's pitch), locking both when SDL needs it.
+// surface's pitch), locking both when SDL needs it. Both surfaces are 16-bit; anything
+// else is left alone.
 void gfx_halvecopy(SDL_Surface* src, SDL_Surface* dst);
 // Presents a frame: the halving copy of screen into real_screen, then a flip.
 void gfx_present();
 
+// One image with its drawing operations. Every draw goes to blitdest, moved by the
+// screen-shake offsets; a wrapping sprite is drawn again across the 640-pixel edge.
 class gfxSprite {
   public:
     gfxSprite();
@@ -29,36 +35,45 @@ class gfxSprite {
     gfxSprite& operator=(const gfxSprite&) = delete;
 
     bool init(const std::string& filename);
+    // Pixels of colour (r, g, b) are transparent.
     bool init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b);
+    // ... and the whole image is drawn with the per-surface alpha a.
     bool init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
+    // Draws return true when drawn or wholly behind the hidden plane, false on a blit
+    // error (an empty sprite is one).
     bool draw(int16_t x, int16_t y);
+    // The w x h part at (srcx, srcy), cut at the hidden plane when the direction is 0..3.
     bool draw(int16_t x, int16_t y, int16_t srcx, int16_t srcy, int16_t w, int16_t h,
               int16_t sHiddenDirection = -1, int16_t sHiddenValue = -1);
     bool drawStretch(int16_t x, int16_t y, int16_t w, int16_t h, int16_t srcx, int16_t srcy, int16_t srcw,
                      int16_t srch);
 
     void setalpha(uint8_t alpha);
-    void setSurface(SDL_Surface* surface);
+    // Takes ownership of the given image, freeing the current one.
+    void setSurface(SDL_Surface* image);
     void freeSurface();
 
     // 0 for an empty sprite.
     int getWidth() const;
     int getHeight() const;
-    SDL_Surface* getSurface() const { return m_picture; }
-    void SetWrap(bool wrap) { fWrap = wrap; }
-    bool GetWrap() const { return fWrap; }
+    SDL_Surface* getSurface() const { return surface; }
+    void SetWrap(bool fWrap) { wrap = fWrap; }
+    bool GetWrap() const { return wrap; }
 
   private:
-    SDL_Surface* m_picture;
-    SDL_Rect m_bltrect; // dst_rect
-    SDL_Rect m_srcrect; // src_rect
-    bool fWrap;
+    SDL_Surface* surface;
+    SDL_Rect dst_rect; // scratch rectangles of the last draw
+    SDL_Rect src_rect;
+    bool wrap;
 };
 
-// Cuts source and destination rectangles at a hidden plane; true when nothing stays visible.
+// Cuts dst and src (already set up for a part drawn at the unshaken x, y) at a hidden
+// plane: 0 hides the rows above value, 1 the columns from value rightwards, 2 the rows
+// from value downwards, 3 the columns left of value. True when nothing stays visible.
 bool AdjustHiddenRects(SDL_Rect* dst, SDL_Rect* src, int16_t x, int16_t y, int16_t direction, int16_t value);
 
+// A bitmap font drawn on blitdest. On an empty font every draw does nothing.
 class gfxFont {
   public:
     gfxFont();
@@ -68,8 +83,8 @@ class gfxFont {
 
     bool init(const std::string& filename);
 
-    // On an empty font every draw does nothing.
     void draw(int x, int y, const std::string& s);
+    // Formatted texts are cut to 255 characters.
     void drawf(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
     void drawCentered(int x, int y, const char* text);
     void drawRightJustified(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
@@ -80,8 +95,7 @@ class gfxFont {
     int getHeight() const;
 
     void setalpha(uint8_t alpha);
-    bool isLoaded() const { return m_font != nullptr; }
 
   private:
-    GlyphTable* m_font;
+    GlyphTable* font;
 };

@@ -1,0 +1,46 @@
+// Warps: the choice of a pipe's exit, the locks that keep a used connection shut for a while,
+// and the map's per-frame update.
+
+#include "map/map.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool validConnection(int connection) {
+    return connection >= 0 && connection < NUMWARPCONNECTIONS;
+}
+
+} // namespace
+
+WarpExit* CMap::getRandomWarpExit(int connection, int id) {
+    WarpExit* candidates[MAXWARPS];
+    int numcandidates = 0;
+    WarpExit* entered = nullptr;
+    for (int16_t i = 0; i < warp_exit_count; i++) {
+        WarpExit& e = warp_exits[i];
+        if (e.connection != connection) continue;
+        if (e.id == id)
+            entered = &e;
+        else
+            candidates[numcandidates++] = &e;
+    }
+    if (numcandidates > 0) return candidates[rand() % numcandidates];
+    // A connection with a single opening sends the player back out of it.
+    return entered;
+}
+
+void CMap::lockconnection(int connection) {
+    if (validConnection(connection)) warp_locked[connection] = true;
+}
+
+bool CMap::isconnectionlocked(int connection) const {
+    return validConnection(connection) && warp_locked[connection];
+}
+
+void CMap::clearWarpLocks() {
+    for (int i = 0; i < NUMWARPCONNECTIONS; i++) {
+        warp_locked[i] = false;
+        warp_lock_timer[i] = 0;
+    }
+}

@@ -1,0 +1,457 @@
+#include "platform/gfx.h"
+
+#include "match/globals.h"
+#include "platform/palette.h"
+#include "platform/sfont.h"
+
+#include <SDL_image.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const int kDisplayWidth = 320;
+const int kDisplayHeight = 240;
+const int kDisplayBpp = 16;
+const int kPlayfieldWidth = 640;
+
+// What an empty sprite reports in place of SDL's error text: SDL never sees it.
+const char kNoImage[] = "the sprite holds no image";
+
+// The last mode that opened, so that a refused switch can go back to it.
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+};
+DisplayMode g_mode;
+bool g_modeOpen = false;
+
+int16_t to16(int value) {
+    return static_cast<int16_t>(value);
+}
+
+// Sets the display mode and a fresh draw buffer in its format; true only when both
+// exist. The old buffer is gone either way.
+bool openDisplay(int width, int height, bool fullscreen) {
+    real_screen =
+        SDL_SetVideoMode(kDisplayWidth, kDisplayHeight, kDisplayBpp, fullscreen ? SDL_FULLSCREEN : 0);
+
+    if (screen) {
+        SDL_FreeSurface(screen);
+        screen = nullptr;
+    }
+    if (!real_screen) return false;
+
+    SDL_Surface* plain = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, kDisplayBpp, 0, 0, 0, 0);
+    if (!plain) return false;
+    screen = SDL_DisplayFormat(plain);
+    SDL_FreeSurface(plain);
+    return screen != nullptr;
+}
+
+void rememberMode(int width, int height, bool fullscreen) {
+    g_mode.width = width;
+    g_mode.height = height;
+    g_mode.fullscreen = fullscreen;
+    g_modeOpen = true;
+}
+
+bool blitFailed(const char* format) {
+    fprintf(stderr, format, SDL_GetError());
+    return false;
+}
+
+} // namespace
+
+// ---- Display ---------------------------------------------------------------------------
+
+bool gfx_init(int width, int height, bool fullscreen) {
+    printf("init SDL\n");
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        printf("Couldn't initialize SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    static bool quitRegistered = false;
+    if (!quitRegistered) {
+        atexit(SDL_Quit);
+        quitRegistered = true;
+    }
+
+    if (!openDisplay(width, height, fullscreen)) {
+        printf("Couldn't set video mode %dx%d: %s\n", width, height, SDL_GetError());
+        return false;
+    }
+    rememberMode(width, height, fullscreen);
+
+    printf(" running @ %dx%d %dbpp (done)\n", width, height, screen->format->BitsPerPixel);
+    gfx_freepalette();
+    return true;
+}
+
+bool gfx_setresolution(int width, int height, bool fullscreen) {
+    if (openDisplay(width, height, fullscreen)) {
+        rememberMode(width, height, fullscreen);
+        return true;
+    }
+
+    // A refused mode leaves no display at all: go back to the one that worked, and
+    // when even that is refused, to a window of its size.
+    if (g_modeOpen) {
+        if (openDisplay(g_mode.width, g_mode.height, g_mode.fullscreen)) return false;
+        if (g_mode.fullscreen && openDisplay(g_mode.width, g_mode.height, false)) {
+            g_mode.fullscreen = false;
+            return false;
+        }
+    }
+    if (fullscreen && openDisplay(width, height, false)) rememberMode(width, height, false);
+    return false;
+}
+
+void gfx_close() {
+    gfx_freepalette();
+}
+
+void gfx_halvecopy(SDL_Surface* src, SDL_Surface* dst) {
+    if (!src || !dst || src->format->BytesPerPixel != 2 || dst->format->BytesPerPixel != 2) return;
+
+    bool lockSrc = SDL_MUSTLOCK(src);
+    bool lockDst = SDL_MUSTLOCK(dst);
+    if (lockSrc && SDL_LockSurface(src) < 0) return;
+    if (lockDst && SDL_LockSurface(dst) < 0) {
+        if (lockSrc) SDL_UnlockSurface(src);
+        return;
+    }
+
+    int rows = dst->h < (src->h + 1) / 2 ? dst->h : (src->h + 1) / 2;
+    int columns = dst->w < (src->w + 1) / 2 ? dst->w : (src->w + 1) / 2;
+    const uint8_t* srcRow = static_cast<const uint8_t*>(src->pixels);
+    uint8_t* dstRow = static_cast<uint8_t*>(dst->pixels);
+    for (int y = 0; y < rows; ++y) {
+        const uint16_t* in = reinterpret_cast<const uint16_t*>(srcRow);
+        uint16_t* out = reinterpret_cast<uint16_t*>(dstRow);
+        for (int x = 0; x < columns; ++x)
+            out[x] = in[2 * x];
+        srcRow += 2 * src->pitch;
+        dstRow += dst->pitch;
+    }
+
+    if (lockDst) SDL_UnlockSurface(dst);
+    if (lockSrc) SDL_UnlockSurface(src);
+}
+
+void gfx_present() {
+    if (!screen || !real_screen) return;
+    gfx_halvecopy(screen, real_screen);
+    SDL_Flip(real_screen);
+}
+
+// ---- Sprites ---------------------------------------------------------------------------
+
+gfxSprite::gfxSprite() : surface(nullptr), dst_rect{0, 0, 0, 0}, src_rect{0, 0, 0, 0}, wrap(false) {}
+
+gfxSprite::~gfxSprite() {
+    freeSurface();
+}
+
+bool gfxSprite::init(const std::string& filename) {
+    printf("loading sprite %s...", filename.c_str());
+    freeSurface();
+
+    SDL_Surface* loaded = IMG_Load(filename.c_str());
+    if (!loaded) {
+        printf("\n ERROR: Couldn't load %s: %s\n", filename.c_str(), SDL_GetError());
+        return false;
+    }
+
+    surface = SDL_DisplayFormat(loaded);
+    if (!surface) {
+        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", filename.c_str(),
+               SDL_GetError());
+        surface = loaded;
+        return false;
+    }
+    SDL_FreeSurface(loaded);
+
+    dst_rect.w = src_rect.w = static_cast<Uint16>(surface->w);
+    dst_rect.h = src_rect.h = static_cast<Uint16>(surface->h);
+    src_rect.x = src_rect.y = 0;
+    printf("done\n");
+    return true;
+}
+
+bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b) {
+    printf("loading sprite %s...", filename.c_str());
+    freeSurface();
+
+    SDL_Surface* loaded = IMG_Load(filename.c_str());
+    if (!loaded) {
+        printf("\n ERROR: Couldn't load %s: %s\n", filename.c_str(), SDL_GetError());
+        return false;
+    }
+    surface = loaded;
+
+    if (SDL_SetColorKey(loaded, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(loaded->format, r, g, b)) < 0) {
+        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", filename.c_str(), SDL_GetError());
+        return false;
+    }
+
+    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    if (!converted) {
+        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", filename.c_str(),
+               SDL_GetError());
+        return false;
+    }
+    SDL_FreeSurface(loaded);
+    surface = converted;
+
+    dst_rect.w = static_cast<Uint16>(surface->w);
+    dst_rect.h = static_cast<Uint16>(surface->h);
+    printf("done\n");
+    return true;
+}
+
+bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    printf("Loading sprite %s ...", filename.c_str());
+    freeSurface();
+
+    SDL_Surface* loaded = IMG_Load(filename.c_str());
+    if (!loaded) {
+        printf("\n ERROR: Couldn't load %s: %s\n", filename.c_str(), SDL_GetError());
+        return false;
+    }
+    surface = loaded;
+
+    if (SDL_SetColorKey(loaded, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(loaded->format, r, g, b)) < 0) {
+        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", filename.c_str(), SDL_GetError());
+        return false;
+    }
+    if (SDL_SetAlpha(loaded, SDL_SRCALPHA | SDL_RLEACCEL, a) < 0) {
+        printf("\n ERROR: Couldn't set per-surface alpha on %s: %s\n", filename.c_str(), SDL_GetError());
+        return false;
+    }
+
+    SDL_Surface* converted = SDL_DisplayFormatAlpha(loaded);
+    if (!converted) {
+        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", filename.c_str(),
+               SDL_GetError());
+        return false;
+    }
+    SDL_FreeSurface(loaded);
+    surface = converted;
+
+    dst_rect.w = static_cast<Uint16>(surface->w);
+    dst_rect.h = static_cast<Uint16>(surface->h);
+    printf("done\n");
+    return true;
+}
+
+bool gfxSprite::draw(int16_t x, int16_t y) {
+    if (!surface) {
+        fprintf(stderr, "BlitSurface error: %s\n", kNoImage);
+        return false;
+    }
+
+    dst_rect.x = to16(x + x_shake);
+    dst_rect.y = to16(y + y_shake);
+    if (SDL_BlitSurface(surface, nullptr, blitdest, &dst_rect) < 0)
+        return blitFailed("BlitSurface error: %s\n");
+
+    // The wrap tests look at the unshaken position.
+    if (!wrap) return true;
+    if (x + surface->w >= kPlayfieldWidth)
+        dst_rect.x = to16(x + x_shake - kPlayfieldWidth);
+    else if (x < 0)
+        dst_rect.x = to16(x + x_shake + kPlayfieldWidth);
+    else
+        return true;
+    dst_rect.y = to16(y + y_shake); // the first blit wrote its clipped rectangle back
+
+    if (SDL_BlitSurface(surface, nullptr, blitdest, &dst_rect) < 0)
+        return blitFailed("SDL_BlitSurface error: %s\n");
+    return true;
+}
+
+bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcx, int16_t srcy, int16_t w, int16_t h,
+                     int16_t sHiddenDirection, int16_t sHiddenValue) {
+    if (!surface) {
+        fprintf(stderr, "SDL_BlitSurface error: %s\n", kNoImage);
+        return false;
+    }
+
+    dst_rect = {to16(x + x_shake), to16(y + y_shake), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    src_rect = {srcx, srcy, static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    if (sHiddenDirection >= 0 &&
+        AdjustHiddenRects(&dst_rect, &src_rect, x, y, sHiddenDirection, sHiddenValue))
+        return true;
+
+    // SDL writes the clipped rectangle back into dst_rect; the second copy starts from
+    // the cut rectangles as they were before the blit.
+    SDL_Rect cutDst = dst_rect;
+    if (SDL_BlitSurface(surface, &src_rect, blitdest, &dst_rect) < 0)
+        return blitFailed("SDL_BlitSurface error: %s\n");
+
+    if (!wrap) return true;
+    if (x + w >= kPlayfieldWidth)
+        cutDst.x = to16(cutDst.x - kPlayfieldWidth);
+    else if (x < 0)
+        cutDst.x = to16(cutDst.x + kPlayfieldWidth);
+    else
+        return true;
+    dst_rect = cutDst;
+
+    if (SDL_BlitSurface(surface, &src_rect, blitdest, &dst_rect) < 0)
+        return blitFailed("SDL_BlitSurface error: %s\n");
+    return true;
+}
+
+bool gfxSprite::drawStretch(int16_t x, int16_t y, int16_t w, int16_t h, int16_t srcx, int16_t srcy,
+                            int16_t srcw, int16_t srch) {
+    // The software stretch checks neither surface, so both are tested here.
+    if (!surface || !blitdest) {
+        fprintf(stderr, "SDL_SoftStretch error: %s\n", surface ? "no draw target" : kNoImage);
+        return false;
+    }
+
+    dst_rect = {to16(x + x_shake), to16(y + y_shake), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    src_rect = {srcx, srcy, static_cast<Uint16>(srcw), static_cast<Uint16>(srch)};
+    if (SDL_SoftStretch(surface, &src_rect, blitdest, &dst_rect) < 0)
+        return blitFailed("SDL_SoftStretch error: %s\n");
+    return true;
+}
+
+void gfxSprite::setalpha(uint8_t alpha) {
+    if (!surface) return;
+    if (SDL_SetAlpha(surface, SDL_SRCALPHA, alpha) < 0)
+        printf("\n ERROR: couldn't set alpha on sprite: %s\n", SDL_GetError());
+}
+
+void gfxSprite::setSurface(SDL_Surface* image) {
+    freeSurface();
+    surface = image;
+    dst_rect.w = static_cast<Uint16>(image ? image->w : 0);
+    dst_rect.h = static_cast<Uint16>(image ? image->h : 0);
+}
+
+void gfxSprite::freeSurface() {
+    if (surface) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+}
+
+int gfxSprite::getWidth() const {
+    return surface ? surface->w : 0;
+}
+
+int gfxSprite::getHeight() const {
+    return surface ? surface->h : 0;
+}
+
+bool AdjustHiddenRects(SDL_Rect* dst, SDL_Rect* src, int16_t x, int16_t y, int16_t direction, int16_t value) {
+    const int w = src->w;
+    const int h = src->h;
+    switch (direction) {
+    case 0: // rows above value hidden
+        if (y + h <= value) return true;
+        if (y <= value) {
+            dst->y = to16(value + y_shake);
+            dst->h = src->h = static_cast<Uint16>(y + h - value);
+            src->y = to16(src->y + value - y);
+        }
+        break;
+    case 1: // columns from value rightwards hidden
+        if (x >= value) return true;
+        if (x + w >= value) dst->w = src->w = static_cast<Uint16>(value - x);
+        break;
+    case 2: // rows from value downwards hidden
+        if (y >= value) return true;
+        if (y + h >= value) dst->h = src->h = static_cast<Uint16>(value - y);
+        break;
+    case 3: // columns left of value hidden
+        if (x + w <= value) return true;
+        if (x <= value) {
+            dst->x = to16(value + x_shake);
+            dst->w = src->w = static_cast<Uint16>(x + w - value);
+            src->x = to16(src->x + value - x);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// ---- Fonts -----------------------------------------------------------------------------
+
+gfxFont::gfxFont() : font(nullptr) {}
+
+gfxFont::~gfxFont() {
+    if (font) SFont_FreeFont(font);
+}
+
+bool gfxFont::init(const std::string& filename) {
+    if (font) {
+        SFont_FreeFont(font);
+        font = nullptr;
+    }
+
+    printf("loading font %s ... ", filename.c_str());
+    SDL_Surface* image = IMG_Load(filename.c_str());
+    if (!image) {
+        printf("\n ERROR: Couldn't load file %s: %s\n", filename.c_str(), SDL_GetError());
+        return false;
+    }
+    font = SFont_InitFont(image);
+    printf("done\n");
+    return true;
+}
+
+void gfxFont::draw(int x, int y, const std::string& s) {
+    if (font) SFont_Write(blitdest, font, x, y, s.c_str());
+}
+
+void gfxFont::drawf(int x, int y, const char* format, ...) {
+    if (!font) return;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    SFont_Write(blitdest, font, x, y, text);
+}
+
+void gfxFont::drawCentered(int x, int y, const char* text) {
+    if (font) SFont_WriteCenter(blitdest, font, x, y, text);
+}
+
+void gfxFont::drawRightJustified(int x, int y, const char* format, ...) {
+    if (!font) return;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    SFont_WriteRight(blitdest, font, x, y, text);
+}
+
+void gfxFont::drawChopRight(int x, int y, int width, const char* text) {
+    if (font) SFont_WriteChopRight(blitdest, font, x, y, width, text);
+}
+
+int gfxFont::getWidth(const char* text) const {
+    return font ? SFont_TextWidth(font, text) : 0;
+}
+
+int gfxFont::getHeight() const {
+    return font ? SFont_TextHeight(font) : 0;
+}
+
+void gfxFont::setalpha(uint8_t alpha) {
+    if (!font) return;
+    if (SDL_SetAlpha(font->image, SDL_SRCALPHA, alpha) < 0)
+        printf("\n ERROR: couldn't set alpha on sprite: %s\n", SDL_GetError());
+}

@@ -1,0 +1,233 @@
+#include "platform/sfx.h"
+
+#include "match/globals.h"
+#include "platform/clock.h"
+
+#include <cstdio>
+
+namespace {
+
+const int kSampleRate = 44100;
+const Uint16 kSampleFormat = AUDIO_S16LSB;
+const int kOutputChannels = 2;
+const int kBufferFrames = 2048;
+const int kMixChannels = 16;
+// An effect that still plays starts again only after this many milliseconds.
+const int32_t kRestartGuardMs = 40;
+
+// Holds SDL's audio lock for a scope (see the locking note in sfx.h).
+class AudioLock {
+  public:
+    AudioLock() { SDL_LockAudio(); }
+    ~AudioLock() { SDL_UnlockAudio(); }
+    AudioLock(const AudioLock&) = delete;
+    AudioLock& operator=(const AudioLock&) = delete;
+};
+
+void clearPlayingTable() {
+    for (sfxSound*& entry : g_PlayingSoundChannels)
+        entry = nullptr;
+}
+
+} // namespace
+
+std::atomic<bool> fMusicFinished{false};
+
+bool sfx_init() {
+    Mix_OpenAudio(kSampleRate, kSampleFormat, kOutputChannels, kBufferFrames);
+    Mix_AllocateChannels(kMixChannels);
+
+    AudioLock lock;
+    clearPlayingTable();
+    return true;
+}
+
+void sfx_close() {
+    Mix_CloseAudio();
+}
+
+void sfx_stopallsounds() {
+    AudioLock lock;
+    Mix_HaltChannel(-1);
+    // The handler has cleared the channels that were playing; this also drops entries
+    // whose end the mixer never reported.
+    clearPlayingTable();
+}
+
+void sfx_setsoundvolume(int volume) {
+    Mix_Volume(-1, volume);
+}
+
+void sfx_setmusicvolume(int volume) {
+    Mix_VolumeMusic(volume);
+}
+
+void soundfinished(int channel) {
+    // The mixer holds the audio lock here, on its own thread or inside a halt call.
+    if (channel < 0 || channel >= kMixChannels) return;
+
+    sfxSound*& entry = g_PlayingSoundChannels[channel];
+    if (!entry) {
+        printf("Error: SoundFinished() tried to clear a channel that was already cleared!\n");
+        return;
+    }
+    entry->clearchannel();
+    entry = nullptr;
+}
+
+void musicfinished() {
+    fMusicFinished.store(true);
+}
+
+// ---- sfxSound ------------------------------------------------------------------------
+
+sfxSound::sfxSound()
+    : chunk(nullptr), channel(-1), paused(false), ready(false), start_ticks(0), instances(0) {}
+
+sfxSound::~sfxSound() {}
+
+bool sfxSound::init(const std::string& filename) {
+    if (chunk) reset();
+
+    printf("load %s...\n", filename.c_str());
+
+    chunk = Mix_LoadWAV_RW(SDL_RWFromFile(filename.c_str(), "rb"), 1);
+    if (!chunk) {
+        printf(" failed!\n");
+        ready = false;
+        return false;
+    }
+
+    {
+        AudioLock lock;
+        channel = -1;
+        instances = 0;
+    }
+    start_ticks = 0;
+    ready = true;
+    Mix_ChannelFinished(soundfinished);
+    return true;
+}
+
+int sfxSound::play() {
+    AudioLock lock;
+
+    int now = (int)clockTicks();
+    // Signed difference, so the guard holds across the wrap of the millisecond clock.
+    int32_t elapsed = (int32_t)((uint32_t)now - (uint32_t)start_ticks);
+    if (channel != -1 && elapsed <= kRestartGuardMs) return channel;
+
+    channel = Mix_PlayChannelTimed(-1, chunk, 0, -1);
+    if (channel != -1) {
+        instances++;
+        start_ticks = now;
+
+        sfxSound*& entry = g_PlayingSoundChannels[channel];
+        if (entry) printf("Error: Sound was played on channel that was not cleared!\n");
+        entry = this;
+    }
+    return channel;
+}
+
+int sfxSound::playloop(int iLoop) {
+    AudioLock lock;
+
+    channel = Mix_PlayChannelTimed(-1, chunk, iLoop, -1);
+    if (channel != -1) {
+        instances++;
+        g_PlayingSoundChannels[channel] = this;
+    }
+    return channel;
+}
+
+void sfxSound::stop() {
+    AudioLock lock;
+    if (channel == -1) return;
+
+    instances = 0;
+    // The halt reports the channel to soundfinished, which clears its table entry.
+    Mix_HaltChannel(channel);
+    channel = -1;
+}
+
+void sfxSound::sfx_pause() {
+    AudioLock lock;
+    paused = !paused;
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
+}
+
+bool sfxSound::isplaying() {
+    AudioLock lock;
+    if (channel == -1) return false;
+    return Mix_Playing(channel) != 0;
+}
+
+void sfxSound::reset() {
+    AudioLock lock;
+    // Freeing a sample silences its channels without reporting them to the handler.
+    Mix_FreeChunk(chunk);
+    chunk = nullptr;
+    ready = false;
+
+    if (channel != -1) g_PlayingSoundChannels[channel] = nullptr;
+    channel = -1;
+}
+
+void sfxSound::clearchannel() {
+    if (--instances <= 0) {
+        instances = 0;
+        channel = -1;
+    }
+}
+
+// ---- sfxMusic ------------------------------------------------------------------------
+
+sfxMusic::sfxMusic() : music(nullptr), paused(false), loaded(false) {}
+
+sfxMusic::~sfxMusic() {}
+
+bool sfxMusic::load(const std::string& filename) {
+    if (music) reset();
+
+    printf("load %s...\n", filename.c_str());
+
+    music = Mix_LoadMUS(filename.c_str());
+    if (!music) {
+        printf("Error Loading Music: %s\n", SDL_GetError());
+        return false;
+    }
+
+    Mix_HookMusicFinished(musicfinished);
+    loaded = true;
+    return true;
+}
+
+void sfxMusic::play(bool playonce, bool resume) {
+    Mix_PlayMusic(music, playonce ? 0 : -1);
+    fResumeMusic = resume;
+}
+
+void sfxMusic::stop() {
+    Mix_HaltMusic();
+}
+
+void sfxMusic::sfx_pause() {
+    paused = !paused;
+    if (paused)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
+
+bool sfxMusic::isplaying() {
+    return Mix_PlayingMusic() != 0;
+}
+
+void sfxMusic::reset() {
+    Mix_FreeMusic(music);
+    music = nullptr;
+    loaded = false;
+}

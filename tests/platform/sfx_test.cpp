@@ -1,0 +1,341 @@
+#include "match/globals.h"
+#include "platform/sfx.h"
+#include "support/manual_clock.h"
+#include "support/temp_dir.h"
+#include "wav_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+// The mixer runs on SDL's dummy driver: channels really play, and a test ends one
+// with Mix_HaltChannel, which reports it to soundfinished on the calling thread.
+class SfxTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(sfx_init()); }
+    static void TearDownTestSuite() { sfx_close(); }
+
+    void SetUp() override {
+        ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy mixer did not open";
+        path = dir.write("long.wav", longWav());
+        ASSERT_TRUE(a.init(path));
+        ASSERT_TRUE(b.init(path));
+        ASSERT_TRUE(filler.init(path));
+    }
+
+    void TearDown() override {
+        sfx_stopallsounds();
+        a.reset();
+        b.reset();
+        filler.reset();
+    }
+
+    static int busyChannels() { return Mix_Playing(-1); }
+
+    TempDir dir;
+    ManualClock clock;
+    std::string path;
+    sfxSound a, b, filler;
+};
+
+TEST_F(SfxTest, OpensTheMixerInTheGameFormatAndClearsTheTable) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    EXPECT_EQ(frequency, 44100);
+    EXPECT_EQ(format, AUDIO_S16LSB);
+    EXPECT_EQ(channels, 2);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 16);
+
+    g_PlayingSoundChannels[5] = &a;
+    EXPECT_TRUE(sfx_init()); // a second open only counts up; sfx_close balances it
+    EXPECT_EQ(g_PlayingSoundChannels[5], nullptr);
+    sfx_close();
+}
+
+TEST_F(SfxTest, RestartGuardLetsASoundStartAgainOnlyAfterMoreThan40ms) {
+    struct Case {
+        uint32_t start;
+        uint32_t advance;
+        bool restarts;
+    };
+    const Case cases[] = {
+        {1000, 0, false},         {1000, 40, false}, {1000, 41, true},
+        {0xfffffff0u, 40, false}, // the millisecond clock wraps between the two starts
+        {0xfffffff0u, 41, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << c.start << " +" << c.advance);
+        clock.now = c.start;
+        int first = a.play();
+        ASSERT_NE(first, -1);
+        clock.advance(c.advance);
+        int second = a.play();
+
+        if (c.restarts) {
+            EXPECT_NE(second, first);
+            EXPECT_EQ(a.getchannel(), second);
+            EXPECT_EQ(a.getinstances(), 2);
+            EXPECT_EQ(busyChannels(), 2);
+            EXPECT_EQ(g_PlayingSoundChannels[second], &a);
+        } else {
+            EXPECT_EQ(second, first);
+            EXPECT_EQ(a.getinstances(), 1);
+            EXPECT_EQ(busyChannels(), 1);
+        }
+        EXPECT_EQ(g_PlayingSoundChannels[first], &a);
+        sfx_stopallsounds();
+        EXPECT_EQ(a.getinstances(), 0);
+    }
+}
+
+TEST_F(SfxTest, PlayAfterTheLastPlayEndedStartsAtOnce) {
+    int first = a.play();
+    ASSERT_NE(first, -1);
+    Mix_HaltChannel(first);
+    EXPECT_EQ(a.getchannel(), -1);
+    EXPECT_EQ(a.getinstances(), 0);
+    EXPECT_EQ(g_PlayingSoundChannels[first], nullptr);
+
+    clock.advance(1);
+    EXPECT_NE(a.play(), -1);
+    EXPECT_EQ(a.getinstances(), 1);
+}
+
+TEST_F(SfxTest, WithEveryChannelBusyPlayRecordsNoChannelAndTheEarlierPlayEndsCleanly) {
+    int first = a.play();
+    ASSERT_NE(first, -1);
+    for (int i = 0; i < 15; i++)
+        ASSERT_NE(filler.playloop(-1), -1);
+    ASSERT_EQ(busyChannels(), 16);
+
+    clock.advance(41);
+    EXPECT_EQ(a.play(), -1);
+    EXPECT_EQ(a.getchannel(), -1);
+    EXPECT_EQ(a.getinstances(), 1); // the first play goes on, unrecorded
+    EXPECT_EQ(g_PlayingSoundChannels[first], &a);
+    EXPECT_EQ(filler.playloop(0), -1);
+    EXPECT_EQ(filler.getinstances(), 15);
+
+    a.stop(); // holds no channel: nothing to halt
+    EXPECT_EQ(busyChannels(), 16);
+
+    CaptureStdout();
+    Mix_HaltChannel(first);
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(a.getinstances(), 0);
+    EXPECT_EQ(a.getchannel(), -1);
+    EXPECT_EQ(g_PlayingSoundChannels[first], nullptr);
+}
+
+TEST_F(SfxTest, StopHaltsOnlyTheNewestPlay) {
+    int older = a.play();
+    clock.advance(41);
+    int newer = a.play();
+    ASSERT_NE(older, -1);
+    ASSERT_NE(newer, -1);
+
+    CaptureStdout();
+    a.stop();
+    EXPECT_EQ(a.getchannel(), -1);
+    EXPECT_EQ(a.getinstances(), 0);
+    EXPECT_EQ(Mix_Playing(newer), 0);
+    EXPECT_EQ(Mix_Playing(older), 1);
+    EXPECT_EQ(g_PlayingSoundChannels[newer], nullptr);
+    EXPECT_EQ(g_PlayingSoundChannels[older], &a);
+
+    // The older play's end is still reported and leaves the count at 0.
+    Mix_HaltChannel(older);
+    EXPECT_EQ(a.getinstances(), 0);
+    EXPECT_EQ(g_PlayingSoundChannels[older], nullptr);
+    EXPECT_EQ(GetCapturedStdout(), "");
+}
+
+TEST_F(SfxTest, PauseTogglesTheSoundsChannelOrEveryChannelWhenItHoldsNone) {
+    int chA = a.play();
+    int chB = b.play();
+    ASSERT_NE(chA, -1);
+    ASSERT_NE(chB, -1);
+
+    a.sfx_pause();
+    EXPECT_TRUE(a.ispaused());
+    EXPECT_EQ(Mix_Paused(chA), 1);
+    EXPECT_EQ(Mix_Paused(chB), 0);
+    a.sfx_pause();
+    EXPECT_FALSE(a.ispaused());
+    EXPECT_EQ(Mix_Paused(-1), 0);
+
+    // filler holds no channel: the mixer takes -1 as every channel.
+    filler.sfx_pause();
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    filler.resetpause(); // the flag only, no mixer call
+    EXPECT_FALSE(filler.ispaused());
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    filler.sfx_pause(); // pauses again, from the cleared flag
+    filler.sfx_pause();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+TEST_F(SfxTest, StopAllClearsEveryEntryAlsoThoseTheHandlerNeverSaw) {
+    int chA = a.play();
+    int chB = b.play();
+    ASSERT_NE(chA, -1);
+    ASSERT_NE(chB, -1);
+    g_PlayingSoundChannels[12] = &filler; // an end the mixer never reported
+
+    sfx_stopallsounds();
+    EXPECT_EQ(busyChannels(), 0);
+    for (sfxSound* entry : g_PlayingSoundChannels)
+        EXPECT_EQ(entry, nullptr);
+    EXPECT_EQ(a.getchannel(), -1);
+    EXPECT_EQ(b.getinstances(), 0);
+}
+
+TEST_F(SfxTest, ChannelFinishedHandlerClearsItsEntryAndReportsAFreeOne) {
+    int older = a.play();
+    clock.advance(41);
+    int newer = a.play();
+    ASSERT_EQ(a.getinstances(), 2);
+
+    // The mixer calls the handler with the audio lock held.
+    SDL_LockAudio();
+    CaptureStdout();
+    soundfinished(older);
+    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(a.getinstances(), 1);
+    EXPECT_EQ(a.getchannel(), newer); // plays remain: the newest channel is kept
+    EXPECT_EQ(g_PlayingSoundChannels[older], nullptr);
+
+    CaptureStdout();
+    soundfinished(older);
+    EXPECT_EQ(GetCapturedStdout(),
+              "Error: SoundFinished() tried to clear a channel that was already cleared!\n");
+    EXPECT_EQ(a.getinstances(), 1);
+    EXPECT_EQ(g_PlayingSoundChannels[newer], &a);
+
+    soundfinished(newer);
+    EXPECT_EQ(a.getinstances(), 0);
+    EXPECT_EQ(a.getchannel(), -1);
+    SDL_UnlockAudio();
+    Mix_HaltChannel(-1);
+}
+
+TEST_F(SfxTest, PlayOnAChannelWhoseEndWasNeverReportedTakesItOver) {
+    g_PlayingSoundChannels[0] = &b;
+    CaptureStdout();
+    int channel = a.play();
+    EXPECT_EQ(GetCapturedStdout(), "Error: Sound was played on channel that was not cleared!\n");
+    ASSERT_EQ(channel, 0);
+    EXPECT_EQ(g_PlayingSoundChannels[0], &a);
+}
+
+TEST_F(SfxTest, FailedLoadLeavesTheSoundEmptyAndItPlaysNothing) {
+    const std::string missing = dir.file("missing.wav");
+    CaptureStdout();
+    EXPECT_FALSE(a.init(missing));
+    EXPECT_EQ(GetCapturedStdout(), "load " + missing + "...\n failed!\n");
+    EXPECT_FALSE(a.isready());
+
+    EXPECT_EQ(a.play(), -1);
+    EXPECT_EQ(a.playloop(-1), -1);
+    EXPECT_EQ(a.getinstances(), 0);
+    EXPECT_FALSE(a.isplaying());
+    EXPECT_EQ(busyChannels(), 0);
+}
+
+TEST_F(SfxTest, ResetForgetsTheChannelAndReleasesTheSample) {
+    int channel = a.play();
+    ASSERT_NE(channel, -1);
+    EXPECT_TRUE(a.isplaying());
+
+    a.reset();
+    EXPECT_FALSE(a.isready());
+    EXPECT_FALSE(a.isplaying());
+    EXPECT_EQ(a.getchannel(), -1);
+    EXPECT_EQ(g_PlayingSoundChannels[channel], nullptr);
+    EXPECT_EQ(Mix_Playing(channel), 0);
+}
+
+// ---- Music ------------------------------------------------------------------------------
+
+class MusicTest : public SfxTest {
+  protected:
+    void TearDown() override {
+        Mix_HaltMusic();
+        music.reset();
+        fMusicFinished = false;
+        SfxTest::TearDown();
+    }
+    sfxMusic music;
+};
+
+TEST_F(MusicTest, PlayStoresTheResumeFlagAlsoForAnEmptySlot) {
+    struct Case {
+        bool load;
+        bool playonce;
+        bool resume;
+        bool plays;
+    };
+    const Case cases[] = {
+        {true, true, true, true},
+        {true, false, false, true},
+        {false, true, false, false},
+        {false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "load " << c.load << " once " << c.playonce << " resume " << c.resume);
+        if (c.load) {
+            ASSERT_TRUE(music.load(path));
+        }
+        fResumeMusic = !c.resume;
+        music.play(c.playonce, c.resume);
+        EXPECT_EQ(fResumeMusic, c.resume);
+        EXPECT_EQ(music.isplaying(), c.plays);
+        music.stop();
+        music.reset();
+    }
+}
+
+TEST_F(MusicTest, FailedLoadLeavesTheSlotEmpty) {
+    ASSERT_TRUE(music.load(path));
+    ASSERT_TRUE(music.isloaded());
+
+    const std::string missing = dir.file("missing.ogg");
+    CaptureStdout();
+    EXPECT_FALSE(music.load(missing));
+    std::string out = GetCapturedStdout();
+    EXPECT_EQ(out.rfind("load " + missing + "...\nError Loading Music: ", 0), 0u) << out;
+    EXPECT_FALSE(music.isloaded());
+
+    music.play(false, false);
+    EXPECT_FALSE(music.isplaying());
+}
+
+TEST_F(MusicTest, MusicFinishedHandlerOnlyRaisesTheFlag) {
+    ASSERT_TRUE(music.load(path));
+    music.play(false, false);
+    ASSERT_TRUE(music.isplaying());
+
+    fResumeMusic = false;
+    musicfinished();
+    EXPECT_TRUE(fMusicFinished);
+    EXPECT_TRUE(music.isplaying());
+    EXPECT_FALSE(fResumeMusic);
+}
+
+TEST_F(MusicTest, PauseTogglesTheStreamThatPlays) {
+    ASSERT_TRUE(music.load(path));
+    music.play(false, false);
+    music.sfx_pause();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    music.sfx_pause();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+} // namespace

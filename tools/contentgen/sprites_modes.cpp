@@ -1,0 +1,4 @@
+#include "art_sprites.h"
+namespace art {
+void generateModeSprites(const Output&) {}
+} // namespace art

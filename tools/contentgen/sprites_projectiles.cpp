@@ -1,0 +1,4 @@
+#include "art_sprites.h"
+namespace art {
+void generateProjectileSprites(const Output&) {}
+} // namespace art

@@ -13,7 +13,8 @@ void generateBlockSprites(const Output& out);      // blocks, debris, map animat
 void generateItemSprites(const Output& out);       // powerups, item icons, frenzy cards, selector
 void generateEnemySprites(const Output& out);      // enemies, hazards, shells, boss, menu icons
 void generateProjectileSprites(const Output& out); // projectiles, bombs, statue
-void generateEffectSprites(const Output& out);     // clouds, ghosts, puffs, awards, digits, shades
+void generateEffectSprites(const Output& out);     // clouds, ghosts, puffs, sparkles, cape, crown
+void generateAwardSprites(const Output& out);      // award icons, digits, score shades, arrows
 void generateModeSprites(const Output& out);       // flags, eggs, stars, coins, zones, goals, tags
 
 // Item numbering of the stored-item icons and the frenzy cards.

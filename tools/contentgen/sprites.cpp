@@ -7,5 +7,6 @@ void generateSprites(const Output& out) {
     art::generateEnemySprites(out);
     art::generateProjectileSprites(out);
     art::generateEffectSprites(out);
+    art::generateAwardSprites(out);
     art::generateModeSprites(out);
 }

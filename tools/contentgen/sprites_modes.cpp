@@ -164,7 +164,7 @@ Image chickenTarget() {
 Image raceGoal(bool last, int frame) {
     Image img(34, 27);
     const Ramp& r = last ? kGrey : kCyan;
-    ring(img, 16.5, 17.5, 8.0, 10.3, r[2]);
+    ring(img, 16.5, 16.5, 7.6, 9.8, r[2]);
     if (last)
         for (int y = 6; y < 27; ++y)
             for (int x = 5; x < 29; ++x)
@@ -174,7 +174,7 @@ Image raceGoal(bool last, int frame) {
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4 + M_PI / 8;
         const bool lit = (i + frame) % 2 == 0;
-        img.set(static_cast<int>(16.5 + 9.2 * std::cos(a)), static_cast<int>(17.5 + 9.2 * std::sin(a)),
+        img.set(static_cast<int>(16.5 + 8.7 * std::cos(a)), static_cast<int>(16.5 + 8.7 * std::sin(a)),
                 lit ? kYellow[3] : kYellow[1]);
     }
     // The number sign (the digit is drawn over it by the game).

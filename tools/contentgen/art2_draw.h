@@ -158,7 +158,8 @@ inline Image silhouette(const Image& src, Rgb c) {
 }
 
 // Reduces by two, choosing for each 2x2 block its most frequent colour; ties go to the darker
-// colour so that outlines survive, and a block at least half transparent stays transparent.
+// colour so that outlines survive. A block turns transparent only when at least three of its
+// pixels are, so thin and dithered shapes keep showing.
 inline Image reduceHalf(const Image& src) {
     Image out(src.width() / 2, src.height() / 2);
     for (int y = 0; y < out.height(); ++y)
@@ -168,7 +169,7 @@ inline Image reduceHalf(const Image& src) {
             int clear = 0;
             for (const auto& p : c)
                 clear += p == kMagenta;
-            if (clear >= 2) {
+            if (clear >= 3) {
                 out.set(x, y, kMagenta);
                 continue;
             }

@@ -103,4 +103,30 @@ constexpr Rgb kSwitchLight[4] = {rgb(0xf8a0a8), rgb(0x98f0a8), rgb(0xf8f0a0), rg
 constexpr Rgb kWarpColour[10] = {rgb(0xe03838), rgb(0x3c6cf0), rgb(0xf8c818), rgb(0x38b838), rgb(0xf08c20),
                                  rgb(0x8c5cc0), rgb(0x30b0c8), rgb(0xe05890), rgb(0xbcbccc), rgb(0x8a5630)};
 
+// Far scenery: muted tones that sit behind the play without competing with it.
+constexpr Rgb kFarHill1 = rgb(0x4c9a8c); // distant hills, rim
+constexpr Rgb kFarHill2 = rgb(0x78c4a8);
+constexpr Rgb kFarHill3 = rgb(0x9cdcbc);
+constexpr Rgb kNearHill1 = rgb(0x1c6c3c);
+constexpr Rgb kNearHill2 = rgb(0x40a850);
+constexpr Rgb kNearHill3 = rgb(0x74cc60);
+constexpr Rgb kDusk1 = rgb(0x2a1a48);
+constexpr Rgb kDusk2 = rgb(0x5a2a68);
+constexpr Rgb kDusk3 = rgb(0xa84878);
+constexpr Rgb kDusk4 = rgb(0xe87868);
+constexpr Rgb kDusk5 = rgb(0xf8b070);
+constexpr Rgb kNight0 = rgb(0x080c24);
+constexpr Rgb kNight1 = rgb(0x101840);
+constexpr Rgb kNight2 = rgb(0x1c2a5c);
+constexpr Rgb kNight3 = rgb(0x2c407c);
+constexpr Rgb kDungeon0 = rgb(0x120e18);
+constexpr Rgb kDungeon1 = rgb(0x221c2c);
+constexpr Rgb kDungeon2 = rgb(0x322a3e);
+constexpr Rgb kDungeon3 = rgb(0x443a52);
+constexpr Rgb kRock0 = rgb(0x1c120e);
+constexpr Rgb kRock1 = rgb(0x3a2618);
+constexpr Rgb kRock2 = rgb(0x5a3c26);
+constexpr Rgb kRock3 = rgb(0x7a5636);
+constexpr Rgb kRock4 = rgb(0x9a7248);
+
 } // namespace art2

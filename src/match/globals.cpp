@@ -240,6 +240,7 @@ sfxMusic backgroundmusic[5];
 
 // ---- 16. Catalogues (each scans its directory while constructed) -------------
 FiltersList filterslist;
+MapList maplist(filterslist);
 SkinList skinlist;
 AnnouncerList announcerlist;
 MusicList musiclist;

@@ -247,12 +247,14 @@ extern sfxMusic backgroundmusic[5];
 
 // ---- 16. Catalogues (each scans its directory while constructed) -------------
 #include "platform/dirlist.h"
+#include "platform/maplist.h"
 #include "platform/musiclist.h"
 #include "platform/skinlist.h"
 
 // The filters come before the maps: every map entry carries one flag per filter file.
-// An empty music directory ends the program here, before start-up runs.
+// An empty map or music directory ends the program here, before start-up runs.
 extern FiltersList filterslist;            // the map filter files of "filters/"
+extern MapList maplist;                    // the maps of "maps/", in name order
 extern SkinList skinlist;                  // the player skins of "gfx/skins/"
 extern AnnouncerList announcerlist;        // the announcer packs of "sfx/announcer/"
 extern MusicList musiclist;                // the music packs of "music/"

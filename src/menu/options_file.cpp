@@ -1,6 +1,7 @@
 #include "menu/options_file.h"
 
 #include "match/globals.h"
+#include "match/mode_goals.h"
 #include "platform/sfx.h"
 
 #include <cstdio>
@@ -8,11 +9,6 @@
 #include <initializer_list>
 
 #include <unistd.h>
-
-// Goal step of each mode in mode list order: Classic, Frag Limit, Time Limit, Jail, Coin
-// Collection, Stomp, Kobin's Eggs, Capture The Flag, Chicken, Tag, Star, Domination, King
-// Of The Hill, Race, Owned, Frenzy, Survival.
-const int16_t g_iModeGoalSteps[NUM_GAMEMODES] = {5, 5, 30, 5, 5, 10, 5, 5, 50, 50, 1, 50, 50, 5, 50, 5, 5};
 
 namespace {
 
@@ -57,12 +53,6 @@ const std::initializer_list<int16_t> kFrenzyRates = {0, 62, 124, 186, 310, 620, 
 // Unlimited, 1 to 10 seconds, then 15, 20, 25, 30 seconds (shells and blue blocks).
 bool isObjectLife(int v) {
     return v == 0 || isStep(v, kSecondsTo10) || isOneOf(v, {930, 1240, 1550, 1860});
-}
-
-bool isGoal(int mode, int v) {
-    const int step = g_iModeGoalSteps[mode];
-    return v == -1 || isStep(v, {static_cast<int16_t>(step), static_cast<int16_t>(20 * step),
-                                 static_cast<int16_t>(step)});
 }
 
 // A key code has a label: keyboard and mouse codes index Keynames, joystick codes Joynames.
@@ -467,7 +457,7 @@ OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& v, 
     v.fullscreen = r.flag();
     for (int mode = 0; mode < NUM_GAMEMODES; mode++) {
         x = r.i16();
-        take(goals[mode], x, isGoal(mode, x));
+        take(goals[mode], x, IsModeGoalChoice(mode, x));
     }
     for (int16_t& weight : v.powerupweights) {
         x = r.i16();

@@ -20,13 +20,6 @@
 
 constexpr size_t OPTIONS_FILE_SIZE = 565;
 
-// The game-mode goals in mode list order.
-// NOTE: the goals belong to the game-mode objects, which do not exist yet; until they
-// do, the reader and writer take the seventeen goals as an array (start-up keeps it, see
-// match/startup.h). A goal is valid when it is -1 ("Unlimited") or one of the twenty
-// multiples of its mode's goal step.
-extern const int16_t g_iModeGoalSteps[NUM_GAMEMODES];
-
 // The catalogue choices the file stores: the current index of announcerlist, musiclist,
 // menugraphicspacklist, soundpacklist and gamegraphicspacklist, each in one byte.
 struct OptionsCatalogueIndexes {
@@ -44,7 +37,8 @@ enum class OptionsDecodeResult {
 };
 
 // The file's bytes for the given settings: exactly OPTIONS_FILE_SIZE of them.
-// NOTE: the teams are taken from the game values; the menu keeps them there.
+// `goals` are the seventeen mode goals in mode list order (see match/mode_goals.h); the
+// teams are those of the game values' team tables.
 std::vector<uint8_t> EncodeGameOptions(const gv& values, const int16_t goals[NUM_GAMEMODES],
                                        const OptionsCatalogueIndexes& indexes);
 

@@ -1,5 +1,6 @@
 #include "match/game_values.h"
 #include "match/globals.h"
+#include "match/mode_goals.h"
 #include "menu/options_file.h"
 #include "support/temp_dir.h"
 
@@ -32,7 +33,7 @@ struct Settings {
         SetGameValuesDefaults(*values);
         SetModeSettingsDefaults(values->modesettings);
         for (int mode = 0; mode < NUM_GAMEMODES; mode++)
-            goals[mode] = static_cast<int16_t>(4 * g_iModeGoalSteps[mode]);
+            goals[mode] = g_iDefaultModeGoals[mode];
     }
     std::vector<uint8_t> encode(OptionsCatalogueIndexes indexes = {}) const {
         return EncodeGameOptions(*values, goals, indexes);
@@ -288,9 +289,9 @@ TEST(OptionsFileDecoding, ValuesOutsideTheirChoicesKeepTheirDefaults) {
         {"joystick code 30", [](auto& b) { put16(b, 68 + 34 * 3 + 2 + 8, 30); },
          [](const gv& v, auto) { EXPECT_EQ(v.inputconfigs[1][1].keys[0][4], controlkeys[1][0][1][4]); }},
         {"goal 7 of a step-5 mode", [](auto& b) { put16(b, 349, 7); },
-         [](const gv&, const int16_t* goals) { EXPECT_EQ(goals[0], 20); }},
+         [](const gv&, const int16_t* goals) { EXPECT_EQ(goals[0], g_iDefaultModeGoals[0]); }},
         {"goal 1050 of a step-50 mode", [](auto& b) { put16(b, 349 + 2 * 8, 1050); },
-         [](const gv&, const int16_t* goals) { EXPECT_EQ(goals[8], 200); }},
+         [](const gv&, const int16_t* goals) { EXPECT_EQ(goals[8], g_iDefaultModeGoals[8]); }},
         {"weight -3", [](auto& b) { put16(b, 383 + 2 * 4, -3); },
          [](const gv& v, auto) { EXPECT_EQ(v.powerupweights[4], g_iDefaultPowerupWeights[4]); }},
         {"weight 11", [](auto& b) { put16(b, 383, 11); },

@@ -1,0 +1,168 @@
+#include "match/startup.h"
+
+#include "match/game_values.h"
+#include "match/globals.h"
+#include "match/mode_goals.h"
+#include "menu/options_file.h"
+#include "platform/gfx.h"
+#include "platform/sfx.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const char kTitle[] = "Hopbrawl";
+const char kVersion[] = "1.7";
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+// Each section line has an empty line before it.
+void printSection(const char* name) {
+    printf("\n---------------- %s ----------------\n", name);
+}
+
+void printBanner() {
+    char dashes[80];
+    memset(dashes, '-', 79);
+    dashes[79] = '\0';
+    printf("%s\n %s %s\n%s\n", dashes, kTitle, kVersion, dashes);
+}
+
+// Every graphic and sound comes from a pack: without one nothing can be loaded. The
+// catalogue has already said so and waited for a character while it was built.
+bool havePacks() {
+    return menugraphicspacklist.GetCount() > 0 && gamegraphicspacklist.GetCount() > 0 &&
+           soundpacklist.GetCount() > 0;
+}
+
+void openJoysticks() {
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    joystickcount = static_cast<int16_t>(SDL_NumJoysticks());
+    joysticks = new SDL_Joystick*[joystickcount > 0 ? joystickcount : 1]();
+    for (int i = 0; i < joystickcount; i++) {
+        printf("Opened joystick %d of %d\n", i, joystickcount);
+        joysticks[i] = SDL_JoystickOpen(i);
+    }
+    SDL_JoystickEventState(SDL_ENABLE);
+}
+
+void closeJoysticks() {
+    for (int i = 0; i < joystickcount; i++)
+        if (joysticks[i]) SDL_JoystickClose(joysticks[i]);
+    delete[] joysticks;
+    joysticks = nullptr;
+    joystickcount = 0;
+}
+
+// The game-values defaults, with what they need of the catalogues and the plain globals.
+void setDefaults() {
+    SetGameValuesDefaults(game_values);
+
+    const int filterCount = filterslist.GetCount() + NUM_AUTOMATIC_MAP_FILTERS;
+    game_values.mapfilters = new bool[filterCount]();
+    game_values.mapfiltericons = new int16_t[filterCount]();
+    game_values.mapfilterschanged = false;
+
+    announcerlist.SetCurrent(0);
+    musiclist.SetCurrent(0);
+    menugraphicspacklist.SetCurrent(0);
+    gamegraphicspacklist.SetCurrent(0);
+    soundpacklist.SetCurrent(0);
+
+    for (int slot = 0; slot < 4; slot++) {
+        projectiles[slot] = 0;
+        respawn[slot] = 0;
+    }
+}
+
+// The four team score records and the seventeen game modes with the boss mode, made
+// current from the first mode.
+// NOTE: the score records and the game-mode classes do not exist yet: this is where they
+// are created (and deleteScoresAndModes where they are deleted). Until then the mode
+// goals live in g_iModeGoals and gv::gamemode stays null.
+void createScoresAndModes() {
+    memcpy(g_iModeGoals, g_iDefaultModeGoals, sizeof(g_iModeGoals));
+    currentgamemode = 0;
+    game_values.gamemode = gamemodes[0];
+}
+
+void deleteScoresAndModes() {}
+
+// The splash loader makes ten sprites for each colour of the three skin sets.
+void deleteSkinSprites(gfxSprite** sprites[4]) {
+    for (int color = 0; color < 4; color++) {
+        if (!sprites[color]) continue;
+        for (int frame = 0; frame < 10; frame++)
+            delete sprites[color][frame];
+        delete[] sprites[color];
+        sprites[color] = nullptr;
+    }
+}
+
+void shutdown() {
+    printSection("shutdown");
+    deleteScoresAndModes();
+    sfx_close();
+    gfx_close();
+    closeJoysticks();
+    deleteSkinSprites(spr_player);
+    deleteSkinSprites(spr_pluvet);
+    deleteSkinSprites(spr_fusebud);
+
+    delete[] game_values.mapfilters;
+    game_values.mapfilters = nullptr;
+    delete[] game_values.mapfiltericons;
+    game_values.mapfiltericons = nullptr;
+}
+
+} // namespace
+
+void EnterFullScreen(bool (*setresolution)(int width, int height, bool fullscreen)) {
+    if (!setresolution(kScreenWidth, kScreenHeight, true)) game_values.fullscreen = false;
+    blitdest = screen;
+}
+
+int hopbrawl_main() {
+    if (!havePacks()) return EXIT_FAILURE;
+
+    printBanner();
+    printSection("startup");
+
+    // Everything after this needs the display and its draw buffer.
+    if (!gfx_init(kScreenWidth, kScreenHeight, false)) return EXIT_FAILURE;
+    blitdest = screen;
+
+    // An unusable mixer shows later, when the sounds are loaded: sound and music then go off.
+    sfx_init();
+    openJoysticks();
+
+    char caption[64];
+    snprintf(caption, sizeof(caption), "%s %s", kTitle, kVersion);
+    SDL_WM_SetCaption(caption, "rvk.ico");
+    SDL_ShowCursor(SDL_DISABLE);
+
+    printSection("loading");
+    setDefaults();
+    createScoresAndModes();
+    SetModeSettingsDefaults(game_values.modesettings);
+    ReadOptionsFile(game_values, g_iModeGoals);
+
+    if (game_values.fullscreen) EnterFullScreen(gfx_setresolution);
+    game_values.playerinput.CheckIfMouseUsed();
+    srand(static_cast<unsigned int>(time(nullptr)));
+
+    printSection("ready, steady, go!");
+
+    // NOTE: the menu and the game loop do not exist yet. Once they do, the menu is built
+    // here and the program runs the menu (RUN_AT_MENU) or the game loop (RUN_START_FADE,
+    // RUN_IN_GAME) by game_values.runstate until it is RUN_QUIT. Until then the program
+    // shuts down after loading.
+
+    shutdown();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The program from start to end: start-up, the loop on the run state, shutdown. All global
+// objects (match/globals.h) already exist when it starts and are destroyed after it ends.
+
+// The whole program; main() only returns its answer. Answers the exit status: 0 after a
+// quit, also during loading; 1 when the program cannot run (a pack catalogue without
+// packs, a display that does not open).
+int hopbrawl_main();
+
+// Switches the display to full screen with `setresolution` (gfx_setresolution in the
+// game). A display that refuses it stays or goes back to a window, and
+// game_values.fullscreen turns false. blitdest follows the new draw buffer.
+void EnterFullScreen(bool (*setresolution)(int width, int height, bool fullscreen));

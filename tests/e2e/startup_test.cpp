@@ -1,0 +1,190 @@
+// The whole program, headless: in this process through hopbrawl_main() with pushed events,
+// and as the real executable in a child process where the program must end before
+// hopbrawl_main() (static construction) or where it must fail.
+
+#include "match/game_values.h"
+#include "match/globals.h"
+#include "match/mode_goals.h"
+#include "match/startup.h"
+#include "menu/options_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+// The position of each wanted line, in order, after the previous one; fails at the first
+// one missing.
+void expectLinesInOrder(const std::string& output, const std::vector<std::string>& wanted) {
+    const std::vector<std::string> got = lines(output);
+    size_t at = 0;
+    for (const std::string& line : wanted) {
+        while (at < got.size() && got[at] != line)
+            at++;
+        ASSERT_LT(at, got.size()) << "missing, or out of order: \"" << line << "\"\n" << output;
+        at++;
+    }
+}
+
+const std::string kDashes(79, '-');
+
+// ---- In this process -------------------------------------------------------------------
+
+class StartupRun : public testing::Test {
+  protected:
+    void SetUp() override {
+        previousPwd = getenv("PWD") ? getenv("PWD") : "";
+        setenv("PWD", home.path().c_str(), 1);
+    }
+    void TearDown() override { setenv("PWD", previousPwd.c_str(), 1); }
+
+    int run(std::string& output) {
+        CaptureStdout();
+        const int status = hopbrawl_main();
+        output = GetCapturedStdout();
+        return status;
+    }
+
+    TempDir home; // where PWD points: the options file
+    std::string previousPwd;
+};
+
+TEST_F(StartupRun, StartsLoadsAndShutsDownInOrder) {
+    std::string output;
+    EXPECT_EQ(run(output), 0);
+
+    expectLinesInOrder(output,
+                       {kDashes, " Hopbrawl 1.7", kDashes, "", "---------------- startup ----------------",
+                        "init SDL", " running @ 640x480 16bpp (done)", "",
+                        "---------------- loading ----------------", "",
+                        "---------------- ready, steady, go! ----------------", "",
+                        "---------------- shutdown ----------------"});
+    for (const std::string& line : lines(output)) {
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+        EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+        EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+    }
+    EXPECT_EQ(output.find("Old options.bin"), std::string::npos) << "no options file, no message";
+
+    // Shut down: the map-filter tables are freed, and the defaults without an options file.
+    EXPECT_EQ(game_values.mapfilters, nullptr);
+    EXPECT_EQ(game_values.mapfiltericons, nullptr);
+    EXPECT_TRUE(game_values.fullscreen);
+    EXPECT_EQ(game_values.playercontrol[0], CONTROL_HUMAN);
+    EXPECT_EQ(game_values.playercontrol[1], CONTROL_HUMAN);
+    EXPECT_EQ(game_values.playerinput.inputcontrols[0], &game_values.inputconfigs[0][0]);
+}
+
+// What the last run saved is what the next start-up begins with.
+TEST_F(StartupRun, StartsWithTheSavedOptions) {
+    auto saved = std::make_unique<gv>();
+    SetGameValuesDefaults(*saved);
+    SetModeSettingsDefaults(saved->modesettings);
+    saved->fullscreen = false;
+    saved->botlevel = BOTLEVEL_VERY_EASY;
+    saved->modesettings.kingofthehill.areasize = 5;
+    int16_t goals[NUM_GAMEMODES];
+    memcpy(goals, g_iDefaultModeGoals, sizeof(goals));
+    goals[10] = 17;
+    ASSERT_TRUE(WriteOptionsFile(*saved, goals));
+
+    std::string output;
+    EXPECT_EQ(run(output), 0);
+    EXPECT_FALSE(game_values.fullscreen);
+    EXPECT_EQ(game_values.botlevel, BOTLEVEL_VERY_EASY);
+    EXPECT_EQ(game_values.modesettings.kingofthehill.areasize, 5);
+    EXPECT_EQ(g_iModeGoals[10], 17);
+}
+
+// ---- The executable in a child process --------------------------------------------------
+
+struct ProgramRun {
+    int status;
+    std::string output; // standard output
+};
+
+// A data tree at `to` that mirrors the one at `from` through symbolic links, except that
+// the directory `emptied` (relative to both; none when empty) is there and empty.
+void mirrorData(const fs::path& from, const fs::path& to, const fs::path& emptied) {
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path name = entry.path().filename();
+        if (!emptied.empty() && name == *emptied.begin()) {
+            const fs::path rest = emptied.lexically_relative(name);
+            if (rest == ".")
+                fs::create_directories(to / name);
+            else
+                mirrorData(entry.path(), to / name, rest);
+            continue;
+        }
+        fs::create_symlink(fs::absolute(entry.path()), to / name);
+    }
+}
+
+ProgramRun runProgram(const TempDir& dir, const std::string& videoDriver = "dummy") {
+    const std::string out = dir.file("stdout.txt");
+    const std::string command = "cd '" + dir.path() + "' && PWD='" + dir.path() +
+                                "' SDL_VIDEODRIVER=" + videoDriver + " SDL_AUDIODRIVER=dummy '" +
+                                HOPBRAWL_EXECUTABLE + "' < /dev/null > '" + out + "' 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out)};
+}
+
+// Content the game cannot run without ends it with a failure status before the banner.
+TEST(StartupProgram, MissingContentEndsWithAFailureStatus) {
+    struct Case {
+        const char* emptied;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"maps", "ERROR: Empty map directory!\n"},
+        {"music", "ERROR: Empty Music directory!\n"},
+        // Two catalogues list the graphics packs, one for the menu and one for the game.
+        {"gfx/packs", "ERROR: Empty directory.  data/gfx/packs/\nERROR: Empty directory.  data/gfx/packs/\n"},
+        {"sfx/packs", "ERROR: Empty directory.  data/sfx/packs/\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        mirrorData(fs::current_path() / "data", dir.file("data"), c.emptied);
+        const ProgramRun run = runProgram(dir);
+        EXPECT_EQ(run.status, 1) << c.emptied;
+        EXPECT_EQ(run.output, c.output) << c.emptied;
+    }
+}
+
+// A display that does not open ends start-up after the message, with a failure status.
+TEST(StartupProgram, DisplayThatDoesNotOpenEndsWithAFailureStatus) {
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), {});
+    const ProgramRun run = runProgram(dir, "nosuchdriver");
+    EXPECT_EQ(run.status, 1);
+    expectLinesInOrder(run.output,
+                       {" Hopbrawl 1.7", "---------------- startup ----------------", "init SDL"});
+    EXPECT_NE(run.output.find("Couldn't initialize SDL: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("loading"), std::string::npos) << run.output;
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// Start-up cost, from the start of the process to the end of loading, in three pieces:
+//  - the process itself up to the display: a child run of the game whose display cannot
+//    open (exec, the static construction of every global with its catalogue scans, the
+//    banner), which then ends at once;
+//  - the catalogue scans alone, as static construction makes them;
+//  - hopbrawl_main() in this process: display, audio, defaults, options file and loading,
+//    then shutdown.
+// Run from the build directory, which holds the generated data/ tree and the game.
+
+#include "match/globals.h"
+#include "match/startup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const char kGame[] = "./hopbrawl";
+
+// The figures are about starting, not about the terminal.
+class QuietStdout {
+  public:
+    QuietStdout() {
+        fflush(stdout);
+        saved = dup(fileno(stdout));
+        if (!freopen("/dev/null", "w", stdout)) saved = -1;
+    }
+    ~QuietStdout() {
+        fflush(stdout);
+        if (saved >= 0) {
+            dup2(saved, fileno(stdout));
+            close(saved);
+        }
+    }
+
+  private:
+    int saved = -1;
+};
+
+void BM_ProcessStartToDisplay(benchmark::State& state) {
+    if (access(kGame, X_OK) != 0) {
+        state.SkipWithError("run from the build directory: ./hopbrawl not found");
+        return;
+    }
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=nosuchdriver ") + kGame + " < /dev/null > /dev/null";
+    for (auto _ : state) {
+        const int status = std::system(command.c_str());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) {
+            state.SkipWithError("the game did not end at the display as expected");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ProcessStartToDisplay)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+
+void BM_CatalogueScans(benchmark::State& state) {
+    for (auto _ : state) {
+        QuietStdout quiet;
+        FiltersList filters;
+        MapList maps(filters);
+        SkinList skins;
+        AnnouncerList announcers;
+        MusicList music;
+        GraphicsList menuPacks;
+        GraphicsList gamePacks;
+        SoundsList soundPacks;
+        TourList tours;
+        benchmark::DoNotOptimize(maps.GetCount() + music.GetCurrentIndex() + tours.GetCount());
+    }
+}
+BENCHMARK(BM_CatalogueScans)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+
+void BM_StartupThroughLoading(benchmark::State& state) {
+    for (auto _ : state) {
+        int status;
+        {
+            QuietStdout quiet;
+            status = hopbrawl_main();
+        }
+        if (status != 0) {
+            state.SkipWithError("start-up failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_StartupThroughLoading)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+} // namespace

@@ -230,10 +230,13 @@ TEST(OptionsFileEncoding, FieldsStandAtTheirOffsets) {
 // Spare bytes carry no meaning: they are written as 0 whatever memory holds.
 TEST(OptionsFileEncoding, SpareBytesOfTheModeSettingsAreZero) {
     Settings s;
-    std::memset(static_cast<void*>(&s.values->modesettings), 0x5a, sizeof(GameModeSettings));
+    const size_t spares[] = {1, 5, 23, 29, 33, 53, 89};
+    auto* block = reinterpret_cast<unsigned char*>(&s.values->modesettings);
+    for (size_t spare : spares)
+        block[spare] = 0x5a;
     const std::vector<uint8_t> bytes = s.encode();
-    for (size_t spare : {424, 428, 446, 452, 456, 476, 512})
-        EXPECT_EQ(bytes[spare], 0) << spare;
+    for (size_t spare : spares)
+        EXPECT_EQ(bytes[423 + spare], 0) << spare;
 }
 
 TEST(OptionsFileEncoding, ReadsBackEverySetting) {

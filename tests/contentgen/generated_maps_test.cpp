@@ -1,0 +1,202 @@
+// Checks of the maps the build generated into data/maps (tests run in the build directory).
+#include "map_bytes.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LoadedMap {
+    std::string file;
+    MapLayout layout;
+};
+
+std::vector<int> tileTypes() {
+    std::string raw = readFile("data/maps/tileset.tls");
+    MapBytes b(std::vector<uint8_t>(raw.begin(), raw.end()));
+    std::vector<int> types;
+    for (size_t i = 0; i + 4 <= raw.size(); i += 4)
+        types.push_back(b.intAt(i));
+    types.push_back(0); // tile 960: none
+    return types;
+}
+
+std::vector<LoadedMap> loadMaps(const std::string& dir) {
+    std::vector<LoadedMap> maps;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".map") continue;
+        std::string raw = readFile(entry.path().string());
+        LoadedMap m{entry.path().filename().string(), {}};
+        EXPECT_TRUE(m.layout.parse(MapBytes(std::vector<uint8_t>(raw.begin(), raw.end())))) << m.file;
+        EXPECT_EQ(m.layout.end, raw.size()) << m.file << ": bytes after the draw areas";
+        maps.push_back(m);
+    }
+    return maps;
+}
+
+// Checks every map file must pass, boss maps included.
+void checkMap(const LoadedMap& lm, const std::vector<int>& types) {
+    const MapLayout& m = lm.layout;
+    SCOPED_TRACE(lm.file);
+    EXPECT_EQ(std::vector<int>(m.version, m.version + 4), (std::vector<int>{1, 7, 1, 0}));
+
+    // The statistics match the cells and platforms.
+    int counted[9] = {};
+    auto deadly = [](int t) { return t >= 4 && t <= 6; };
+    std::set<std::pair<int, int>> front;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 15; ++y) {
+            int t = m.types[x][y], b = m.blocks[x][y];
+            counted[0] += deadly(t);
+            counted[1] += m.warpConn[x][y] != -1;
+            counted[2] += t == 3;
+            counted[3] += b == 1;
+            counted[4] += b == 0;
+            counted[5] += b == 6;
+            counted[6] += b >= 11 && b <= 14;
+            counted[8] += t != 0 && t != 2;
+            if (m.tiles[x][y][2] != 960 || m.tiles[x][y][3] != 960) front.insert({x, y});
+            // Cell types agree with the pictures: the highest layer whose tile is not free.
+            int expected = 0;
+            for (int l = 3; l >= 0 && expected == 0; --l)
+                expected = types.at(static_cast<size_t>(m.tiles[x][y][l]));
+            EXPECT_EQ(t, expected) << "type of " << x << "," << y;
+            if (b != 15) {
+                EXPECT_EQ(t, 0) << "block cell " << x << "," << y << " has a tile";
+            }
+        }
+    for (const auto& p : m.platforms)
+        for (int tile : p.tiles)
+            if (tile != 960) {
+                counted[0] += deadly(types.at(static_cast<size_t>(tile)));
+                counted[2] += types.at(static_cast<size_t>(tile)) == 3;
+                counted[7] += 1;
+            }
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(m.statistics[k], counted[k]) << "statistic " << k;
+
+    // Every warp cell belongs to its exit's run, and every connection has two exits or more.
+    std::map<int, int> exitsPerConnection;
+    for (const auto& e : m.exits)
+        ++exitsPerConnection[e[1]];
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 15; ++y) {
+            if (m.warpConn[x][y] == -1) continue;
+            int id = m.warpId[x][y];
+            ASSERT_TRUE(id >= 0 && id < static_cast<int>(m.exits.size())) << x << "," << y;
+            const auto& e = m.exits[static_cast<size_t>(id)];
+            EXPECT_EQ(e[0], m.warpDir[x][y]);
+            EXPECT_EQ(e[1], m.warpConn[x][y]);
+            bool alongRow = e[0] == 0 || e[0] == 2;
+            EXPECT_TRUE(alongRow ? y == e[8] && x >= e[7] && x < e[7] + e[9]
+                                 : x == e[7] && y >= e[8] && y < e[8] + e[9]);
+            EXPECT_EQ(m.types[x][y], 1) << "pipe cells are solid";
+        }
+    for (auto [connection, count] : exitsPerConnection)
+        EXPECT_GE(count, 2) << "connection " << connection;
+
+    // Players appear on open cells only, never inside a wall, a block or a no-spawn cell.
+    for (int kind = 0; kind < 2; ++kind) {
+        EXPECT_FALSE(m.spawnAreas[kind].empty()) << "kind " << kind;
+        for (const auto& a : m.spawnAreas[kind]) {
+            EXPECT_EQ(a[4], (a[2] + 1) * (a[3] + 1));
+            for (int x = a[0]; x <= a[0] + a[2]; ++x)
+                for (int y = a[1]; y <= a[1] + a[3]; ++y) {
+                    EXPECT_TRUE(y > 0 && y < 13 && (m.types[x][y] == 0 || m.types[x][y] == 2) &&
+                                m.blocks[x][y] == 15 && !m.noSpawn[x][y][kind])
+                        << "kind " << kind << " area on " << x << "," << y;
+                }
+        }
+    }
+
+    // The draw areas cover the front layers.
+    for (auto [x, y] : front) {
+        bool covered = false;
+        for (const auto& d : m.drawAreas)
+            covered |= x * 32 >= d[0] && x * 32 < d[0] + d[2] && y * 32 >= d[1] && y * 32 < d[1] + d[3];
+        EXPECT_TRUE(covered) << "front tile at " << x << "," << y;
+    }
+}
+
+} // namespace
+
+TEST(GeneratedMaps, EveryMapIsConsistentAndPlayable) {
+    std::vector<int> types = tileTypes();
+    ASSERT_EQ(types.size(), 961u);
+    std::vector<LoadedMap> maps = loadMaps("data/maps");
+    ASSERT_GE(maps.size(), 16u);
+    std::set<std::string> shown;
+    for (const LoadedMap& m : maps) {
+        checkMap(m, types);
+        std::string name = m.file.substr(m.file.find('_') + 1);
+        name = name.substr(0, name.size() - 4);
+        EXPECT_EQ(name.find(','), std::string::npos) << m.file;
+        EXPECT_TRUE(shown.insert(name).second) << "display name used twice: " << name;
+    }
+    EXPECT_TRUE(fs::is_directory("data/maps/cache"));
+    EXPECT_TRUE(fs::is_empty("data/maps/cache"));
+}
+
+TEST(GeneratedMaps, TheSetShowsEveryFeature) {
+    std::set<int> blocks, eyecandy, music;
+    int hazards = 0, ice = 0, warps = 0, noSpawn[2] = {}, front = 0;
+    int horizontal = 0, vertical = 0, slanted = 0;
+    for (const LoadedMap& lm : loadMaps("data/maps")) {
+        const MapLayout& m = lm.layout;
+        eyecandy.insert(m.eyecandy);
+        music.insert(m.music);
+        hazards += m.statistics[0];
+        warps += m.statistics[1];
+        ice += m.statistics[2];
+        front += !m.drawAreas.empty();
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 15; ++y) {
+                blocks.insert(m.blocks[x][y]);
+                noSpawn[0] += m.noSpawn[x][y][0] != 0;
+                noSpawn[1] += m.noSpawn[x][y][1] != 0;
+            }
+        for (const auto& p : m.platforms) {
+            EXPECT_GT(p.speed, 0) << lm.file;
+            bool sameX = p.sx == p.ex, sameY = p.sy == p.ey;
+            EXPECT_FALSE(sameX && sameY) << lm.file;
+            horizontal += sameY && !sameX;
+            vertical += sameX && !sameY;
+            slanted += !sameX && !sameY;
+        }
+    }
+    for (int code = 0; code < 15; ++code)
+        EXPECT_TRUE(blocks.count(code)) << "block code " << code;
+    EXPECT_EQ(eyecandy, (std::set<int>{0, 1, 2}));
+    EXPECT_GE(music.size(), 8u);
+    EXPECT_GT(hazards, 0);
+    EXPECT_GT(ice, 0);
+    EXPECT_GT(warps, 0);
+    EXPECT_GT(noSpawn[0], 0);
+    EXPECT_GT(noSpawn[1], 0);
+    EXPECT_GT(front, 0);
+    EXPECT_GT(horizontal, 0);
+    EXPECT_GT(vertical, 0);
+    EXPECT_GT(slanted, 0);
+}
+
+TEST(GeneratedMaps, BossMapsStandOnTheirGroundLines) {
+    std::vector<int> types = tileTypes();
+    const std::map<std::string, int> groundRow = {{"dungeon.map", 8}, {"hills.map", 8}, {"volcano.map", 10}};
+    std::vector<LoadedMap> maps = loadMaps("data/maps/special");
+    ASSERT_EQ(maps.size(), 3u);
+    for (const LoadedMap& lm : maps) {
+        checkMap(lm, types);
+        int row = groundRow.at(lm.file);
+        // The boss walks from x 128 to 512 on the top of this row.
+        for (int x = 4; x < 16; ++x) {
+            EXPECT_EQ(lm.layout.types[x][row], 1) << lm.file << " column " << x;
+            EXPECT_EQ(lm.layout.types[x][row - 1], 0) << lm.file << " column " << x;
+        }
+    }
+}

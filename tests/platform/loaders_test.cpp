@@ -1,0 +1,218 @@
+#include "platform/loaders.h"
+
+#include "match/globals.h"
+#include "platform/gfx.h"
+#include "platform/sfx.h"
+#include "support/manual_clock.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+// A font whose 94 glyphs all differ: glyph k (character 33 + k) is 3 pixels wide and
+// shows the bits of k + 1, so two different texts never draw the same picture.
+SDL_Surface* distinctGlyphFont() {
+    const int glyphs = 94, rows = 5;
+    SDL_Surface* s = makeSurface(4 * glyphs + 1, rows + 1, 24);
+    fillRGB(s, 0, 0, 64);
+    for (int k = 0; k <= glyphs; ++k)
+        putRGB(s, 4 * k, 0, 255, 0, 255);
+    for (int k = 0; k < glyphs; ++k)
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < 3; ++i)
+                if (((k + 1) >> ((r * 3 + i) % 7)) & 1) putRGB(s, 4 * k + 1 + i, 1 + r, 255, 255, 255);
+    return s;
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (getPixel(a, x, y) != getPixel(b, x, y)) return false;
+    return true;
+}
+
+bool blank(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (getPixel(s, x, y) != 0) return false;
+    return true;
+}
+
+void pushEvent(Uint8 type) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = SDLK_a;
+    } else if (type == SDL_JOYBUTTONDOWN) {
+        event.jbutton.button = 8;
+        event.jbutton.state = SDL_PRESSED;
+    }
+    ASSERT_EQ(SDL_PushEvent(&event), 0);
+}
+
+// An open (dummy) display, the distinct-glyph font as the small menu font, and a blank
+// 640x480 target in blitdest.
+class LoadersTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(gfx_init(640, 480, false));
+        SDL_Surface* font = distinctGlyphFont();
+        SDL_SaveBMP(font, dir.file("font.bmp").c_str());
+        SDL_FreeSurface(font);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(menu_font_small.init(dir.file("font.bmp")));
+        testing::internal::GetCapturedStdout();
+
+        target = makeSurface(640, 480);
+        blitdest = target;
+        x_shake = y_shake = 0;
+        g_fLoadMessages = true;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+    }
+    void TearDown() override {
+        g_fLoadMessages = true;
+        blitdest = screen;
+        SDL_FreeSurface(target);
+        gfx_close();
+    }
+
+    // The picture that drawing `text` with the small menu font at (0, 0) gives.
+    SDL_Surface* expectedMessage(const std::string& text) {
+        SDL_Surface* reference = makeSurface(640, 480);
+        blitdest = reference;
+        menu_font_small.draw(0, 0, text);
+        blitdest = target;
+        return reference;
+    }
+
+    TempDir dir;
+    ManualClock clock;
+    SDL_Surface* target = nullptr;
+};
+
+TEST_F(LoadersTest, FailuresDrawTheirMessageOnlyWhileLoadMessagesAreOn) {
+    gfxSprite sprite;
+    sfxSound sound;
+    const std::string missing = dir.file("missing.png");
+    const std::string longPath = dir.file(std::string(600, 'x') + ".wav");
+
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> load;
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"gfx", [&](const std::string& p) { return __load_gfx(sprite, p); }, missing,
+         "error loading sprite " + missing},
+        {"gfxck", [&](const std::string& p) { return __load_gfxck(sprite, p); }, missing,
+         "error loading color keyed sprite " + missing},
+        {"gfxa", [&](const std::string& p) { return __load_gfxa(sprite, p, 128); }, missing,
+         "error loading alpha color keyed sprite " + missing},
+        {"sfx", [&](const std::string& p) { return __load_sfx(sound, p); }, missing,
+         "error loading sound " + missing},
+        // The message is cut at 511 characters.
+        {"sfx long", [&](const std::string& p) { return __load_sfx(sound, p); }, longPath,
+         ("error loading sound " + longPath).substr(0, 511)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool messages : {true, false}) {
+            g_fLoadMessages = messages;
+            fillRGB(target, 0, 0, 0);
+            testing::internal::CaptureStdout();
+            EXPECT_FALSE(c.load(c.path));
+            testing::internal::GetCapturedStdout();
+
+            if (messages) {
+                SDL_Surface* reference = expectedMessage(c.message);
+                EXPECT_FALSE(blank(target));
+                EXPECT_TRUE(samePixels(target, reference));
+                SDL_FreeSurface(reference);
+            } else {
+                EXPECT_TRUE(blank(target));
+            }
+        }
+    }
+    EXPECT_EQ(SDL_PollEvent(nullptr), 0) << "a loader never waits for a key";
+}
+
+TEST_F(LoadersTest, GraphicsLoadersKeyOutMagentaExceptThePlainOne) {
+    // Left pixel magenta, right pixel white.
+    SDL_Surface* image = makeSurface(2, 1, 24);
+    putRGB(image, 0, 0, 255, 0, 255);
+    putRGB(image, 1, 0, 255, 255, 255);
+    const std::string path = dir.file("two.bmp");
+    SDL_SaveBMP(image, path.c_str());
+    SDL_FreeSurface(image);
+
+    struct Case {
+        const char* name;
+        std::function<bool(gfxSprite&)> load;
+        bool keyed;
+        int white; // red channel of the right pixel drawn over black
+    };
+    const Case cases[] = {
+        {"gfx", [&](gfxSprite& s) { return __load_gfx(s, path); }, false, 255},
+        {"gfxck", [&](gfxSprite& s) { return __load_gfxck(s, path); }, true, 255},
+        {"gfxa", [&](gfxSprite& s) { return __load_gfxa(s, path, 128); }, true, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gfxSprite sprite;
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(c.load(sprite));
+        testing::internal::GetCapturedStdout();
+
+        fillRGB(target, 0, 0, 0);
+        ASSERT_TRUE(sprite.draw(0, 0));
+        SDL_Color left = getRGB(target, 0, 0);
+        SDL_Color right = getRGB(target, 1, 0);
+        EXPECT_EQ(left.r == 0 && left.b == 0, c.keyed) << int(left.r) << "," << int(left.b);
+        EXPECT_NEAR(right.r, c.white, 8);
+    }
+}
+
+TEST_F(LoadersTest, WaitForKeyEndsAtTheFirstKeyDownAndDiscardsAQuitRequest) {
+    pushEvent(SDL_QUIT);
+    pushEvent(SDL_JOYBUTTONDOWN);
+    pushEvent(SDL_KEYUP);
+    pushEvent(SDL_KEYDOWN);
+    pushEvent(SDL_MOUSEBUTTONDOWN);
+
+    _load_waitforkey();
+
+    SDL_Event event;
+    ASSERT_EQ(SDL_PollEvent(&event), 1);
+    EXPECT_EQ(event.type, SDL_MOUSEBUTTONDOWN) << "events after the key stay queued";
+    EXPECT_EQ(SDL_PollEvent(&event), 0) << "the quit request was discarded";
+}
+
+TEST_F(LoadersTest, WaitForKeySleepsOnTheClockWhileNoEventIsPending) {
+    // A clock that delivers the key after the wait has slept a few times.
+    class KeyAfterSleeps : public ManualClock {
+      public:
+        void delay(uint32_t ms) override {
+            ManualClock::delay(ms);
+            if (++sleeps == 3) pushEvent(SDL_KEYDOWN);
+        }
+        int sleeps = 0;
+    } keyClock;
+
+    _load_waitforkey();
+    EXPECT_EQ(keyClock.sleeps, 3);
+    EXPECT_EQ(keyClock.delayed, 30u);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "platform/skins.h"
 
 #include "platform/gfx.h"
+#include "platform/loaders.h"
 #include "platform/palette.h"
 
 #include <SDL_image.h>
@@ -146,4 +147,31 @@ bool gfx_createfullskin(gfxSprite** sprites, const std::string& path, uint8_t r,
 bool gfx_createmenuskin(gfxSprite** sprites, const std::string& path, uint8_t r, uint8_t g, uint8_t b,
                         int16_t scheme) {
     return createSkin(SkinKind::Menu, sprites, path, r, g, b, scheme);
+}
+
+namespace {
+
+// Draws the skin loaders' failure text (cut to 511 characters).
+void reportSkinFailure(const std::string& path) {
+    char message[512];
+    snprintf(message, sizeof(message), "error loading color keyed sprite %s", path.c_str());
+    _load_drawmsg(message);
+}
+
+} // namespace
+
+bool __load_gfxfullskin(gfxSprite** sprites, const std::string& path, int16_t colour) {
+    if (gfx_createfullskin(sprites, path, 255, 0, 255, colour)) return true;
+    reportSkinFailure(path);
+    return false;
+}
+
+bool __load_gfxmenuskin(gfxSprite** sprites, const std::string& path, int16_t colour) {
+    if (gfx_createmenuskin(sprites, path, 255, 0, 255, colour)) return true;
+    reportSkinFailure(path);
+    return false;
+}
+
+bool LoadFullSkin(gfxSprite** sprites, const std::string& path, int16_t colour) {
+    return __load_gfxfullskin(sprites, path, colour);
 }

@@ -36,3 +36,13 @@ bool gfx_createfullskin(gfxSprite** sprites, const std::string& path, uint8_t r,
                         int16_t scheme);
 bool gfx_createmenuskin(gfxSprite** sprites, const std::string& path, uint8_t r, uint8_t g, uint8_t b,
                         int16_t scheme);
+
+// ---- Loader forms ----------------------------------------------------------------------
+// Build a skin in a colour scheme with magenta as the key. On failure they draw "error
+// loading color keyed sprite <path>" while load messages are on (platform/loaders.h) and
+// answer false; they never wait for a key.
+bool __load_gfxfullskin(gfxSprite** sprites, const std::string& path, int16_t colour);
+bool __load_gfxmenuskin(gfxSprite** sprites, const std::string& path, int16_t colour);
+
+// The ten frames of a skin file in a colour scheme.
+bool LoadFullSkin(gfxSprite** sprites, const std::string& path, int16_t colour);

@@ -1,3 +1,12 @@
-#include "contentgen.h"
+// The game sprites of the Classic graphics pack, family by family.
+#include "art_sprites.h"
 
-void generateSprites(const Output&) {}
+void generateSprites(const Output& out) {
+    art::generateBlockSprites(out);
+    art::generateItemSprites(out);
+    art::generateEnemySprites(out);
+    art::generateProjectileSprites(out);
+    art::generateEffectSprites(out);
+    art::generateAwardSprites(out);
+    art::generateModeSprites(out);
+}

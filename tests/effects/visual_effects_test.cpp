@@ -1,0 +1,147 @@
+#include "effects/animation_effects.h"
+#include "effects/text_effects.h"
+#include "match/globals.h"
+#include "platform/gfx.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class VisualEffects : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        target = makeSurface(640, 480);
+        fillRGB(target, 0, 0, 0);
+        blitdest = target;
+        x_shake = y_shake = 0;
+    }
+    void TearDown() override {
+        blitdest = nullptr;
+        x_shake = y_shake = 0;
+        SDL_FreeSurface(target);
+    }
+    SDL_Surface* target = nullptr;
+};
+
+// A strip of 32x32 frames whose red value tells the frame: frame i is (40 * (i + 1), 0, 0).
+// Row 32 holds the same frames in green.
+SDL_Surface* strip(int frames) {
+    SDL_Surface* s = makeSurface(32 * frames, 64);
+    for (int i = 0; i < frames; i++) {
+        SDL_Rect top = {int16_t(32 * i), 0, 32, 32}, bottom = {int16_t(32 * i), 32, 32, 32};
+        SDL_FillRect(s, &top, SDL_MapRGB(s->format, uint8_t(40 * (i + 1)), 0, 0));
+        SDL_FillRect(s, &bottom, SDL_MapRGB(s->format, 0, uint8_t(40 * (i + 1)), 0));
+    }
+    return s;
+}
+
+TEST_F(VisualEffects, LoopingAnimationStepsEveryDelayUpdatesAndStartsOver) {
+    gfxSprite sheet;
+    sheet.setSurface(strip(3));
+    EC_LoopingAnimation lava(&sheet, 64, 96, 3, 8, 0, 0, 32, 1, 32, 32);
+    EXPECT_EQ(lava.framex, 32); // starts at its first frame
+    std::string frames;
+    for (int update = 1; update <= 32; update++) {
+        lava.update();
+        if (update % 8 == 0) frames += std::to_string(lava.framex / 32);
+    }
+    EXPECT_EQ(frames, "2012");
+    EXPECT_FALSE(lava.dead); // loops for ever
+
+    lava.draw(); // frame 2 of the second row
+    SDL_Color c = getRGB(target, 64, 96);
+    EXPECT_EQ(c.r, 0);
+    EXPECT_GE(c.g, 112);
+    x_shake = 5;
+    lava.update();
+    fillRGB(target, 0, 0, 0);
+    lava.draw(); // the screen shake moves it
+    EXPECT_EQ(getRGB(target, 64, 96).g, 0);
+    EXPECT_GT(getRGB(target, 69, 96).g, 0);
+}
+
+TEST_F(VisualEffects, LoopingAnimationWithALoopCountEnds) {
+    gfxSprite sheet;
+    sheet.setSurface(strip(4));
+    EC_LoopingAnimation twice(&sheet, 0, 0, 4, 2, 2, 0, 0, 0, 32, 32);
+    int updates = 0;
+    while (!twice.dead && updates < 100) {
+        twice.update();
+        updates++;
+    }
+    EXPECT_EQ(updates, 16); // 2 loops of 4 frames of 2 updates
+    EXPECT_EQ(twice.framex, 0);
+}
+
+// A one-glyph font: "!" is a 4x3 white block; the bottom-left pixel is the transparent colour.
+std::string writeFont(const TempDir& dir) {
+    SDL_Surface* s = makeSurface(8, 4, 24); // 24 bits: BMP keeps the colours exact
+    fillRGB(s, 0, 0, 40);
+    for (int x : {0, 1, 6, 7})
+        putRGB(s, x, 0, 255, 0, 255);
+    for (int x = 2; x < 6; x++)
+        for (int y = 1; y < 4; y++)
+            putRGB(s, x, y, 255, 255, 255);
+    putRGB(s, 0, 3, 0, 0, 40);
+    std::string path = dir.file("font.bmp");
+    SDL_SaveBMP(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+TEST_F(VisualEffects, GravTextRisesFallsAndEndsPastTheBottom) {
+    TempDir dir;
+    gfxFont font;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(font.init(writeFont(dir)));
+    testing::internal::GetCapturedStdout();
+    int width = font.getWidth("!!!");
+    ASSERT_GT(width, 0);
+
+    std::string text = "!!!";
+    EC_GravText t(&font, 100, 400, text.c_str(), -2.0f);
+    text[0] = 'x'; // the effect keeps its own copy
+    EXPECT_STREQ(t.text, "!!!");
+    EXPECT_EQ(t.x, float(100 - width / 2));
+
+    t.update();
+    EXPECT_FLOAT_EQ(t.y, 398.0f);
+    EXPECT_FLOAT_EQ(t.vely, -1.6f);
+    int updates = 1;
+    while (!t.dead && updates < 200) {
+        t.update();
+        updates++;
+    }
+    EXPECT_GT(t.y, 480.0f);
+    EXPECT_LE(t.y - t.vely + 0.4f, 480.01f); // it ends in the update that takes it past 480
+}
+
+TEST_F(VisualEffects, GravTextCrossingASideEdgeIsDrawnOnTheOtherSideToo) {
+    TempDir dir;
+    gfxFont font;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(font.init(writeFont(dir)));
+    testing::internal::GetCapturedStdout();
+    int width = font.getWidth("!");
+
+    struct Case {
+        int16_t x;
+        bool twice;
+    } cases[] = {{320, false}, {640, true}, {1, true}};
+    for (const Case& c : cases) {
+        fillRGB(target, 0, 0, 0);
+        EC_GravText t(&font, c.x, 100, "!", 0.0f);
+        EXPECT_EQ(t.x, float(c.x - width / 2));
+        t.draw();
+        int copies = 0; // runs of text pixels along a row through the glyph
+        for (int x = 0; x < 640; x++)
+            if (getRGB(target, x, 101).r == 255 && (x == 0 || getRGB(target, x - 1, 101).r != 255)) copies++;
+        EXPECT_EQ(copies, c.twice ? 2 : 1) << "x " << c.x;
+    }
+}
+
+} // namespace

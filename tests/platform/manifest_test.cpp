@@ -274,6 +274,51 @@ bool hasMagenta(SDL_Surface* s) {
     return false;
 }
 
+// The per-slot mode-skin arrays the splash creates, with empty sprites.
+void makeModeSkinArrays() {
+    for (int k = 0; k < 4; ++k) {
+        spr_pluvet[k] = new gfxSprite*[SKIN_FRAMES];
+        spr_fusebud[k] = new gfxSprite*[SKIN_FRAMES];
+        for (int f = 0; f < SKIN_FRAMES; ++f) {
+            spr_pluvet[k][f] = new gfxSprite;
+            spr_fusebud[k][f] = new gfxSprite;
+        }
+    }
+}
+
+void freeModeSkinArrays() {
+    for (int k = 0; k < 4; ++k) {
+        for (int f = 0; f < SKIN_FRAMES; ++f) {
+            delete spr_pluvet[k][f];
+            delete spr_fusebud[k][f];
+        }
+        delete[] spr_pluvet[k];
+        delete[] spr_fusebud[k];
+        spr_pluvet[k] = spr_fusebud[k] = nullptr;
+    }
+}
+
+// A key press queued before a manifest runs: consumed only when the manifest waits.
+void queueKey() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&key);
+}
+
+bool keyStillQueued() {
+    SDL_Event event;
+    SDL_PumpEvents();
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_KEYDOWN)) == 1;
+}
+
+void flushEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
 // Every data-relative picture the manifests and the splash name, once each.
 std::vector<std::string> manifestPictures() {
     std::vector<std::string> paths;
@@ -384,6 +429,30 @@ TEST(ContentCheck, TheMinimumToStartIsThere) {
         EXPECT_GT(fileSize(std::string("data/maps/special/") + boss), 0) << boss;
 }
 
+// The program's own loaders take the whole generated pack without a failure or a wait.
+TEST(ContentCheck, TheManifestsLoadTheGeneratedPackCleanly) {
+    ASSERT_TRUE(gfx_init(640, 480, false));
+    blitdest = screen;
+    makeModeSkinArrays();
+    queueKey();
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(gfx_loadpalette(kClassic));
+    EXPECT_TRUE(LoadStartGraphics(kClassic));
+    EXPECT_TRUE(LoadMenuGraphics(kClassic));
+    EXPECT_TRUE(LoadGameGraphics(kClassic));
+    std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    EXPECT_TRUE(keyStillQueued());
+    EXPECT_GT(numcolors, 0);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(spr_fusebud[k][9]->getWidth(), 288);
+    flushEvents();
+    freeModeSkinArrays();
+    gfx_freepalette();
+}
+
 // ==== The manifests at work, on a small pack tree of their own =========================
 
 const char kFixturePack[] = "data/gfx/packs/Classic";
@@ -398,27 +467,12 @@ class ManifestRun : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(gfx_init(640, 480, false));
         blitdest = screen;
-        for (int k = 0; k < 4; ++k) {
-            spr_pluvet[k] = new gfxSprite*[SKIN_FRAMES];
-            spr_fusebud[k] = new gfxSprite*[SKIN_FRAMES];
-            for (int f = 0; f < SKIN_FRAMES; ++f) {
-                spr_pluvet[k][f] = new gfxSprite;
-                spr_fusebud[k][f] = new gfxSprite;
-            }
-        }
+        makeModeSkinArrays();
         reset();
     }
 
     void TearDown() override {
-        for (int k = 0; k < 4; ++k) {
-            for (int f = 0; f < SKIN_FRAMES; ++f) {
-                delete spr_pluvet[k][f];
-                delete spr_fusebud[k][f];
-            }
-            delete[] spr_pluvet[k];
-            delete[] spr_fusebud[k];
-            spr_pluvet[k] = spr_fusebud[k] = nullptr;
-        }
+        freeModeSkinArrays();
         flushEvents();
     }
 
@@ -485,25 +539,6 @@ class ManifestRun : public ::testing::Test {
         std::string types(3840, '\0');
         types[0] = 1;
         tmp.write(std::string("data/") + g_TileSetTypesPath, types);
-    }
-
-    // A key press queued before a manifest runs: consumed only when the manifest waits.
-    static void queueKey() {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.state = SDL_PRESSED;
-        key.key.keysym.sym = SDLK_SPACE;
-        ASSERT_EQ(SDL_PushEvent(&key), 0);
-    }
-    static bool keyStillQueued() {
-        SDL_Event event;
-        SDL_PumpEvents();
-        return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_KEYDOWN)) == 1;
-    }
-    static void flushEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
     }
 
     TempDir tmp;

@@ -239,6 +239,15 @@ sfxSound sfx_stun;
 sfxMusic backgroundmusic[5];
 
 // ---- 16. Catalogues (each scans its directory while constructed) -------------
+FiltersList filterslist;
+MapList maplist(filterslist);
+SkinList skinlist;
+AnnouncerList announcerlist;
+MusicList musiclist;
+GraphicsList menugraphicspacklist;
+GraphicsList gamegraphicspacklist;
+SoundsList soundpacklist;
+TourList tourlist;
 
 
 // ---- 17. The menu ------------------------------------------------------------

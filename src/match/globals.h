@@ -246,6 +246,22 @@ extern sfxSound sfx_stun;
 extern sfxMusic backgroundmusic[5];
 
 // ---- 16. Catalogues (each scans its directory while constructed) -------------
+#include "platform/dirlist.h"
+#include "platform/maplist.h"
+#include "platform/musiclist.h"
+#include "platform/skinlist.h"
+
+// The filters come before the maps: every map entry carries one flag per filter file.
+// An empty map or music directory ends the program here, before start-up runs.
+extern FiltersList filterslist;            // the map filter files of "filters/"
+extern MapList maplist;                    // the maps of "maps/", in name order
+extern SkinList skinlist;                  // the player skins of "gfx/skins/"
+extern AnnouncerList announcerlist;        // the announcer packs of "sfx/announcer/"
+extern MusicList musiclist;                // the music packs of "music/"
+extern GraphicsList menugraphicspacklist;  // the graphics packs, as chosen for the menu
+extern GraphicsList gamegraphicspacklist;  // the graphics packs, as chosen for the game
+extern SoundsList soundpacklist;           // the sound packs of "sfx/packs/"
+extern TourList tourlist;                  // the tour files of "tours/"
 
 
 // ---- 17. The menu ------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/skins.h"
 
+#include "match/globals.h"
 #include "platform/gfx.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
@@ -174,4 +175,18 @@ bool __load_gfxmenuskin(gfxSprite** sprites, const std::string& path, int16_t co
 
 bool LoadFullSkin(gfxSprite** sprites, const std::string& path, int16_t colour) {
     return __load_gfxfullskin(sprites, path, colour);
+}
+
+// NOTE: an index outside the catalogue (an empty "gfx/skins/" makes every index one) loads
+// nothing and keeps the slot's sprites as they are.
+bool LoadFullSkin(gfxSprite** sprites, int16_t skin, int16_t colour) {
+    const char* path = skin >= 0 ? skinlist.GetIndex(static_cast<unsigned int>(skin)) : nullptr;
+    if (!path) return false;
+    return __load_gfxfullskin(sprites, path, colour);
+}
+
+bool LoadMenuSkin(int16_t playerID, int16_t skin, int16_t colour) {
+    const char* path = skin >= 0 ? skinlist.GetIndex(static_cast<unsigned int>(skin)) : nullptr;
+    if (!path) return false;
+    return __load_gfxmenuskin(spr_player[playerID], path, colour);
 }

@@ -46,3 +46,9 @@ bool __load_gfxmenuskin(gfxSprite** sprites, const std::string& path, int16_t co
 
 // The ten frames of a skin file in a colour scheme.
 bool LoadFullSkin(gfxSprite** sprites, const std::string& path, int16_t colour);
+// The ten frames of entry `skin` of the skin catalogue; false, loading nothing, when the
+// catalogue has no such entry.
+bool LoadFullSkin(gfxSprite** sprites, int16_t skin, int16_t colour);
+// The menu frames of catalogue entry `skin` into the slot's player skin (spr_player);
+// false, loading nothing, when the catalogue has no such entry.
+bool LoadMenuSkin(int16_t playerID, int16_t skin, int16_t colour);

@@ -12,5 +12,9 @@ extern const char* const g_szDefaultBackgroundPath;
 
 // True when a player continues; false when the user quits (the window closed, Alt+F4) or
 // after a key press when the logo, the credits picture or the default background cannot
-// be loaded. Reads and sets the current packs of the catalogue globals.
+// be loaded. Uses the current entries of the pack, music and map catalogues.
 bool LoadAndSplashScreen();
+
+// The per-slot skin sprite sets (spr_player, spr_pluvet, spr_fusebud) that the splash
+// creates in its loading frame: start-up releases them at shutdown.
+void DeleteSkinSprites();

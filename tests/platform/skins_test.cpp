@@ -248,4 +248,33 @@ TEST_F(SkinSprites, RefusedSkinsLeaveTheSpritesAlone) {
     }
 }
 
+// ---- Skins by catalogue position ---------------------------------------------------------
+
+// The skin catalogue of the generated set; positions outside it load nothing.
+TEST(SkinsByIndex, LoadOnlyWhatTheCatalogueNames) {
+    ASSERT_TRUE(gfx_init(640, 480, false));
+    ASSERT_GT(skinlist.GetCount(), 0);
+    gfxSprite sprites[SKIN_FRAMES];
+    gfxSprite* slots[SKIN_FRAMES];
+    for (int i = 0; i < SKIN_FRAMES; ++i)
+        slots[i] = &sprites[i];
+    spr_player[2] = slots;
+
+    const int16_t outside[] = {-1, static_cast<int16_t>(skinlist.GetCount())};
+    for (int16_t skin : outside) {
+        SCOPED_TRACE(skin);
+        EXPECT_FALSE(LoadFullSkin(slots, skin, 0));
+        EXPECT_FALSE(LoadMenuSkin(2, skin, 0));
+        for (gfxSprite& sprite : sprites)
+            EXPECT_EQ(sprite.getSurface(), nullptr);
+    }
+
+    EXPECT_TRUE(LoadMenuSkin(2, 0, 1));
+    EXPECT_EQ(sprites[2].getWidth(), 288);
+    EXPECT_EQ(sprites[1].getSurface(), nullptr);
+    EXPECT_TRUE(LoadFullSkin(slots, static_cast<int16_t>(skinlist.GetCount() - 1), 3));
+    EXPECT_EQ(sprites[9].getWidth(), 288);
+    spr_player[2] = nullptr;
+}
+
 } // namespace

@@ -107,7 +107,9 @@ TEST(MapRoundTrip, WhatTheWriterWritesTheReaderReads) {
             ASSERT_EQ(map->tile_types[x][y], c.type);
             ASSERT_EQ(map->warps[x][y].direction, c.warpDirection);
             ASSERT_EQ(map->warps[x][y].connection, c.warpConnection);
-            if (c.warpConnection >= 0) ASSERT_EQ(map->warps[x][y].id, compiled.warpIds[x][y]);
+            if (c.warpConnection >= 0) {
+                ASSERT_EQ(map->warps[x][y].id, compiled.warpIds[x][y]);
+            }
             ASSERT_EQ(map->spawn_blocked[0][x][y], c.noSpawn[0]);
             ASSERT_EQ(map->spawn_blocked[1][x][y], c.noSpawn[1]);
         }

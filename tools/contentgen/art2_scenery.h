@@ -75,20 +75,22 @@ inline void cloud(Image& img, int x, int y, int size, Rgb body, Rgb shade, Rgb r
     img.blit(rim == kMagenta ? c : outlined(c, rim), 0, 0);
 }
 
-// A pine tree standing on (x, base), optionally with snow on its boughs.
+// A pine tree standing on (x, base), optionally with snow along its boughs.
 inline void pine(Image& img, int x, int base, int h, const Ramp& c, Rgb trunk, bool snow) {
     Image t(img.width(), img.height());
     t.fillRect(x - 1, base - h / 6, 3, h / 6 + 1, trunk);
     const int tiers = 3;
     for (int k = 0; k < tiers; ++k) {
-        int top = base - h + k * h / 4, bottom = top + h / 2;
-        for (int y = top; y <= bottom && y < base - h / 6 + 1; ++y) {
+        int top = base - h + k * h / 4, bottom = std::min(top + h / 2, base - h / 6);
+        for (int y = top; y <= bottom; ++y) {
             int half = (y - top) * (h / 4 + 2 - k) / (h / 2) + 1;
-            for (int i = -half; i <= half; ++i)
-                t.set(x + i, y, i < 0 ? c.lit : c.body);
-            if (snow && y < bottom - 1 && (y - top) % (h / 4 > 3 ? 4 : 3) == 0)
-                for (int i = -half; i < 0; ++i)
-                    t.set(x + i, y, kWhite);
+            for (int i = -half; i <= half; ++i) {
+                Rgb col = i < 0 ? c.lit : c.body;
+                // Snow lies along the lower edge of each tier and caps the tip.
+                if (snow && (y == bottom || (y == bottom - 1 && (i + y) % 3 != 0) || (k == 0 && y < top + 2)))
+                    col = (i < 0 || y < top + 2) ? kWhite : kIce3;
+                t.set(x + i, y, col);
+            }
         }
     }
     img.blit(outlined(t, c.rim), 0, 0);

@@ -29,6 +29,8 @@ Image shellPicture(int kind, int frame);
 // A 16x16 face of a Plodkin, Turvik or Finnip for the menu icons (half size).
 Image plodkinFrame(int frame);
 Image finnipFrame(int variant, int frame); // facing left
+// Frame `frame` (0-2) of a Zoomrod with its body in `body`, facing left (half size, 16x16).
+Image zoomrodPicture(const Ramp& body, int frame);
 
 // Digit d (0-9) in the small number font: 3x5 pixels in colour `c` (half size).
 Image tinyDigit(int d, Rgb c);

@@ -193,8 +193,12 @@ Image cloudsAndWaterfalls() {
         Image c(W, H);
         c.fillRect(xs[i], tops[i], ws[i], H - tops[i], cliff.body);
         c.fillRect(xs[i], tops[i], 4, H - tops[i], cliff.lit);
-        for (int y = tops[i] + 12; y < H; y += 14)
-            hline(c, xs[i] + 4, xs[i] + ws[i] - 6, y, kRock2);
+        Rng cracks(300 + i);
+        for (int y = tops[i] + 10; y < H; y += 8) {
+            int x0 = xs[i] + 5 + cracks.range(ws[i] - 20), len = 4 + cracks.range(10);
+            hline(c, x0, x0 + len, y, kRock2);
+            c.set(x0 + len + 1, y + 1, kRock2);
+        }
         c.fillRect(xs[i] - 2, tops[i] - 4, ws[i] + 4, 6, kNearHill2);
         hline(c, xs[i] - 2, xs[i] + ws[i] + 1, tops[i] - 4, kNearHill3);
         img.blit(outlined(c, cliff.rim), 0, 0);

@@ -43,27 +43,36 @@ Image shadeBox(int w, int h) {
 
 // The spawn egg: column k of the countdown, 9 whole and 0 about to hatch.
 Image spawnEgg(const Ramp& team, int k) {
-    Image img(16, 16);
-    ellipse(img, 7.5, 8.5, 5.4, 6.6, kWhite);
-    shadeShape(img, kWhite, kGrey[3], kWhite, 2);
-    for (auto [x, y] : {std::pair{5, 6}, {9, 4}, {10, 10}, {5, 11}, {8, 8}})
-        img.fillRect(x, y, 2, 2, team[2]);
-    // The crack grows as the countdown runs out.
+    Image egg(16, 16);
+    ellipse(egg, 7.5, 8.5, 5.4, 6.6, kWhite);
+    shadeShape(egg, kWhite, kGrey[3], kWhite, 2);
+    for (auto [x, y] : {std::pair{5, 5}, {9, 4}, {10, 10}, {5, 11}, {8, 8}})
+        egg.fillRect(x, y, 2, 2, team[2]);
+    // The crack grows across the middle as the countdown runs out.
     static const int cx[7] = {2, 4, 6, 8, 10, 12, 13}, cy[7] = {8, 7, 9, 7, 9, 7, 8};
     const int segments = std::min(6, (9 - k) * 6 / 7);
+    Image crack(16, 16);
     for (int i = 0; i < segments; ++i)
-        line(img, cx[i], cy[i], cx[i + 1], cy[i + 1], kInk);
-    if (k <= 1) { // the top lifts off
-        Image top = img.crop(0, 0, 16, 8);
-        img.fillRect(0, 0, 16, 8, kMagenta);
-        img.blit(top, k == 0 ? 1 : 0, k == 0 ? -2 : -1);
-        img.set(6, 8, kInk); // eyes peek out
-        img.set(9, 8, kInk);
-    }
-    const int bob = k % 2;
-    outline(img);
+        line(crack, cx[i], cy[i], cx[i + 1], cy[i + 1], kInk);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (crack.get(x, y) != kMagenta && egg.get(x, y) != kMagenta) egg.set(x, y, kInk);
     Image out(16, 16);
-    out.blit(img, 0, bob - 1);
+    if (k > 1) {
+        outline(egg);
+        out.blit(egg, 0, k % 2 ? 0 : -1); // it rocks while it waits
+        return out;
+    }
+    // Hatching: the top lifts off and eyes peek out of the dark inside.
+    Image top = egg.crop(0, 0, 16, 8), bottom = egg.crop(0, 8, 16, 8);
+    for (int x = 0; x < 16; ++x)
+        if (bottom.get(x, 0) != kMagenta) bottom.set(x, 0, kGrey[0]);
+    bottom.set(6, 0, kWhite);
+    bottom.set(9, 0, kWhite);
+    outline(top);
+    outline(bottom);
+    out.blit(bottom, 0, 8);
+    out.blit(top, k == 0 ? 1 : 0, k == 0 ? -2 : -1);
     return out;
 }
 

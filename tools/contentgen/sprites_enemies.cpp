@@ -144,36 +144,6 @@ Image finnipDead(int variant) {
 
 // ---- Zoomrod: a flying cannon shell in its owner's colour ----
 
-Image zoomrodFrame(const Ramp& team, int frame) {
-    Image img(16, 16);
-    // Fins at the back, then the body: a capsule with a rounded nose on the left.
-    polygon(img, {{7.5, 5.5}, {13, 1.5}, {13, 5.5}}, kGrey[2]);
-    polygon(img, {{7.5, 10.5}, {13, 14.5}, {13, 10.5}}, kGrey[2]);
-    img.fillRect(4, 5, 8, 6, team[2]);
-    disc(img, 4.5, 7.5, 3.3, team[2]);
-    shadeShape(img, team[2], team[1], team[3]);
-    shadeShape(img, kGrey[2], kGrey[1], kGrey[3]);
-    for (int y = 5; y < 11; ++y)
-        img.set(8, y, kGrey[0]);
-    img.fillRect(12, 6, 1, 4, kGrey[1]);
-    // An angry eye near the nose.
-    img.fillRect(3, 6, 3, 2, kWhite);
-    img.set(3, 7, kBlack);
-    img.set(4, 7, kBlack);
-    img.set(2, 5, kInk);
-    img.set(3, 5, kInk);
-    img.set(4, 5, kInk);
-    img.set(5, 5, team[1]);
-    static const Grid flames[3] = {
-        {"Y..", "OY.", "OOY", "OY.", "Y.."},
-        {"...", "OYY", "OOO", "OYY", "..."},
-        {"Y..", "YOY", "OOY", "YOY", "Y.."},
-    };
-    outline(img);
-    img.blit(grid(flames[frame], stdPalette()), 13, 5);
-    return img; // facing left
-}
-
 // ---- Lavlet: a living lava ball; its trail shows which way it moves ----
 
 // Flame tongues trailing from (x0, y) towards +x, with their lengths varying by frame.
@@ -288,8 +258,8 @@ const Grid kBossLegs[2] = {
 
 // The near arm, hanging or raised over the head.
 const Grid kBossArm[2] = {
-    {"........KAAK....", ".......KAAAAK...", ".......KAAAAK...", ".......KaAAAK...", "........KaAAK...",
-     "........KaAAK...", "........KaAAAK..", ".......KlllllK..", ".......KllKllK..", "........KKKKK..."},
+    {"........KAAK....", ".......KAAaaK...", ".......KAaaaK...", ".......KaaaaK...", "........KaaaK...",
+     "........KaaaK...", "........KaaaaK..", ".......KlllllK..", ".......KllKllK..", "........KKKKK..."},
     {"...KKK..........", "..KlllK.........", "..KllllK........", "..KlllK.........", "...KAAK.........",
      "...KAAAK........", "....KAAAK.......", ".....KAAAK......", "......KAAAK.....", ".......KKK......"},
 };
@@ -320,6 +290,36 @@ void save(const Output& out, const char* path, int w, int h, const std::function
 }
 
 } // namespace
+
+Image zoomrodPicture(const Ramp& team, int frame) {
+    Image img(16, 16);
+    // Fins at the back, then the body: a capsule with a rounded nose on the left.
+    polygon(img, {{7.5, 5.5}, {13, 1.5}, {13, 5.5}}, kGrey[2]);
+    polygon(img, {{7.5, 10.5}, {13, 14.5}, {13, 10.5}}, kGrey[2]);
+    img.fillRect(4, 5, 8, 6, team[2]);
+    disc(img, 4.5, 7.5, 3.3, team[2]);
+    shadeShape(img, team[2], team[1], team[3]);
+    shadeShape(img, kGrey[2], kGrey[1], kGrey[3]);
+    for (int y = 5; y < 11; ++y)
+        img.set(8, y, kGrey[0]);
+    img.fillRect(12, 6, 1, 4, kGrey[1]);
+    // An angry eye near the nose.
+    img.fillRect(3, 6, 3, 2, kWhite);
+    img.set(3, 7, kBlack);
+    img.set(4, 7, kBlack);
+    img.set(2, 5, kInk);
+    img.set(3, 5, kInk);
+    img.set(4, 5, kInk);
+    img.set(5, 5, team[1]);
+    static const Grid flames[3] = {
+        {"Y..", "OY.", "OOY", "OY.", "Y.."},
+        {"...", "OYY", "OOO", "OYY", "..."},
+        {"Y..", "YOY", "OOY", "YOY", "Y.."},
+    };
+    outline(img);
+    img.blit(grid(flames[frame], stdPalette()), 13, 5);
+    return img; // facing left
+}
 
 Image plodkinFrame(int frame) {
     return grid(kPlodkin[frame], plodkinPalette());
@@ -397,13 +397,13 @@ void generateEnemySprites(const Output& out) {
     save(out, "projectiles/zoomrod.png", 96, 256, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 3; ++f) {
-                place(s, zoomrodFrame(kPlayer[c], f), 32 * f, 64 * c);
-                place(s, zoomrodFrame(kPlayer[c], f).mirrored(), 32 * f, 64 * c + 32);
+                place(s, zoomrodPicture(kPlayer[c], f), 32 * f, 64 * c);
+                place(s, zoomrodPicture(kPlayer[c], f).mirrored(), 32 * f, 64 * c + 32);
             }
     });
     save(out, "eyecandy/zoomroddead.png", 64, 128, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c) {
-            Image left = flippedV(zoomrodFrame(kPlayer[c], 0));
+            Image left = flippedV(zoomrodPicture(kPlayer[c], 0));
             place(s, left.mirrored(), 0, 32 * c); // was flying right
             place(s, left, 32, 32 * c);
         }

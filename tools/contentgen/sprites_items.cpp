@@ -191,19 +191,6 @@ Image bombPicture() {
     return grid(g, with(stdPalette(), {{'X', kBlack}}));
 }
 
-Image zoomrodPicture() {
-    static const Grid g = {
-        "................", "................", "................", ".......KKKKKK...",
-        "..KK..KxxxxxxKK.", ".KOYKKxxxxWKxxK.", "KOYYYKxxxxWKxxxK", "KYWWYKxxxxxxxxxK",
-        "KOYYYKxxxxxxxxxK", ".KOYKKxxxxxxxxK.", "..KK..KxxxxxxKK.", ".......KKKKKK...",
-        "................", "................", "................", "................",
-    };
-    Image img = grid(g, stdPalette());
-    Image out = blank16();
-    out.blit(img, 0, 2);
-    return out;
-}
-
 // A quake block: a framed block with a symbol whose glow pulses over eight frames.
 Image quakeBlock(const Ramp& body, const Grid& symbol, int frame) {
     static const int glow[8] = {0, 1, 2, 3, 3, 2, 1, 0};
@@ -390,7 +377,8 @@ Image itemPicture(int type) {
     case 9:
         return powFrame(0);
     case 10:
-        return zoomrodPicture();
+        return zoomrodPicture(Ramp{{kBlack, Rgb{44, 44, 60}, Rgb{76, 76, 96}, Rgb{128, 128, 148}}}, 1)
+            .mirrored();
     case 11:
         return hammerPicture();
     case 12:
@@ -463,7 +451,7 @@ void generateItemSprites(const Output& out) {
     single("powerups/fusebudpowerup.png", fusebudPicture());
     strip("powerups/powpowerup.png", 8, powFrame);
     strip("powerups/modpowerup.png", 8, modFrame);
-    single("powerups/zoomrodpowerup.png", zoomrodPicture());
+    single("powerups/zoomrodpowerup.png", itemPicture(10));
     {
         Image sheet(64, 32);
         place(sheet, featherPicture(), 0, 0);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Regenerates the data set into a scratch directory and checks that it is byte-identical to
+# the build's data/ (the generator is deterministic) and stays under its size budget.
+#   check_generated.sh GENERATOR DATA_DIR
+set -euo pipefail
+generator=$1
+data=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+"$generator" "$scratch/data"
+if ! diff -r -q -x .generated "$data" "$scratch/data"; then
+  echo "FAIL: a second run of the generator wrote different files"
+  exit 1
+fi
+kib=$(du -sk "$scratch/data" | cut -f1)
+files=$(find "$scratch/data" -type f | wc -l)
+echo "generated $files files, $kib KiB"
+if [ "$kib" -ge $((30 * 1024)) ]; then
+  echo "FAIL: the data set is over 30 MiB"
+  exit 1
+fi

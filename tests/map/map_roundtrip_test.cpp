@@ -172,11 +172,27 @@ std::vector<std::string> mapsIn(const std::string& dir) {
     return files;
 }
 
+// A player dropped at a spawn point of the map stands in open cells.
+void expectOpenSpawnPoints(CMap& map) {
+    for (int i = 0; i < 8; ++i) {
+        int16_t x = -1, y = -1;
+        map.findspawnpoint(0, &x, &y, 22, 25, false);
+        ASSERT_TRUE(x >= 0 && x < 640 && y >= 0 && y < 480) << x << "," << y;
+        for (int cy = y / 32; cy <= (y + 24) / 32; ++cy)
+            for (int cx = x / 32; cx <= (x + 21) / 32; ++cx) {
+                TileType t = map.map(cx, cy);
+                EXPECT_TRUE(t == TILE_FREE || t == TILE_SOLID_ON_TOP) << "cell " << cx << "," << cy;
+                EXPECT_EQ(map.block_codes[cx % 20][cy], 15) << "cell " << cx << "," << cy;
+            }
+    }
+}
+
 TEST(ShippedMaps, EveryMapReadsAtEveryDepthAndCarriesTheAreasOfItsCells) {
     std::vector<std::string> files = mapsIn("data/maps");
     std::vector<std::string> boss = mapsIn("data/maps/special");
     files.insert(files.end(), boss.begin(), boss.end());
-    ASSERT_FALSE(files.empty());
+    ASSERT_GE(files.size(), 16u + 3u);
+    srand(7);
     auto map = std::make_unique<CMap>();
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
@@ -185,6 +201,7 @@ TEST(ShippedMaps, EveryMapReadsAtEveryDepthAndCarriesTheAreasOfItsCells) {
         ASSERT_TRUE(map->loadMap(file, READ_FULL));
         EXPECT_GT(map->spawn_area_total[0], 0);
         expectAreasRemade(*map);
+        expectOpenSpawnPoints(*map);
     }
 }
 

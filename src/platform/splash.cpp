@@ -100,7 +100,7 @@ const char* const kContributors[] = {
     "Survival",
     "Boss Battle",
     // Items
-    "Fire Flower",
+    "Fireballs",
     "Hammer",
     "Sledge Hammer",
     "Boomerang",
@@ -112,7 +112,7 @@ const char* const kContributors[] = {
     "POW",
     "MOd",
     "Clock",
-    "Mystery Mushroom",
+    "Player Swap",
     "Bomb",
     "Shells",
     "Throw Blocks",
@@ -125,7 +125,7 @@ const char* const kContributors[] = {
     "Bounce Blocks",
     "Item Boxes",
     "Switch Blocks",
-    "Warp Pipes",
+    "Warps",
     "Moving Platforms",
     // Tours and sound
     "The Frontier Tour",

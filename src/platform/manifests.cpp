@@ -288,3 +288,15 @@ bool LoadGameGraphics(const std::string& pack) {
     g_map.loadTileSet(convertPath(g_TileSetTypesPath), images);
     return true;
 }
+
+bool LoadStartGraphics() {
+    return LoadStartGraphics(menugraphicspacklist.current_name());
+}
+
+bool LoadMenuGraphics() {
+    return LoadMenuGraphics(menugraphicspacklist.current_name());
+}
+
+bool LoadGameGraphics() {
+    return LoadGameGraphics(gamegraphicspacklist.current_name());
+}

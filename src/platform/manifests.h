@@ -68,3 +68,9 @@ bool LoadMenuGraphics(const std::string& pack);
 // The game fonts, the mode skins of the four slots, the 122 game sprites and the tile set.
 // The per-slot skin arrays must exist (the splash creates them).
 bool LoadGameGraphics(const std::string& pack);
+
+// The same from the current pack of menugraphicspacklist (start and menu graphics) or
+// gamegraphicspacklist (game graphics).
+bool LoadStartGraphics();
+bool LoadMenuGraphics();
+bool LoadGameGraphics();

@@ -1,5 +1,6 @@
 #include "platform/palette.h"
 
+#include "match/globals.h"
 #include "platform/path.h"
 
 #include <SDL.h>
@@ -80,4 +81,8 @@ bool gfx_loadpalette(const std::string& pack) {
 
     SDL_FreeSurface(image);
     return true;
+}
+
+bool gfx_loadpalette() {
+    return gfx_loadpalette(gamegraphicspacklist.current_name());
 }

@@ -28,5 +28,7 @@ extern uint8_t* colorschemes[NUM_COLOR_SCHEMES][NUM_SCHEME_VARIANTS][3];
 // A file that cannot be read, is not 24 bits per pixel or has fewer than 37 rows
 // prints "Couldn't load color palette: ..." and leaves the palette empty.
 bool gfx_loadpalette(const std::string& pack);
+// The same for the current game graphics pack (gamegraphicspacklist).
+bool gfx_loadpalette();
 // Releases the tables; the palette is then empty.
 void gfx_freepalette();

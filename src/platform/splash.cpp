@@ -210,8 +210,8 @@ bool loadEverything() {
     createSkinSprites();
 
     // A failing manifest has already waited for a key; the splash goes on.
-    LoadMenuGraphics(menugraphicspacklist.current_name());
-    LoadGameGraphics(gamegraphicspacklist.current_name());
+    LoadMenuGraphics();
+    LoadGameGraphics();
 
     const std::string background =
         convertPath(g_szDefaultBackgroundPath, gamegraphicspacklist.current_name());
@@ -253,7 +253,7 @@ void dimBackdrop() {
 } // namespace
 
 bool LoadAndSplashScreen() {
-    LoadStartGraphics(menugraphicspacklist.current_name());
+    LoadStartGraphics();
 
     gfxSprite logo;
     if (!__load_gfx(logo, convertPath(g_szSplashLogoPath, menugraphicspacklist.current_name()))) {

@@ -2,6 +2,8 @@
 // and the map's per-frame update.
 
 #include "map/map.h"
+#include "match/globals.h"
+#include "platform/gfx.h"
 
 #include <cstdlib>
 
@@ -42,5 +44,25 @@ void CMap::clearWarpLocks() {
     for (int i = 0; i < NUMWARPCONNECTIONS; i++) {
         warp_locked[i] = false;
         warp_lock_timer[i] = 0;
+    }
+}
+
+void CMap::update() {
+    int16_t last = highest_connection < NUMWARPCONNECTIONS ? highest_connection : NUMWARPCONNECTIONS - 1;
+    for (int16_t c = 0; c <= last; c++) {
+        if (!warp_locked[c]) continue;
+        if (++warp_lock_timer[c] > game_values.warplocktime) {
+            warp_locked[c] = false;
+            warp_lock_timer[c] = 0;
+        }
+    }
+    front_animations.update();
+    back_animations.update();
+}
+
+void CMap::drawWarpLocks() {
+    for (int16_t i = 0; i < warp_exit_count; i++) {
+        const WarpExit& e = warp_exits[i];
+        if (isconnectionlocked(e.connection)) spr_warplock.draw(e.lock_x, e.lock_y);
     }
 }

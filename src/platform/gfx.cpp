@@ -157,34 +157,13 @@ gfxSprite::~gfxSprite() {
     freeSurface();
 }
 
-bool gfxSprite::init(const std::string& filename) {
-    printf("loading sprite %s...", filename.c_str());
-    freeSurface();
-
-    SDL_Surface* loaded = IMG_Load(filename.c_str());
-    if (!loaded) {
-        printf("\n ERROR: Couldn't load %s: %s\n", filename.c_str(), SDL_GetError());
-        return false;
-    }
-
-    surface = SDL_DisplayFormat(loaded);
-    if (!surface) {
-        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", filename.c_str(),
-               SDL_GetError());
-        surface = loaded;
-        return false;
-    }
-    SDL_FreeSurface(loaded);
-
-    dst_rect.w = src_rect.w = static_cast<Uint16>(surface->w);
-    dst_rect.h = src_rect.h = static_cast<Uint16>(surface->h);
-    src_rect.x = src_rect.y = 0;
-    printf("done\n");
-    return true;
-}
-
-bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b) {
-    printf("loading sprite %s...", filename.c_str());
+// The three load forms share one path: load, optionally key and blend, convert. A failed
+// key, blend or conversion leaves the image as loaded in the sprite.
+bool gfxSprite::load(const std::string& filename, const SDL_Color* key, int alpha) {
+    if (alpha >= 0)
+        printf("Loading sprite %s ...", filename.c_str());
+    else
+        printf("loading sprite %s...", filename.c_str());
     freeSurface();
 
     SDL_Surface* loaded = IMG_Load(filename.c_str());
@@ -194,47 +173,17 @@ bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t 
     }
     surface = loaded;
 
-    if (SDL_SetColorKey(loaded, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(loaded->format, r, g, b)) < 0) {
+    if (key && SDL_SetColorKey(loaded, SDL_SRCCOLORKEY | SDL_RLEACCEL,
+                               SDL_MapRGB(loaded->format, key->r, key->g, key->b)) < 0) {
         printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", filename.c_str(), SDL_GetError());
         return false;
     }
-
-    SDL_Surface* converted = SDL_DisplayFormat(loaded);
-    if (!converted) {
-        printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", filename.c_str(),
-               SDL_GetError());
-        return false;
-    }
-    SDL_FreeSurface(loaded);
-    surface = converted;
-
-    dst_rect.w = static_cast<Uint16>(surface->w);
-    dst_rect.h = static_cast<Uint16>(surface->h);
-    printf("done\n");
-    return true;
-}
-
-bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    printf("Loading sprite %s ...", filename.c_str());
-    freeSurface();
-
-    SDL_Surface* loaded = IMG_Load(filename.c_str());
-    if (!loaded) {
-        printf("\n ERROR: Couldn't load %s: %s\n", filename.c_str(), SDL_GetError());
-        return false;
-    }
-    surface = loaded;
-
-    if (SDL_SetColorKey(loaded, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(loaded->format, r, g, b)) < 0) {
-        printf("\n ERROR: Couldn't set ColorKey + RLE for %s: %s\n", filename.c_str(), SDL_GetError());
-        return false;
-    }
-    if (SDL_SetAlpha(loaded, SDL_SRCALPHA | SDL_RLEACCEL, a) < 0) {
+    if (alpha >= 0 && SDL_SetAlpha(loaded, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha)) < 0) {
         printf("\n ERROR: Couldn't set per-surface alpha on %s: %s\n", filename.c_str(), SDL_GetError());
         return false;
     }
 
-    SDL_Surface* converted = SDL_DisplayFormatAlpha(loaded);
+    SDL_Surface* converted = alpha >= 0 ? SDL_DisplayFormatAlpha(loaded) : SDL_DisplayFormat(loaded);
     if (!converted) {
         printf("\n ERROR: Couldn't convert %s to the display's pixel format: %s\n", filename.c_str(),
                SDL_GetError());
@@ -247,6 +196,25 @@ bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t 
     dst_rect.h = static_cast<Uint16>(surface->h);
     printf("done\n");
     return true;
+}
+
+bool gfxSprite::init(const std::string& filename) {
+    if (!load(filename, nullptr, -1)) return false;
+    // Only the plain form also resets the source rectangle to the whole image.
+    src_rect.x = src_rect.y = 0;
+    src_rect.w = dst_rect.w;
+    src_rect.h = dst_rect.h;
+    return true;
+}
+
+bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b) {
+    SDL_Color key{r, g, b, 0};
+    return load(filename, &key, -1);
+}
+
+bool gfxSprite::init(const std::string& filename, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    SDL_Color key{r, g, b, 0};
+    return load(filename, &key, a);
 }
 
 bool gfxSprite::draw(int16_t x, int16_t y) {

@@ -62,6 +62,7 @@ class gfxSprite {
     bool GetWrap() const { return wrap; }
 
   private:
+    bool load(const std::string& filename, const SDL_Color* key, int alpha);
     SDL_Surface* surface;
     SDL_Rect dst_rect; // scratch rectangles of the last draw
     SDL_Rect src_rect;

@@ -528,3 +528,70 @@ TEST_F(MapFileTest, LocksAreClearedByAFullRead) {
 }
 
 } // namespace
+
+namespace {
+
+// Whatever a file held, an accepted map keeps every value inside the ranges the game indexes by.
+void expectInRange(const CMap& map) {
+    for (int x = 0; x < 20; x++) {
+        for (int y = 0; y < 15; y++) {
+            for (int l = 0; l < 4; l++)
+                ASSERT_TRUE(map.tiles[x][y][l] >= 0 && map.tiles[x][y][l] <= 960);
+            ASSERT_TRUE(map.tile_types[x][y] >= TILE_FREE && map.tile_types[x][y] <= TILE_DEATH_ON_BOTTOM);
+            ASSERT_TRUE(map.block_codes[x][y] >= 0 && map.block_codes[x][y] <= 15);
+            const Warp& w = map.warps[x][y];
+            ASSERT_TRUE((w.connection == -1 && w.direction == -1) ||
+                        (w.connection >= 0 && w.connection <= 9 && w.direction >= 0 && w.direction <= 3));
+        }
+    }
+    ASSERT_LE(map.warp_exit_count, 32);
+    for (int i = 0; i < map.warp_exit_count; i++)
+        ASSERT_TRUE(map.warp_exits[i].connection >= 0 && map.warp_exits[i].connection <= 9);
+    ASSERT_TRUE(map.highest_connection >= 0 && map.highest_connection <= 9);
+    for (int kind = 0; kind < 2; kind++) {
+        ASSERT_TRUE(map.spawn_area_count[kind] >= 0 && map.spawn_area_count[kind] <= 128);
+        ASSERT_GE(map.spawn_area_total[kind], 0);
+    }
+    ASSERT_TRUE(map.draw_area_count >= 0 && map.draw_area_count <= 128);
+    ASSERT_TRUE(map.music_category >= 0 && map.music_category <= 10);
+    ASSERT_EQ(map.background_file[127], '\0');
+    for (int i = 0; i < map.platform_count; i++) {
+        const MovingPlatform& p = *map.platforms[i];
+        ASSERT_TRUE(p.width_tiles >= 1 && p.width_tiles <= 20 && p.height_tiles >= 1 && p.height_tiles <= 15);
+    }
+}
+
+TEST_F(MapFileTest, CorruptedFilesAreReadSafelyOrRefused) {
+    // Values that sit on the edges of the ranges the reader checks.
+    const int32_t nasty[] = {-1,  0,   1,   9,   10,    15,    16,     127,       128,
+                             129, 300, 960, 961, 32767, 65536, 100000, INT32_MIN, INT32_MAX};
+    for (ReadType type : {READ_FULL, READ_PREVIEW}) {
+        for (auto [c, d] : {std::pair{1, 0}, {0, 1}, {0, 0}}) {
+            Bytes good = write17(richMap(), c, d);
+            int accepted = 0;
+            for (unsigned seed = 1; seed <= 150; seed++) {
+                srand(seed);
+                Bytes b = good;
+                int changes = 1 + rand() % 6;
+                for (int k = 0; k < changes; k++) {
+                    size_t at = size_t(rand()) % (b.size() / 4) * 4;
+                    b.data.replace(at, 4, Bytes().i(nasty[rand() % (sizeof(nasty) / 4)]).data);
+                }
+                if (rand() % 4 == 0) b = cut(b, size_t(rand()) % b.size());
+                SCOPED_TRACE(testing::Message() << "1.7." << c << "." << d << " seed " << seed);
+                testing::internal::CaptureStdout();
+                bool ok = load(b, type);
+                testing::internal::GetCapturedStdout();
+                if (ok) {
+                    accepted++;
+                    expectInRange(*map);
+                } else {
+                    expectEmpty(*map);
+                }
+            }
+            EXPECT_GT(accepted, 0); // the checks are not a blanket refusal
+        }
+    }
+}
+
+} // namespace

@@ -1,7 +1,11 @@
 #include "map/map.h"
+#include "map/moving_platform.h"
+#include "match/globals.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -169,6 +173,151 @@ TEST(MapModel, ConstructionAndClearing) {
     EXPECT_EQ(map->block_codes[2][2], BLOCKCELL_NONE);
     EXPECT_EQ(map->spawn_area_count[0], 3);
     EXPECT_EQ(map->draw_area_count, 2);
+}
+
+} // namespace
+
+namespace {
+
+class SpawnPointTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        map = std::make_unique<CMap>();
+        savedstyle = game_values.spawnstyle;
+        game_values.spawnstyle = 0;
+    }
+    void TearDown() override {
+        map->clearPlatforms();
+        game_values.spawnstyle = savedstyle;
+    }
+
+    void areas(std::initializer_list<SpawnArea> list) {
+        map->spawn_area_count[0] = 0;
+        map->spawn_area_total[0] = 0;
+        for (const SpawnArea& a : list) {
+            map->spawn_areas[0][map->spawn_area_count[0]++] = a;
+            map->spawn_area_total[0] = int16_t(map->spawn_area_total[0] + a.size);
+        }
+    }
+
+    // A 2x2-tile platform standing still over the given centre.
+    void platformAt(float x, float y) {
+        int16_t** tiles = new int16_t*[2];
+        for (int i = 0; i < 2; i++)
+            tiles[i] = new int16_t[2]{960, 960};
+        MovingPlatform** list = new MovingPlatform*[map->platform_count + 1];
+        for (int i = 0; i < map->platform_count; i++)
+            list[i] = map->platforms[i];
+        list[map->platform_count] =
+            new MovingPlatform(tiles, 2, 2, new MovingPlatformPath(2, x, y, x + 100, y), true, false);
+        delete[] map->platforms;
+        map->platforms = list;
+        map->platform_count++;
+    }
+
+    std::pair<int, int> find(int16_t w, int16_t h, bool centred) {
+        int16_t x = -999, y = -999;
+        map->findspawnpoint(0, &x, &y, w, h, centred);
+        return {x, y};
+    }
+
+    // How many values rand() handed out since srand(seed), given the value it hands out next.
+    static int drawsBefore(unsigned seed, int next) {
+        srand(seed);
+        for (int n = 0; n < 1000; n++)
+            if (rand() == next) return n;
+        return -1;
+    }
+
+    std::unique_ptr<CMap> map;
+    int16_t savedstyle = 0;
+};
+
+TEST_F(SpawnPointTest, NoAreaGivesTheMiddleOfTheScreenAndTouchesNoPlatform) {
+    platformAt(100, 100);
+    map->platforms[0]->zone_left = 1234;
+    areas({});
+    EXPECT_EQ(find(22, 25, false), std::make_pair(320, 224));
+    EXPECT_EQ(map->platforms[0]->zone_left, 1234);
+
+    // Areas too small for the box, on every try: the same answer, never the caller's values.
+    areas({{3, 5, 0, 0, 1}, {8, 2, 0, 0, 1}});
+    EXPECT_EQ(find(64, 64, false), std::make_pair(320, 224));
+}
+
+TEST_F(SpawnPointTest, PointsInsideAnArea) {
+    areas({{3, 5, 0, 0, 1}});
+    int minx = 999, maxx = -999, miny = 999, maxy = -999;
+    for (unsigned seed = 1; seed <= 300; seed++) {
+        srand(seed);
+        auto [x, y] = find(22, 25, false);
+        minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y),
+        maxy = std::max(maxy, y);
+    }
+    EXPECT_EQ(minx, 97);
+    EXPECT_EQ(maxx, 104);
+    EXPECT_EQ(miny, 161);
+    EXPECT_EQ(maxy, 165);
+
+    // Centred: the middle of a cell.
+    EXPECT_EQ(find(32, 32, true), std::make_pair(96, 160));
+    // An area two columns wide never gives its second column when centred.
+    areas({{3, 5, 1, 0, 2}});
+    for (unsigned seed = 1; seed <= 50; seed++) {
+        srand(seed);
+        EXPECT_EQ(find(22, 25, true), std::make_pair(96 + 16 - 11, 160 + 16 - 12));
+    }
+}
+
+TEST_F(SpawnPointTest, AnAreaTooSmallPassesTheChoiceOn) {
+    areas({{0, 1, 0, 0, 1}, {5, 5, 2, 1, 6}});
+    for (unsigned seed = 1; seed <= 50; seed++) {
+        srand(seed);
+        auto [x, y] = find(40, 20, false);
+        EXPECT_GE(x, 160);
+        EXPECT_LE(x + 40, 256);
+        EXPECT_GE(y, 160);
+        EXPECT_LE(y + 20, 224);
+    }
+}
+
+TEST_F(SpawnPointTest, TriesUntilClearOfThePlatformsSixteenAtMost) {
+    // Three draws a try (area, x, y) for a box placed freely in a one-cell area.
+    areas({{3, 5, 0, 0, 1}});
+    srand(11);
+    find(22, 25, false);
+    EXPECT_EQ(drawsBefore(11, rand()), 48); // no platform: all 16 tries
+
+    platformAt(500, 400); // nowhere near
+    srand(11);
+    find(22, 25, false);
+    EXPECT_EQ(drawsBefore(11, rand()), 3);
+
+    platformAt(112, 176); // over the area: every try fails; the 16th try's point stands
+    srand(11);
+    auto point = find(22, 25, false);
+    EXPECT_EQ(drawsBefore(11, rand()), 48);
+    srand(11);
+    for (int i = 0; i < 45; i++)
+        rand();
+    rand();
+    int dx = rand() % 8 + 1, dy = rand() % 5 + 1;
+    EXPECT_EQ(point, std::make_pair(96 + dx, 160 + dy));
+}
+
+TEST_F(SpawnPointTest, TheSpawnStyleLooksAheadAlongThePlatformsPaths) {
+    areas({{3, 5, 0, 0, 1}});
+    platformAt(100, 100); // speed 2 to the right
+    struct Case {
+        int16_t style;
+        int left;
+    } cases[] = {{0, 68}, {1, 68 - 72}, {2, 68 - 102}};
+    for (const Case& c : cases) {
+        game_values.spawnstyle = c.style;
+        find(22, 25, false);
+        EXPECT_EQ(map->platforms[0]->zone_left, c.left) << "style " << c.style;
+        EXPECT_EQ(map->platforms[0]->zone_top, 68);
+    }
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "map/map.h"
+#include "match/globals.h"
+#include "platform/gfx.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,76 @@ TEST_F(WarpsTest, LocksStayInsideTheirTables) {
     EXPECT_TRUE(map->isconnectionlocked(9));
     map->clearWarpLocks();
     EXPECT_FALSE(map->isconnectionlocked(9));
+}
+
+} // namespace
+
+namespace {
+
+class WarpLocksTest : public WarpsTest {
+  protected:
+    void SetUp() override {
+        WarpsTest::SetUp();
+        saved = game_values.warplocktime;
+    }
+    void TearDown() override { game_values.warplocktime = saved; }
+    int16_t saved = 0;
+};
+
+TEST_F(WarpLocksTest, ALockedConnectionOpensAfterTheLockTimePlusOneUpdates) {
+    game_values.warplocktime = 186;
+    map->lockconnection(2);
+    for (int update = 1; update <= 186; update++) {
+        map->update();
+        ASSERT_TRUE(map->isconnectionlocked(2)) << "update " << update;
+        if (update == 100) map->lockconnection(2); // locking again does not lengthen the lock
+    }
+    map->update();
+    EXPECT_FALSE(map->isconnectionlocked(2));
+    EXPECT_EQ(map->warp_lock_timer[2], 0);
+}
+
+TEST_F(WarpLocksTest, OnlyConnectionsUpToTheHighestAge) {
+    game_values.warplocktime = 1;
+    map->lockconnection(5);
+    map->lockconnection(7); // above the map's highest connection: never ages
+    map->update();
+    map->update();
+    EXPECT_FALSE(map->isconnectionlocked(5));
+    EXPECT_TRUE(map->isconnectionlocked(7));
+
+    map->highest_connection = 300; // never walked past the tables
+    map->lockconnection(9);
+    map->update();
+    map->update();
+    EXPECT_FALSE(map->isconnectionlocked(9));
+}
+
+TEST_F(WarpLocksTest, OneLockIconPerOpeningOfALockedConnection) {
+    SDL_Surface* target = makeSurface(640, 480);
+    fillRGB(target, 0, 0, 0);
+    blitdest = target;
+    SDL_Surface* icon = makeSurface(32, 32);
+    fillRGB(icon, 255, 255, 0);
+    spr_warplock.setSurface(icon);
+    int16_t lockx[4] = {10, 100, 200, 300};
+    for (int i = 0; i < 4; i++) {
+        map->warp_exits[i].lock_x = lockx[i];
+        map->warp_exits[i].lock_y = 50;
+    }
+
+    map->drawWarpLocks();
+    EXPECT_EQ(getRGB(target, 10, 50).r, 0);
+    map->lockconnection(2);
+    map->drawWarpLocks();
+    EXPECT_EQ(getRGB(target, 10, 50).r, 255);
+    EXPECT_EQ(getRGB(target, 100, 50).r, 0); // connection 5 is open
+    EXPECT_EQ(getRGB(target, 200, 50).r, 255);
+    EXPECT_EQ(getRGB(target, 300, 50).r, 255);
+
+    spr_warplock.setSurface(nullptr);
+    blitdest = nullptr;
+    SDL_FreeSurface(target);
 }
 
 } // namespace

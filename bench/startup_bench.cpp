@@ -3,12 +3,14 @@
 //    open (exec, the static construction of every global with its catalogue scans, the
 //    banner), which then ends at once;
 //  - the catalogue scans alone, as static construction makes them;
-//  - hopbrawl_main() in this process: display, audio, defaults, options file and loading,
-//    then shutdown.
+//  - hopbrawl_main() in this process: display, audio, defaults, options file, the splash
+//    with its loading frame (player 1 presses Select whenever the splash sleeps, so the
+//    logo is skipped and the splash ends on the frame after loading), then shutdown.
 // Run from the build directory, which holds the generated data/ tree and the game.
 
 #include "match/globals.h"
 #include "match/startup.h"
+#include "platform/clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +81,30 @@ void BM_CatalogueScans(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueScans)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
 
+// The real clock, with a Select press whenever the program sleeps and none is pending.
+class PressingClock : public Clock {
+  public:
+    PressingClock() { setClock(this); }
+    ~PressingClock() override { setClock(nullptr); }
+    uint32_t ticks() override { return systemClock().ticks(); }
+    void delay(uint32_t ms) override {
+        SDL_Event pending;
+        if (SDL_PeepEvents(&pending, 1, SDL_PEEKEVENT, SDL_KEYDOWNMASK) == 0) {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.state = SDL_PRESSED;
+            event.key.keysym.sym = SDLK_RETURN;
+            SDL_PushEvent(&event);
+            event.type = SDL_KEYUP;
+            event.key.state = SDL_RELEASED;
+            SDL_PushEvent(&event);
+        }
+        systemClock().delay(ms);
+    }
+};
+
 void BM_StartupThroughLoading(benchmark::State& state) {
+    PressingClock clock;
     for (auto _ : state) {
         int status;
         {

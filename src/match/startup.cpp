@@ -5,7 +5,9 @@
 #include "match/mode_goals.h"
 #include "menu/options_file.h"
 #include "platform/gfx.h"
+#include "platform/palette.h"
 #include "platform/sfx.h"
+#include "platform/splash.h"
 
 #include <SDL.h>
 
@@ -93,15 +95,15 @@ void createScoresAndModes() {
 
 void deleteScoresAndModes() {}
 
-// The splash loader makes ten sprites for each colour of the three skin sets.
-void deleteSkinSprites(gfxSprite** sprites[4]) {
-    for (int color = 0; color < 4; color++) {
-        if (!sprites[color]) continue;
-        for (int frame = 0; frame < 10; frame++)
-            delete sprites[color][frame];
-        delete[] sprites[color];
-        sprites[color] = nullptr;
-    }
+// What start-up made for the run: the joysticks, the skin sprites of the splash and the
+// map-filter tables.
+void releaseRunResources() {
+    closeJoysticks();
+    DeleteSkinSprites();
+    delete[] game_values.mapfilters;
+    game_values.mapfilters = nullptr;
+    delete[] game_values.mapfiltericons;
+    game_values.mapfiltericons = nullptr;
 }
 
 void shutdown() {
@@ -109,15 +111,7 @@ void shutdown() {
     deleteScoresAndModes();
     sfx_close();
     gfx_close();
-    closeJoysticks();
-    deleteSkinSprites(spr_player);
-    deleteSkinSprites(spr_pluvet);
-    deleteSkinSprites(spr_fusebud);
-
-    delete[] game_values.mapfilters;
-    game_values.mapfilters = nullptr;
-    delete[] game_values.mapfiltericons;
-    game_values.mapfiltericons = nullptr;
+    releaseRunResources();
 }
 
 } // namespace
@@ -153,15 +147,26 @@ int hopbrawl_main() {
     ReadOptionsFile(game_values, g_iModeGoals);
 
     if (game_values.fullscreen) EnterFullScreen(gfx_setresolution);
+    gfx_loadpalette();
     game_values.playerinput.CheckIfMouseUsed();
     srand(static_cast<unsigned int>(time(nullptr)));
+
+    // The splash loads everything else. It answers false when the user quits meanwhile, or
+    // when a picture it cannot do without is missing.
+    if (!LoadAndSplashScreen()) {
+        printf("\n---------------- EXIT DURING LOADING ----------------\n\n");
+        sfx_close();
+        gfx_close();
+        releaseRunResources();
+        return EXIT_SUCCESS;
+    }
 
     printSection("ready, steady, go!");
 
     // NOTE: the menu and the game loop do not exist yet. Once they do, the menu is built
     // here and the program runs the menu (RUN_AT_MENU) or the game loop (RUN_START_FADE,
     // RUN_IN_GAME) by game_values.runstate until it is RUN_QUIT. Until then the program
-    // shuts down after loading.
+    // shuts down after the splash.
 
     shutdown();
     return EXIT_SUCCESS;

@@ -222,7 +222,7 @@ bool loadEverything() {
         }
     }
 
-    LoadGameSounds(soundpacklist.current_name());
+    LoadGameSounds();
     if (!game_values.soundcapable) {
         game_values.sound = false;
         game_values.music = false;

@@ -7,15 +7,19 @@
 #include "match/mode_goals.h"
 #include "match/startup.h"
 #include "menu/options_file.h"
+#include "platform/clock.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -53,6 +57,53 @@ const std::string kDashes(79, '-');
 
 // ---- In this process -------------------------------------------------------------------
 
+// The program's clock in these runs: time passes only when the program sleeps, so a run
+// takes no real time. Every frame of the splash sleeps once for more than 10 ms, and
+// onFrame runs then (frames numbered from 1); a 10 ms sleep is a wait for a key after a
+// load failure, which is counted and answered with a key. A run that does not end by
+// itself is ended with a quit request.
+class ProgramClock : public Clock {
+  public:
+    ProgramClock() { setClock(this); }
+    ~ProgramClock() override { setClock(nullptr); }
+
+    uint32_t ticks() override { return now; }
+    void delay(uint32_t ms) override {
+        if (ms == 10) {
+            ++keyWaits;
+            pushKey(SDLK_SPACE);
+        } else if (ms > 10) {
+            ++frames;
+            if (onFrame) onFrame(frames);
+            if (frames > 2000) pushQuit();
+        }
+        now += ms ? ms : 1;
+    }
+
+    static void pushKey(SDLKey sym) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = sym;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+    }
+    static void pushQuit() {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
+
+    uint32_t now = 5000;
+    int frames = 0;
+    int keyWaits = 0;
+    // By default player 1 presses Select on every frame: the first press skips the logo,
+    // the next one after loading ends the splash.
+    std::function<void(int)> onFrame = [](int) { pushKey(SDLK_RETURN); };
+};
+
 class StartupRun : public testing::Test {
   protected:
     void SetUp() override {
@@ -70,6 +121,7 @@ class StartupRun : public testing::Test {
 
     TempDir home; // where PWD points: the options file
     std::string previousPwd;
+    ProgramClock clock;
 };
 
 TEST_F(StartupRun, StartsLoadsAndShutsDownInOrder) {
@@ -96,6 +148,19 @@ TEST_F(StartupRun, StartsLoadsAndShutsDownInOrder) {
     EXPECT_EQ(game_values.playercontrol[0], CONTROL_HUMAN);
     EXPECT_EQ(game_values.playercontrol[1], CONTROL_HUMAN);
     EXPECT_EQ(game_values.playerinput.inputcontrols[0], &game_values.inputconfigs[0][0]);
+}
+
+// Closing the window during the splash ends the program at once, with status 0.
+TEST_F(StartupRun, QuitDuringLoadingEndsWithoutShutdown) {
+    clock.onFrame = [](int) { ProgramClock::pushQuit(); };
+    std::string output;
+    EXPECT_EQ(run(output), 0);
+    EXPECT_NE(output.find("\n\n---------------- EXIT DURING LOADING ----------------\n\n"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("ready, steady, go!"), std::string::npos) << output;
+    EXPECT_EQ(output.find("shutdown"), std::string::npos) << output;
+    EXPECT_EQ(game_values.mapfilters, nullptr);
+    EXPECT_EQ(spr_player[0], nullptr);
 }
 
 // What the last run saved is what the next start-up begins with.

@@ -134,11 +134,17 @@ TEST_F(StartupRun, StartsLoadsAndShutsDownInOrder) {
                         "---------------- loading ----------------", "",
                         "---------------- ready, steady, go! ----------------", "",
                         "---------------- shutdown ----------------"});
+    // Every file of the generated set loads: no error line, no wait for a key.
     for (const std::string& line : lines(output)) {
         EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
         EXPECT_EQ(line.find("rror"), std::string::npos) << line;
         EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Couldn't"), std::string::npos) << line;
     }
+    EXPECT_EQ(clock.keyWaits, 0);
+    EXPECT_LT(clock.frames, 10) << "the splash ends on the keys, not on the quit that gives up";
+    EXPECT_NE(output.find("load data/sfx/packs/Classic/stun.wav..."), std::string::npos) << "the last sound";
+    EXPECT_TRUE(game_values.soundcapable);
     EXPECT_EQ(output.find("Old options.bin"), std::string::npos) << "no options file, no message";
 
     // Shut down: the map-filter tables are freed, and the defaults without an options file.

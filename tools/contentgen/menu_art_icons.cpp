@@ -449,8 +449,8 @@ Image boxedNumbers() {
             Image box(8, 8, kPlayer[c]);
             hline(box, 1, 6, 1, kPlayerLight[c]);
             frameRect(box, 0, 0, 8, 8, kInk);
-            // Dark figures on the light yellow, white ones on the other colours.
-            const Rgb ink = c == 2 ? kInk : kWhite;
+            // Dark figures on the light yellow (colour 3), white ones on the other colours.
+            const Rgb ink = c == 3 ? kInk : kWhite;
             Image digit = textImage(Face::SMALL, std::to_string(slot + 1), {ink, ink, kPlayerDark[c]});
             box.blit(digit.crop(0, 0, 4, 5), 2, 2);
             half.paste(box, 8 * slot, 8 * c);

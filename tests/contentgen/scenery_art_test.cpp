@@ -1,14 +1,11 @@
 // Checks of the generated scenery art (tile set, backgrounds, menu and start graphics, fonts)
 // in the build's data/ tree, read back through SDL_image as the game reads them.
-#include "support/pixels.h"
+#include "art_files.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,20 +13,10 @@
 
 namespace {
 
-const std::string kPack = "data/gfx/packs/Classic/";
+using artfiles::isKey;
+using artfiles::load;
+using artfiles::Surface;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface load(const std::string& relative) {
-    return Surface(IMG_Load((kPack + relative).c_str()));
-}
-
-bool isKey(SDL_Color c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
 bool nearKey(SDL_Color c) {
     return c.r >= 248 && c.g <= 7 && c.b >= 248 && !isKey(c);
 }

@@ -131,6 +131,17 @@ TEST(SceneryArt, ImagesHaveTheirSizesAndDepth) {
     }
 }
 
+TEST(SceneryArt, ShadeIsTrueBlack) {
+    // Fades draw the shade at full alpha for "full black": any tint would show.
+    Surface s = load("menu/menu_shade.png");
+    ASSERT_TRUE(s) << IMG_GetError();
+    for (int y = 0; y < s->h; y += 7)
+        for (int x = 0; x < s->w; x += 7) {
+            SDL_Color c = getRGB(s.get(), x, y);
+            ASSERT_TRUE(c.r == 0 && c.g == 0 && c.b == 0) << x << "," << y;
+        }
+}
+
 TEST(SceneryArt, BackgroundsAreOpaqueAndFullSize) {
     for (const char* name : kBackgrounds) {
         SCOPED_TRACE(name);

@@ -18,6 +18,7 @@ struct Ramp {
 constexpr Rgb kInk{24, 18, 34}; // outlines
 constexpr Rgb kWhite{244, 244, 236};
 constexpr Rgb kBlack{8, 8, 16};
+constexpr Rgb kPureBlack{0, 0, 0}; // the screen itself: the fade shade and the splash logo's ground
 
 constexpr Ramp kGrey{{{60, 60, 76}, {104, 104, 120}, {156, 156, 172}, {208, 208, 220}}};
 constexpr Ramp kRed{{{112, 20, 36}, {188, 40, 48}, {236, 84, 68}, {252, 160, 136}}};
@@ -46,7 +47,7 @@ constexpr Rgb kBrownDeep{46, 26, 20};
 constexpr Ramp kSky{{kBlue[2], {128, 192, 248}, kBlue[3], {208, 236, 248}}};
 constexpr Ramp kSand{{kBrown[2], {216, 160, 80}, {240, 200, 120}, {248, 228, 168}}};
 constexpr Ramp kClay{{{106, 48, 24}, {176, 90, 48}, {208, 122, 72}, kSkin[2]}};            // mesas
-constexpr Ramp kMeadow{{{28, 108, 60}, {64, 168, 80}, {116, 204, 96}, kGreen[3]}};         // near hills
+constexpr Ramp kMeadow{{{40, 112, 76}, {84, 168, 104}, {128, 204, 128}, kGreen[3]}};       // near hills
 constexpr Ramp kMint{{{76, 154, 140}, {120, 196, 168}, {156, 220, 188}, {192, 248, 224}}}; // far hills, haze
 constexpr Ramp kMoss{{{30, 74, 58}, {58, 122, 86}, {90, 140, 106}, {114, 164, 126}}};      // muted greens
 constexpr Ramp kDusk{{{42, 26, 72}, {90, 42, 104}, {168, 72, 120}, {232, 120, 104}}};

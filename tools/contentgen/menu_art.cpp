@@ -297,7 +297,7 @@ void generateMenuArt(const Output& out) {
     put(out, "splash_logo.png", splashLogo());
     put(out, "splash_credits.png", splashCredits());
 
-    put(out, "menu_shade.png", Image(640, 480, kBlack));
+    put(out, "menu_shade.png", Image(640, 480, art::kPureBlack));
     put(out, "scoreboard.png", scoreboardTitle());
     put(out, "menu_slider_bar.png", sliderBar());
     put(out, "menu_plain_field.png", fieldSheet(uiPlain(), uiPlainFocused(), kGrey4, kWhite));

@@ -99,7 +99,7 @@ Image versionBadge() {
 }
 
 Image splashLogo() {
-    Image half(125, 54, kBlack);
+    Image half(125, 54, art::kPureBlack); // on the black splash screen
     const int cx = 26, cy = 27;
     fillCircle(half, cx, cy, 23, kInk);
     fillCircle(half, cx, cy, 22, kOrange2);

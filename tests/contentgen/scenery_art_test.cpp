@@ -1,14 +1,11 @@
 // Checks of the generated scenery art (tile set, backgrounds, menu and start graphics, fonts)
 // in the build's data/ tree, read back through SDL_image as the game reads them.
-#include "support/pixels.h"
+#include "art_files.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,20 +13,10 @@
 
 namespace {
 
-const std::string kPack = "data/gfx/packs/Classic/";
+using artfiles::isKey;
+using artfiles::load;
+using artfiles::Surface;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface load(const std::string& relative) {
-    return Surface(IMG_Load((kPack + relative).c_str()));
-}
-
-bool isKey(SDL_Color c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
 bool nearKey(SDL_Color c) {
     return c.r >= 248 && c.g <= 7 && c.b >= 248 && !isKey(c);
 }
@@ -142,6 +129,17 @@ TEST(SceneryArt, ImagesHaveTheirSizesAndDepth) {
         else
             EXPECT_LT(k.key, e.w * e.h) << "picture is empty";
     }
+}
+
+TEST(SceneryArt, ShadeIsTrueBlack) {
+    // Fades draw the shade at full alpha for "full black": any tint would show.
+    Surface s = load("menu/menu_shade.png");
+    ASSERT_TRUE(s) << IMG_GetError();
+    for (int y = 0; y < s->h; y += 7)
+        for (int x = 0; x < s->w; x += 7) {
+            SDL_Color c = getRGB(s.get(), x, y);
+            ASSERT_TRUE(c.r == 0 && c.g == 0 && c.b == 0) << x << "," << y;
+        }
 }
 
 TEST(SceneryArt, BackgroundsAreOpaqueAndFullSize) {

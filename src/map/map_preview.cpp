@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 const char* const g_szDefaultBackground = "Land_Classic.png";
 

@@ -5,6 +5,7 @@
 #include "map/moving_platform.h"
 #include "mapwriter/map_writer.h"
 #include "match/globals.h"
+#include "platform/dirlist.h"
 #include "platform/gfx.h"
 #include "platform/path.h"
 #include "support/manual_clock.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -296,6 +296,41 @@ TEST_F(MapPreviewTest, ThumbnailPlatformArrowsCoverEveryCellThePlatformTakes) {
         EXPECT_EQ(arrowLine(thumb, c.vertical, c.fixed), c.line);
         SDL_FreeSurface(thumb);
     }
+}
+
+TEST_F(MapPreviewTest, EveryShippedMapGetsAThumbnailFromTheGeneratedPack) {
+    // The generated tile set and backgrounds: PNG files converted to the display's format.
+    std::string images[3] = {convertPath("gfx/packs/tileset.png", "Classic"),
+                             convertPath("gfx/packs/tileset_medium.png", "Classic"),
+                             convertPath("gfx/packs/tileset_small.png", "Classic")};
+    testing::internal::CaptureStdout();
+    g_map.loadTileSet(convertPath("maps/tileset.tls"), images);
+    testing::internal::GetCapturedStdout();
+    for (SDL_Surface* image : g_map.tileset_images)
+        ASSERT_NE(image, nullptr);
+
+    TempDir cache;
+    DirectoryListing maps(convertPath("maps/"), ".map");
+    int count = 0;
+    for (std::string name; maps(name); count++) {
+        SCOPED_TRACE(name);
+        char bare[256];
+        GetNameFromFileName(bare, name.c_str(), sizeof bare);
+        std::string file = cache.file(std::string(bare) + ".bmp");
+        testing::internal::CaptureStdout();
+        bool read = g_map.loadMap(maps.fullName(name), READ_PREVIEW);
+        bool saved = read && g_map.saveThumbnail(file, false, "data/gfx/packs/Classic");
+        std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(saved) << out;
+        SDL_Surface* thumbnail = SDL_LoadBMP(file.c_str());
+        ASSERT_NE(thumbnail, nullptr);
+        EXPECT_EQ(thumbnail->w, 160);
+        EXPECT_EQ(thumbnail->h, 120);
+        SDL_FreeSurface(thumbnail);
+    }
+    EXPECT_GT(count, 0);
+    SDL_FreeSurface(g_map.tileset_images[0]);
+    g_map.tileset_images[0] = nullptr;
 }
 
 // A data tree with two graphics packs: "Classic" with two backgrounds, and "Night" with only

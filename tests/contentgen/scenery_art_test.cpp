@@ -2,6 +2,8 @@
 // in the build's data/ tree, read back through SDL_image as the game reads them.
 #include "art_files.h"
 
+#include "map/map.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,34 +64,6 @@ const Expected kImages[] = {
     {"menu/menu_warp_thumbnail.png", 80, 32, false},
 };
 
-const char* const kBackgrounds[] = {
-    "Land_Classic.png",
-    "Castle_Dungeon.png",
-    "Desert_Pyramids.png",
-    "Ghost_GhostHouse.png",
-    "Underground_Cave.png",
-    "Clouds_AboveTheClouds.png",
-    "Castle_PlodkinHall.png",
-    "Platforms_GreenSpottedHills.png",
-    "Snow_SnowTrees.png",
-    "Desert_Desert.png",
-    "Underground_BrownRockWall.png",
-    "Land_CastleWall.png",
-    "Clouds_Clouds.png",
-    "Land_GreenMountains.png",
-    "Land_InTheTrees.png",
-    "Battle_Manor.png",
-    "Platforms_JaggedGreenStones.png",
-    "Underground_RockWallAndPlants.png",
-    "Underground_DarkPipes.png",
-    "Bonus_StarryNight.png",
-    "Platforms_CloudsAndWaterfalls.png",
-    "Battle_PlodkinPillars.png",
-    "Bonus_HillsAtNight.png",
-    "Castle_CastlePillars.png",
-    "Land_GreenHillsAndClouds.png",
-    "Platforms_BlueSpottedHills.png",
-};
 
 // Counts transparent pixels and pixels that would collapse onto the key.
 struct KeyCount {
@@ -143,7 +117,8 @@ TEST(SceneryArt, ShadeIsTrueBlack) {
 }
 
 TEST(SceneryArt, BackgroundsAreOpaqueAndFullSize) {
-    for (const char* name : kBackgrounds) {
+    // Every background an old map can name, as the map reader's conversion table gives them.
+    for (const char* name : g_szBackgroundConversion) {
         SCOPED_TRACE(name);
         Surface s = load(std::string("backgrounds/") + name);
         ASSERT_TRUE(s) << IMG_GetError();

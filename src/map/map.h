@@ -141,6 +141,23 @@ class CMap {
     void drawfrontanimations();
     void clearAnimations();
 
+    // ---- Previews and thumbnails (map_preview.cpp) ----
+    // Drawn from a preview read at 16 pixels per cell (a 320x240 preview) or, with the
+    // thumbnail flag, at 8 (a 160x120 thumbnail), by plain blits onto the given surface.
+    void drawPreview(SDL_Surface* targetSurface, int layer, bool fThumbnail);
+    void drawPreviewBlocks(SDL_Surface* targetSurface, bool fThumbnail);
+    void preDrawPreviewBackground(SDL_Surface* targetSurface, bool fThumbnail);
+    // The background shrunk onto the surface, then the layers behind the players. A failed
+    // shrink stops there; a sprite with no image gives the tiles over black.
+    void preDrawPreviewBackground(gfxSprite* spr_background, SDL_Surface* targetSurface, bool fThumbnail);
+    void preDrawPreviewForeground(SDL_Surface* targetSurface, bool fThumbnail);
+    void preDrawPreviewWarps(SDL_Surface* targetSurface, bool fThumbnail);
+    void drawThumbnailPlatforms(SDL_Surface* targetSurface);
+    // Writes a 160x120 BMP of the map now held to the path (used as given). The background
+    // comes from `pack` (a graphics-pack catalogue entry), or from "Classic" when
+    // fUseClassicPack is set. True when the file was written; a failed write leaves no file.
+    bool saveThumbnail(const std::string& sFile, bool fUseClassicPack, const std::string& pack);
+
     // ---- Moving platforms (map_platforms.cpp) ----
     void updatePlatforms();
     void drawPlatforms();
@@ -207,6 +224,15 @@ class CMap {
     static bool makeSpawnArea(const int32_t record[5], int16_t total, SpawnArea& area);
     void dropUnmatchedWarps();
 };
+
+// The background every map falls back to.
+extern const char* const g_szDefaultBackground; // "Land_Classic.png"
+
+// The file of a map's background picture in a graphics pack (a catalogue entry or a bare
+// pack name), with the per-file fall-back to "Classic". A name that has no file there, or
+// that would reach outside the backgrounds directory ("..", any directory part), gives the
+// default background instead.
+std::string MapBackgroundPath(const std::string& background_file, const std::string& pack);
 
 // Old-map conversions: tiles of the 1.6 set, and background numbers of maps older than 1.7.0.1.
 extern const int16_t g_iTileConversion[300];

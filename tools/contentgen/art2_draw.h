@@ -4,6 +4,7 @@
 // pixel per displayed pixel) and doubled at the end, so shapes stay crisp after the display's
 // halving. Randomness comes from a fixed-seed generator: the same bytes on every run.
 
+#include "art_draw.h"
 #include "image.h"
 
 #include <algorithm>
@@ -85,23 +86,7 @@ inline void fillEllipse(Image& img, int cx, int cy, int rx, int ry, Rgb c) {
         }
 }
 
-inline void line(Image& img, int x0, int y0, int x1, int y1, Rgb c) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;
-    for (;;) {
-        img.set(x0, y0, c);
-        if (x0 == x1 && y0 == y1) break;
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-}
+using art::line;
 
 inline void hline(Image& img, int x0, int x1, int y, Rgb c) {
     for (int x = x0; x <= x1; ++x)
@@ -208,9 +193,6 @@ inline void bandedSky(Image& img, int y0, int y1, const std::vector<Rgb>& bands)
     }
 }
 
-// A horizontal run of text-grid pixel art: the palette maps characters to colours.
-inline Image grid(const std::vector<std::string>& rows, const Palette& pal) {
-    return fromGrid(rows, pal, 1);
-}
+using art::grid;
 
 } // namespace art2

@@ -34,11 +34,12 @@ Image ledgeTile(const ThemeArt& art, int end);
 Image decoTile(tiles::Theme theme, int which);
 
 // Pipes, ice, hazards and the still pictures of the animated tiles, by tile number;
-// an empty image for numbers with no special picture.
+// an empty image for numbers with no special picture. An animated tile's picture is the
+// first frame of its map animation.
 Image specialTile(int tile);
 
-// Block icons of the preview rows: code 0..14; `alternate` gives the switch-state-1 look
-// (codes 7..14 only). 16x16.
+// Block icons of the preview rows: code 0..14, the block's own sprite reduced to 16x16;
+// `alternate` gives the switch-state-1 look (codes 7..14 only).
 Image blockIcon(int code, bool alternate);
 // The same icon at 8x8.
 Image blockIconSmall(int code, bool alternate);

@@ -140,7 +140,7 @@ inline const std::vector<Character>& playerCharacters() {
              "...KddddddddK...",
              "....KddddddK....",
          },
-         {{'d', Rgb{44, 44, 68}}, {'D', Rgb{72, 72, 104}}, {'s', kSkin[2]}},
+         {{'d', kSlate[0]}, {'D', kSteel[0]}, {'s', kSkin[2]}},
          'd',
          'D'},
     };
@@ -171,30 +171,26 @@ inline const Character& chickenCharacter() {
 }
 
 inline const Character& fusebudCharacter() {
-    static const Character c = {"modeskins/fusebud",
-                                {
-                                    ".........Y......",
-                                    "........YWY.....",
-                                    ".........Kn.....",
-                                    "......KKKeKK....",
-                                    "....KKxxxxxxKK..",
-                                    "...KxeexxxxxxxK.",
-                                    "..KxeWexxxwwxxK.",
-                                    "..KxeexxxxwXxxzK",
-                                    "..KxxxxxxxwXxxzK",
-                                    "..K33333333333zK",
-                                    "..K44444444444zK",
-                                    "...KxxxxxxxxzzK.",
-                                    "....KKzzzzzzKK..",
-                                },
-                                {{'x', kGrey[0]},
-                                 {'z', Rgb{20, 20, 30}},
-                                 {'e', kGrey[1]},
-                                 {'W', kWhite},
-                                 {'Y', kYellow[2]},
-                                 {'n', kBrown[2]}},
-                                '2',
-                                '3'};
+    static const Character c = {
+        "modeskins/fusebud",
+        {
+            ".........Y......",
+            "........YWY.....",
+            ".........Kn.....",
+            "......KKKeKK....",
+            "....KKxxxxxxKK..",
+            "...KxeexxxxxxxK.",
+            "..KxeWexxxwwxxK.",
+            "..KxeexxxxwXxxzK",
+            "..KxxxxxxxwXxxzK",
+            "..K33333333333zK",
+            "..K44444444444zK",
+            "...KxxxxxxxxzzK.",
+            "....KKzzzzzzKK..",
+        },
+        {{'x', kGrey[0]}, {'z', kInk}, {'e', kGrey[1]}, {'W', kWhite}, {'Y', kYellow[2]}, {'n', kBrown[2]}},
+        '2',
+        '3'};
     return c;
 }
 

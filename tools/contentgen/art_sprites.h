@@ -17,6 +17,11 @@ void generateEffectSprites(const Output& out);     // clouds, ghosts, puffs, spa
 void generateAwardSprites(const Output& out);      // award icons, digits, score shades, arrows
 void generateModeSprites(const Output& out);       // flags, eggs, stars, coins, zones, goals, tags
 
+// A sheet of the block family (blocks, debris, map animations, warp lock) exactly as it is
+// written, by its pack-relative path ("blocks/switchblock.png"); empty for any other path.
+// The tile set's block icons and still animated tiles are cut from these.
+Image blockSheet(const std::string& relative);
+
 // Item numbering of the stored-item icons and the frenzy cards.
 constexpr int kItemTypes = 24;
 

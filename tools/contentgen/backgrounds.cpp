@@ -18,7 +18,7 @@ Image canvas(Rgb fill) {
 const Ramp kFarHills{kFarHill1, kFarHill2, kFarHill3};
 const Ramp kNearHills{kNearHill1, kNearHill2, kNearHill3};
 const Ramp kTreeGreen{kGreen0, kGreen1, kGreen2};
-const Ramp kPineSnow{kBlue0, rgb(0x24604c), rgb(0x3a8060)};
+const Ramp kPineSnow{kBlue0, art::kMoss[0], art::kMoss[1]};
 
 void daySky(Image& img) {
     bandedSky(img, 0, H, {kSky1, kSky2, kSky3, kSky4});
@@ -81,7 +81,7 @@ Image landGreenMountains() {
     Image img = canvas(kSky1);
     daySky(img);
     dayClouds(img, 31, 3, 30);
-    const Ramp rock{rgb(0x1e4a3a), rgb(0x3a7a56), rgb(0x5aa06c)};
+    const Ramp rock{art::kMoss[0], art::kMoss[1], art::kMoss[2]};
     const int peaks[4][3] = {{40, 70, 60}, {140, 40, 80}, {240, 60, 70}, {320, 90, 50}};
     for (const auto& p : peaks) {
         Image m(W, H);
@@ -100,19 +100,19 @@ Image landGreenMountains() {
 }
 
 Image landInTheTrees() {
-    Image img = canvas(rgb(0x7cc4a0));
-    bandedSky(img, 0, H, {rgb(0x4c9a78), rgb(0x64b08a), rgb(0x7cc4a0), rgb(0x9ad8b0)});
+    Image img = canvas(art::kMint[1]);
+    bandedSky(img, 0, H, {art::kMint[0], art::kMint[1], art::kMint[2], art::kMint[3]});
     Rng r(41);
     // Far trunks pale, near trunks dark and wide.
     for (int layer = 0; layer < 2; ++layer) {
-        Rgb body = layer == 0 ? rgb(0x5a8c6a) : kBrown1, lit = layer == 0 ? rgb(0x72a47e) : kBrown2;
+        Rgb body = layer == 0 ? art::kMoss[2] : kBrown1, lit = layer == 0 ? art::kMoss[3] : kBrown2;
         for (int i = 0; i < 6; ++i) {
             int w = layer == 0 ? 8 + r.range(5) : 14 + r.range(8);
             int x = i * 56 + r.range(30) + layer * 24;
             img.fillRect(x, 0, w, H, body);
             img.fillRect(x, 0, 2, H, lit);
-            vline(img, x - 1, 0, H - 1, layer == 0 ? rgb(0x4c7a5c) : kBrown0);
-            vline(img, x + w, 0, H - 1, layer == 0 ? rgb(0x4c7a5c) : kBrown0);
+            vline(img, x - 1, 0, H - 1, layer == 0 ? art::kMoss[1] : kBrown0);
+            vline(img, x + w, 0, H - 1, layer == 0 ? art::kMoss[1] : kBrown0);
         }
     }
     // Canopy along the top.
@@ -121,8 +121,8 @@ Image landInTheTrees() {
         fillCircle(img, x, y, 16, kGreen1);
         fillCircle(img, x - 4, y - 4, 10, kGreen2);
     }
-    ditherRect(img, 90, 40, 20, 150, rgb(0xc0f0c0));
-    ditherRect(img, 210, 50, 14, 140, rgb(0xc0f0c0));
+    ditherRect(img, 90, 40, 20, 150, art::kMint[3]);
+    ditherRect(img, 210, 50, 14, 140, art::kMint[3]);
     hillRange(img, Wave(42, 0.05), 214, 5, kNearHills);
     return img;
 }
@@ -150,7 +150,7 @@ Image spottedHills(bool blue) {
         daySky(img);
     dayClouds(img, blue ? 61 : 62, 3, 40);
     const Ramp green{kGreen0, kGreen2, kGreen3}, greenFar{kFarHill1, kFarHill2, kFarHill3};
-    const Ramp blueR{kBlue0, kBlue2, kBlue3}, blueFar{kBlue1, rgb(0x6a7ad0), rgb(0x8a9ae0)};
+    const Ramp blueR{kBlue0, kBlue2, kBlue3}, blueFar{kBlue1, art::kNavy[3], art::kSteel[3]};
     const Ramp& far = blue ? blueFar : greenFar;
     const Ramp& near = blue ? blueR : green;
     const int farX[5] = {20, 90, 170, 240, 310}, farTop[5] = {90, 60, 100, 70, 110};
@@ -166,7 +166,7 @@ Image jaggedGreenStones() {
     Image img = canvas(kSky2);
     daySky(img);
     dayClouds(img, 71, 3, 50);
-    const Ramp stone{rgb(0x0f3a24), rgb(0x2c8a50), rgb(0x5cc070)};
+    const Ramp stone{kGreen0, kNearHill2, kNearHill3};
     Rng r(72);
     for (int i = 0; i < 9; ++i) {
         int x = i * 38 + r.range(16), top = 70 + r.range(70), w = 18 + r.range(16);
@@ -273,13 +273,13 @@ void pyramid(Image& img, int cx, int base, int h) {
         int half = y - (base - h);
         for (int i = -half; i <= half; ++i) {
             Rgb c = i < 0 ? kSand3 : kSand1;
-            if ((y - (base - h)) % 6 == 5) c = i < 0 ? kSand2 : rgb(0x8a5a28);
+            if ((y - (base - h)) % 6 == 5) c = i < 0 ? kSand2 : kBrown2;
             img.set(cx + i, y, c);
         }
-        img.set(cx - half - 1, y, rgb(0x5a3010));
-        img.set(cx + half + 1, y, rgb(0x5a3010));
+        img.set(cx - half - 1, y, kBrown1);
+        img.set(cx + half + 1, y, kBrown1);
     }
-    vline(img, cx, base - h, base, rgb(0x8a5a28));
+    vline(img, cx, base - h, base, kBrown2);
 }
 
 Image desertPyramids() {
@@ -290,8 +290,8 @@ Image desertPyramids() {
     pyramid(img, 190, 190, 80);
     pyramid(img, 270, 195, 50);
     pyramid(img, 110, 200, 40);
-    hillRange(img, Wave(111, 0.02), 196, 8, {rgb(0x8a5a28), kSand2, kSand3});
-    hillRange(img, Wave(112, 0.03), 218, 6, {rgb(0x8a5a28), kSand1, kSand2});
+    hillRange(img, Wave(111, 0.02), 196, 8, {kBrown2, kSand2, kSand3});
+    hillRange(img, Wave(112, 0.03), 218, 6, {kBrown2, kSand1, kSand2});
     return img;
 }
 
@@ -313,7 +313,7 @@ Image desertDesert() {
     bandedSky(img, 0, H, {kSky1, kSky2, kSky3, kSand4});
     fillCircle(img, 260, 40, 14, kYellow3);
     // Flat-topped mesas on the horizon.
-    const Ramp mesa{rgb(0x6a3018), rgb(0xb05a30), rgb(0xd07a48)};
+    const Ramp mesa{art::kClay[0], art::kClay[1], art::kClay[2]};
     for (int m = 0; m < 2; ++m) {
         Image s(W, H);
         int x0 = m == 0 ? 20 : 200, w = m == 0 ? 90 : 70, top = m == 0 ? 120 : 130;
@@ -324,10 +324,10 @@ Image desertDesert() {
         }
         img.blit(outlined(s, mesa.rim), 0, 0);
     }
-    hillRange(img, Wave(121, 0.02), 176, 12, {rgb(0x8a5a28), kSand2, kSand3});
+    hillRange(img, Wave(121, 0.02), 176, 12, {kBrown2, kSand2, kSand3});
     cactus(img, 70, 190, 40);
     cactus(img, 250, 186, 30);
-    hillRange(img, Wave(122, 0.025), 206, 10, {rgb(0x8a5a28), kSand3, kSand4});
+    hillRange(img, Wave(122, 0.025), 206, 10, {kBrown2, kSand3, kSand4});
     return img;
 }
 
@@ -336,7 +336,7 @@ Image desertDesert() {
 Image undergroundCave() {
     Image img = canvas(kDungeon1);
     rockFace(img, 0, 0, W, H, 22, 131, kDungeon0, kDungeon2, kDungeon3, kDungeon1);
-    const Ramp spike{kDungeon0, kDungeon3, rgb(0x5a4e6c)};
+    const Ramp spike{kDungeon0, kDungeon3, kGrey2};
     Rng r(132);
     for (int i = 0; i < 11; ++i)
         rockSpike(img, 10 + i * 30 + r.range(12), 0, 20 + r.range(40), 5 + r.range(5), true, spike);
@@ -377,7 +377,7 @@ Image brownRockWall() {
 
 Image rockWallAndPlants() {
     Image img = canvas(kRock1);
-    rockFace(img, 0, 0, W, H, 18, 151, kRock0, kRock1, kRock2, rgb(0x301e12));
+    rockFace(img, 0, 0, W, H, 18, 151, kRock0, kRock1, kRock2, kBrown0);
     Rng r(152);
     // Vines from the top, ferns from the floor.
     for (int i = 0; i < 12; ++i) {
@@ -425,14 +425,14 @@ Image darkPipes() {
             frameRect(img, x - 1, y - 3, 8, h + 6, rim);
         }
     };
-    pipeV(40, 20, kInk, rgb(0x24463a), rgb(0x346654));
-    pipeV(250, 26, kInk, rgb(0x24463a), rgb(0x346654));
-    pipeH(70, 18, kInk, rgb(0x3a3450), rgb(0x524a70));
-    pipeV(150, 14, kInk, rgb(0x3a3450), rgb(0x524a70));
-    pipeH(170, 24, kInk, rgb(0x24463a), rgb(0x346654));
+    pipeV(40, 20, kInk, art::kMoss[0], art::kMoss[1]);
+    pipeV(250, 26, kInk, art::kMoss[0], art::kMoss[1]);
+    pipeH(70, 18, kInk, art::kViolet[1], art::kViolet[3]);
+    pipeV(150, 14, kInk, art::kViolet[1], art::kViolet[3]);
+    pipeH(170, 24, kInk, art::kMoss[0], art::kMoss[1]);
     // Drips of light at the joints.
     for (int x : {46, 258})
-        ditherRect(img, x, 72, 4, 14, rgb(0x5a8a70));
+        ditherRect(img, x, 72, 4, 14, art::kMoss[2]);
     return img;
 }
 
@@ -453,7 +453,7 @@ Image castleDungeon() {
             frameRect(img, x, y, 3, 3, kGrey2);
     }
     for (int x : {105, 210}) {
-        ditherRect(img, x - 14, 70, 30, 30, rgb(0x5a3a30));
+        ditherRect(img, x - 14, 70, 30, 30, kRock2);
         img.fillRect(x - 1, 90, 3, 12, kBrown1);
         fillCircle(img, x, 86, 3, kOrange2);
         fillCircle(img, x, 85, 1, kYellow3);
@@ -524,9 +524,9 @@ Image ghostHouse() {
     Image img = canvas(kPurple1);
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < H; ++y)
-            img.set(x, y, (x / 10) % 2 ? kPurple1 : rgb(0x442664));
+            img.set(x, y, (x / 10) % 2 ? kPurple1 : art::kViolet[1]);
     // Wainscot of dark planks.
-    brickWall(img, 0, 160, W, 80, 16, 80, kPurple0, rgb(0x2a1640), rgb(0x3a2058));
+    brickWall(img, 0, 160, W, 80, 16, 80, kPurple0, kDusk1, kPurple1);
     hline(img, 0, W - 1, 158, kPurple3);
     hline(img, 0, W - 1, 159, kPurple0);
     for (int x : {60, 220}) {
@@ -564,7 +564,7 @@ Image battleManor() {
     moon(img, 250, 50, 16, kYellow3, kYellow2, kDusk2);
     stars(img, 191, 40, 80, kDusk4, kWhite);
     // The manor: a dark mass with gables and lit windows.
-    const Rgb mass = rgb(0x1a1030), roof = rgb(0x2a1640);
+    const Rgb mass = kInk, roof = kDusk1;
     img.fillRect(70, 110, 180, 130, mass);
     for (int k = 0; k < 40; ++k) {
         hline(img, 70 + k, 250 - k, 110 - k, roof);
@@ -590,7 +590,7 @@ Image battleManor() {
     }
     hline(img, 0, W - 1, 212, kInk);
     hline(img, 0, W - 1, 230, kInk);
-    img.fillRect(0, 232, W, 8, rgb(0x140a20));
+    img.fillRect(0, 232, W, 8, kBlack);
     return img;
 }
 
@@ -599,11 +599,11 @@ Image plodkinPillars() {
     bandedSky(img, 0, H, {kRed1, kDusk3, kDusk4, kDusk5, kOrange3});
     fillCircle(img, 160, 150, 40, kOrange3);
     fillCircle(img, 160, 150, 34, kYellow3);
-    const Ramp stone{kInk, rgb(0x6a4a58), rgb(0x8a6a74)};
+    const Ramp stone{kInk, art::kCinder[2], art::kCinder[3]};
     const int xs[5] = {20, 90, 200, 250, 290}, tops[5] = {60, 90, 70, 110, 50};
     for (int i = 0; i < 5; ++i)
-        pillar(img, xs[i], 20, tops[i], 230, stone, rgb(0x4a3040));
-    hillRange(img, Wave(201, 0.03), 218, 6, {kInk, rgb(0x3a2030), rgb(0x5a3040)});
+        pillar(img, xs[i], 20, tops[i], 230, stone, art::kCinder[1]);
+    hillRange(img, Wave(201, 0.03), 218, 6, {kInk, art::kCinder[0], art::kCinder[1]});
     return img;
 }
 
@@ -617,7 +617,7 @@ Image starryNight() {
     for (int x = 0; x < W; ++x) {
         int y = 60 + static_cast<int>(20 * band.at(x));
         for (int k = 0; k < 10; ++k)
-            if (((x + k) & 1) == 0) img.set(x, y + k, k < 5 ? rgb(0x3a6a8c) : rgb(0x2a4a7a));
+            if (((x + k) & 1) == 0) img.set(x, y + k, k < 5 ? art::kNavy[2] : kNight3);
     }
     moon(img, 60, 40, 14, kYellow3, kYellow2, kNight1);
     hillRange(img, Wave(213, 0.02), 200, 14, {kNight0, kNight1, kNight2});
@@ -629,8 +629,8 @@ Image hillsAtNight() {
     nightSky(img, 221);
     moon(img, 240, 60, 22, kGrey5, kGrey4, kNight1);
     hillRange(img, Wave(222, 0.02), 140, 18, {kNight0, kNight2, kNight3});
-    hillRange(img, Wave(223, 0.03), 176, 14, {kNight0, rgb(0x14304a), rgb(0x204460)});
-    hillRange(img, Wave(224, 0.035), 206, 10, {kNight0, rgb(0x0c2034), rgb(0x163048)});
+    hillRange(img, Wave(223, 0.03), 176, 14, {kNight0, kNight1, kNight2});
+    hillRange(img, Wave(224, 0.035), 206, 10, {kBlack, kNight0, kNight1});
     return img;
 }
 

@@ -8,23 +8,23 @@
 namespace art2 {
 
 const UiStyle& uiNormal() {
-    static const UiStyle s{kInk, rgb(0x141c44), rgb(0x24307a), rgb(0x3448a8), rgb(0x6c84d8)};
+    static const UiStyle s{kInk, art::kNavy[0], art::kNavy[1], art::kNavy[2], art::kNavy[3]};
     return s;
 }
 const UiStyle& uiFocused() {
-    static const UiStyle s{kInk, rgb(0x8a4a08), rgb(0xd07c10), rgb(0xf0a828), kYellow3};
+    static const UiStyle s{kInk, art::kOrange[0], art::kOrange[1], art::kOrange[2], kYellow3};
     return s;
 }
 const UiStyle& uiDisabled() {
-    static const UiStyle s{kInk, rgb(0x2a2a34), rgb(0x44444e), rgb(0x56565e), rgb(0x76767e)};
+    static const UiStyle s{kInk, art::kSlate[0], art::kSlate[1], art::kSlate[2], art::kSlate[3]};
     return s;
 }
 const UiStyle& uiPlain() {
-    static const UiStyle s{kInk, rgb(0x161a2a), rgb(0x222a40), rgb(0x222a40), rgb(0x3a4462)};
+    static const UiStyle s{kInk, kNight1, kNight2, kNight2, kNight3};
     return s;
 }
 const UiStyle& uiPlainFocused() {
-    static const UiStyle s{kInk, rgb(0x1e2c56), rgb(0x2e4080), rgb(0x2e4080), rgb(0x5a74c0)};
+    static const UiStyle s{kInk, kNight2, kNight3, kNight3, art::kNavy[3]};
     return s;
 }
 
@@ -217,10 +217,10 @@ Image tournamentRows() {
 
 Image teamPanel() {
     Image half(229, 128);
-    half.paste(uiPanel(208, 128, 4, uiNormal(), rgb(0x10163a)), 0, 0);
+    half.paste(uiPanel(208, 128, 4, uiNormal(), kNight1), 0, 0);
     for (int t = 0; t < 4; ++t) {
         int x0 = 10 + 48 * t;
-        Image col = uiPanel(44, 92, 2, uiPlain(), rgb(0x1a2250));
+        Image col = uiPanel(44, 92, 2, uiPlain(), art::kNavy[0]);
         half.blit(col, x0, 14);
         Image label = textImage(Face::SMALL, "TEAM " + std::to_string(t + 1), labelText());
         half.blit(label, x0 + (44 - label.width()) / 2, 6);
@@ -233,7 +233,7 @@ Image teamPanel() {
 
 Image readyPanel() {
     Image half(81, 48);
-    half.paste(uiPanel(64, 48, 3, uiNormal(), rgb(0x10163a)), 0, 0);
+    half.paste(uiPanel(64, 48, 3, uiNormal(), kNight1), 0, 0);
     Image full = half.scaledUp(2);
     for (int k = 0; k < 3; ++k)
         full.paste(readyMark(k), 128, 32 * k);
@@ -245,8 +245,8 @@ Image bonusWheel() {
     Image half(176, 192);
     const int cx = 88, cy = 113;
     fillEllipse(half, cx, cy, 84, 78, kInk);
-    fillEllipse(half, cx, cy, 82, 76, rgb(0x24307a));
-    fillEllipse(half, cx, cy, 78, 72, rgb(0x3448a8));
+    fillEllipse(half, cx, cy, 82, 76, art::kNavy[1]);
+    fillEllipse(half, cx, cy, 78, 72, art::kNavy[2]);
     // The track, in alternating wedges.
     for (int y = cy - 76; y <= cy + 76; ++y)
         for (int x = cx - 82; x <= cx + 82; ++x) {
@@ -255,7 +255,7 @@ Image bonusWheel() {
             if (r > 0.8 && r < 1.2) {
                 double a = std::atan2(y - cy, x - cx) + 3.14159265 / 19;
                 int wedge = static_cast<int>(std::floor(a / (2 * 3.14159265 / 19)) + 19) % 2;
-                half.set(x, y, wedge ? rgb(0x141c44) : rgb(0x1c2660));
+                half.set(x, y, wedge ? art::kNavy[0] : kNight2);
             } else if (r >= 1.2 && r < 1.26) {
                 half.set(x, y, kYellow2);
             } else if (r > 0.74 && r <= 0.8) {
@@ -263,12 +263,12 @@ Image bonusWheel() {
             }
         }
     fillEllipse(half, cx, cy, 40, 34, kInk);
-    fillEllipse(half, cx, cy, 39, 33, rgb(0x10163a));
+    fillEllipse(half, cx, cy, 39, 33, kNight1);
     // Rays from the hub.
     for (int k = 0; k < 12; ++k) {
         double a = k * 3.14159265 / 6;
         line(half, cx + static_cast<int>(14 * std::cos(a)), cy + static_cast<int>(12 * std::sin(a)),
-             cx + static_cast<int>(36 * std::cos(a)), cy + static_cast<int>(30 * std::sin(a)), rgb(0x1c2660));
+             cx + static_cast<int>(36 * std::cos(a)), cy + static_cast<int>(30 * std::sin(a)), kNight2);
     }
     // Title banner.
     Image title = textImage(Face::LARGE, "BONUS", titleText()).scaledUp(2);
@@ -297,16 +297,16 @@ void generateMenuArt(const Output& out) {
     put(out, "splash_logo.png", splashLogo());
     put(out, "splash_credits.png", splashCredits());
 
-    put(out, "menu_shade.png", Image(640, 480, kBlack));
+    put(out, "menu_shade.png", Image(640, 480, art::kPureBlack));
     put(out, "scoreboard.png", scoreboardTitle());
     put(out, "menu_slider_bar.png", sliderBar());
     put(out, "menu_plain_field.png", fieldSheet(uiPlain(), uiPlainFocused(), kGrey4, kWhite));
     put(out, "menu_player_select.png", playerSelectSheet());
-    put(out, "menu_dialog.png", uiPanel(256, 240, 8, uiNormal(), rgb(0x10163a)).scaledUp(2));
+    put(out, "menu_dialog.png", uiPanel(256, 240, 8, uiNormal(), kNight1).scaledUp(2));
     put(out, "menu_map_filter.png", mapFilterSheet());
     put(out, "menu_mode_small.png", modeIconsSmall());
     put(out, "menu_mode_large.png", modeIconsLarge());
-    put(out, "dialog.png", uiPanel(96, 64, 5, uiNormal(), rgb(0x10163a)).scaledUp(2));
+    put(out, "dialog.png", uiPanel(96, 64, 5, uiNormal(), kNight1).scaledUp(2));
     put(out, "dialog_button.png", dialogButtons());
     put(out, "tournament_background.png", tournamentRows());
     put(out, "tournament_powerup_splash.png", bonusWheel());

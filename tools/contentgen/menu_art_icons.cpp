@@ -392,9 +392,9 @@ Image mapFlag(int n) {
 // --- marks of the team screens ---
 
 Image medal(int place, int frame) {
-    const Rgb rim[4] = {kYellow1, kGrey3, kBrown2, rgb(0x4a5a7a)};
-    const Rgb body[4] = {kYellow2, kGrey4, kBrown3, rgb(0x7a8aa8)};
-    const Rgb lit[4] = {kYellow3, kWhite, kBrown4, rgb(0xa8b4cc)};
+    const Rgb rim[4] = {kYellow1, kGrey3, kBrown2, art::kSteel[1]};
+    const Rgb body[4] = {kYellow2, kGrey4, kBrown3, art::kSteel[3]};
+    const Rgb lit[4] = {kYellow3, kWhite, kBrown4, art::kIce[2]};
     Image c(16, 16);
     fillPolygon(c, {{3, 0}, {7, 0}, {9, 6}, {5, 6}}, kBlue2);
     fillPolygon(c, {{9, 0}, {13, 0}, {11, 6}, {7, 6}}, kRed2);
@@ -449,8 +449,8 @@ Image boxedNumbers() {
             Image box(8, 8, kPlayer[c]);
             hline(box, 1, 6, 1, kPlayerLight[c]);
             frameRect(box, 0, 0, 8, 8, kInk);
-            // Dark figures on the light yellow, white ones on the other colours.
-            const Rgb ink = c == 2 ? kInk : kWhite;
+            // Dark figures on the light yellow (colour 3), white ones on the other colours.
+            const Rgb ink = c == 3 ? kInk : kWhite;
             Image digit = textImage(Face::SMALL, std::to_string(slot + 1), {ink, ink, kPlayerDark[c]});
             box.blit(digit.crop(0, 0, 4, 5), 2, 2);
             half.paste(box, 8 * slot, 8 * c);
@@ -630,8 +630,8 @@ Image playerSlotIcon(int kind) {
     };
     // clang-format on
     Palette pal = iconPalette();
-    pal['s'] = rgb(0xf0c090);
-    pal['d'] = rgb(0x1a1e30);
+    pal['s'] = art::kSkin[2];
+    pal['d'] = kNight1;
     Image half(17, 16);
     half.blit(fromGrid(icons[kind], pal), 0, 0);
     return half.scaledUp(2);

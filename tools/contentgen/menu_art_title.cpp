@@ -99,7 +99,7 @@ Image versionBadge() {
 }
 
 Image splashLogo() {
-    Image half(125, 54, kBlack);
+    Image half(125, 54, art::kPureBlack); // on the black splash screen
     const int cx = 26, cy = 27;
     fillCircle(half, cx, cy, 23, kInk);
     fillCircle(half, cx, cy, 22, kOrange2);
@@ -130,7 +130,7 @@ Image splashLogo() {
 
 Image splashCredits() {
     Image half(93, 60);
-    half.blit(uiPanel(93, 60, 3, uiNormal(), rgb(0x10163a)), 0, 0);
+    half.blit(uiPanel(93, 60, 3, uiNormal(), kNight1), 0, 0);
     Image title = textImage(Face::LARGE, "CREDITS", titleText());
     half.blit(title, (93 - title.width()) / 2, 5);
     const char* lines[3] = {"GAME, ART, SOUND", "AND MAPS BY THE", "HOPBRAWL TEAM"};
@@ -147,19 +147,19 @@ Image menuBackdrop() {
     bandedSky(img, 0, H, {kNight1, kNight2, kPurple1, kDusk2, kDusk3});
     stars(img, 301, 90, 120, kGrey3, kWhite);
     moon(img, 34, 34, 14, kYellow3, kYellow2, kNight1);
-    cloud(img, 60, 80, 8, rgb(0x5a4a88), rgb(0x4a3a74), kMagenta);
-    cloud(img, 220, 110, 6, rgb(0x6a4a88), rgb(0x5a3a74), kMagenta);
-    const Ramp far{kPurple0, rgb(0x3a2a60), rgb(0x4a3a74)};
+    cloud(img, 60, 80, 8, art::kViolet[3], art::kViolet[2], kMagenta);
+    cloud(img, 220, 110, 6, art::kViolet[3], art::kViolet[2], kMagenta);
+    const Ramp far{kPurple0, art::kViolet[1], art::kViolet[2]};
     const int xs[6] = {20, 80, 150, 200, 260, 310}, tops[6] = {140, 120, 150, 130, 115, 145};
     for (int i = 0; i < 6; ++i)
-        roundHill(img, xs[i], 46, tops[i], far, rgb(0x52427e), 310 + i);
-    hillRange(img, Wave(320, 0.025), 200, 12, {kPurple0, rgb(0x22183e), rgb(0x2e2250)});
+        roundHill(img, xs[i], 46, tops[i], far, art::kViolet[3], 310 + i);
+    hillRange(img, Wave(320, 0.025), 200, 12, {kPurple0, art::kViolet[0], kDusk1});
     // Floating grassy ledges hint at the playfield.
     for (const auto& b : {std::pair<int, int>{60, 96}, {130, 62}, {236, 84}, {96, 168}, {250, 176}}) {
         Image ledge(W, H);
-        ledge.fillRect(b.first, b.second, 24, 3, rgb(0x3a6a4a));
-        ledge.fillRect(b.first, b.second + 3, 24, 4, rgb(0x4a3448));
-        hline(ledge, b.first, b.first + 23, b.second, rgb(0x5a8a5a));
+        ledge.fillRect(b.first, b.second, 24, 3, art::kMoss[1]);
+        ledge.fillRect(b.first, b.second + 3, 24, 4, art::kCinder[1]);
+        hline(ledge, b.first, b.first + 23, b.second, art::kMoss[2]);
         img.blit(outlined(ledge, kPurple0), 0, 0);
     }
     return img.scaledUp(2);
@@ -172,7 +172,7 @@ Image scoreboardTitle() {
     // Ribbon tails folded behind the bar.
     for (int side = 0; side < 2; ++side) {
         int x = side == 0 ? (193 - bw) / 2 - 12 : (193 + bw) / 2 - 4;
-        Image tail(16, 20, rgb(0x8a4a08));
+        Image tail(16, 20, art::kOrange[0]);
         for (int y = 0; y < 20; ++y)
             for (int k = 0; k < 5 - std::abs(y - 10) / 2; ++k)
                 tail.set(side == 0 ? k : 15 - k, y, kMagenta);

@@ -19,7 +19,7 @@ struct Look {
 
 Look lookOf(int scheme, int variant) {
     const Ramp& t = kPlayer[scheme];
-    const Rgb body0{196, 164, 132}, body1{240, 216, 184};
+    const Rgb body0 = skin::kBodyShade, body1 = skin::kBodyLight;
     Look l{t, kInk, body0, body1, kWhite};
     switch (variant) {
     case 1: // star power: a pale flash
@@ -53,11 +53,11 @@ Look lookOf(int scheme, int variant) {
         break;
     case 7: // star holder, the other style: bright, with a pale outline
         l.team = mix(t, kWhite, 20);
-        l.outline = Rgb{240, 240, 196};
+        l.outline = kYellow[3];
         break;
     case 8: // frozen
         l.team = kIce;
-        l.outline = Rgb{40, 80, 140};
+        l.outline = kSteel[0];
         l.body0 = mix(body0, kIce[1], 60);
         l.body1 = mix(body1, kIce[2], 60);
         l.shine = kIce[3];
@@ -88,7 +88,7 @@ Image palette() {
 Palette skinPalette(const Character& c) {
     Palette p{{'K', skin::kOutline}, {'1', skin::kTeam0}, {'2', skin::kTeam1},
               {'3', skin::kTeam2},   {'4', skin::kTeam3}, {'b', skin::kBody0},
-              {'B', skin::kBody1},   {'w', skin::kShine}, {'X', Rgb{16, 12, 24}}};
+              {'B', skin::kBody1},   {'w', skin::kShine}, {'X', kBlack}};
     for (const auto& [ch, rgb] : c.colours)
         p[ch] = rgb;
     return p;

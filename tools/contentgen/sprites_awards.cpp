@@ -35,7 +35,7 @@ Image boldDigit(int d, Rgb fill, Rgb shade) {
 
 // A translucent box with rounded corners (drawn at full size: its height may be odd).
 Image shadeBox(int w, int h) {
-    Image img(w, h, Rgb{16, 16, 40});
+    Image img(w, h, kNight[1]);
     for (auto [x, y] : {std::pair{0, 0}, {w - 2, 0}, {0, h - 2}, {w - 2, h - 2}})
         img.fillRect(x, y, 2, 2, kMagenta);
     return img;

@@ -123,15 +123,14 @@ Image flipBlock(int frame) {
     static const int height[4] = {16, 10, 4, 10};
     const int h = height[frame];
     if (h == 16) return face;
+    if (frame == 3) // the back shows darker: each shade one step down the ramp
+        face = recolored(
+            face, {{kWhite, kCyan[3]}, {kCyan[3], kCyan[2]}, {kCyan[2], kCyan[1]}, {kCyan[1], kCyan[0]}});
     Image img(16, 16);
     const int top = (16 - h) / 2;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 16; ++x) {
-            Rgb c = face.get(x, y * 16 / h);
-            if (frame == 3 && c != kInk && c != kMagenta) // the back shows darker
-                c = mix(c, kCyan[0], 40);
-            img.set(x, top + y, c);
-        }
+        for (int x = 0; x < 16; ++x)
+            img.set(x, top + y, face.get(x, y * 16 / h));
     for (int x = 1; x < 15; ++x) {
         img.set(x, top, kInk);
         img.set(x, top + h - 1, kInk);
@@ -313,93 +312,126 @@ Image warpLock() {
     return grid(lock, stdPalette());
 }
 
-void sheetOf(const Output& out, const char* path, int w, int h, const std::function<void(Image&)>& draw) {
-    Image sheet(w, h);
-    draw(sheet);
-    savePack(out, path, sheet);
+// The sheets of this family: where each is written and how it is drawn.
+struct Sheet {
+    const char* path;
+    int w, h;
+    void (*draw)(Image&);
+};
+
+const Sheet kSheets[] = {
+    {"blocks/noteblock.png", 128, 32,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f)
+             place(s, noteBlock(f), 32 * f, 0);
+     }},
+    {"blocks/breakableblock.png", 128, 32,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f)
+             place(s, breakableBlock(f), 32 * f, 0);
+     }},
+    {"blocks/powerupblock.png", 128, 64,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f) {
+             place(s, powerupBlock(f, false), 32 * f, 0);
+             place(s, powerupBlock(f, true), 32 * f, 32);
+         }
+     }},
+    {"blocks/donutblock.png", 32, 32, [](Image& s) { place(s, donutBlock(), 0, 0); }},
+    {"blocks/flipblock.png", 128, 32,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f)
+             place(s, flipBlock(f), 32 * f, 0);
+     }},
+    {"blocks/bounceblock.png", 32, 32, [](Image& s) { place(s, bounceBlock(), 0, 0); }},
+    {"blocks/throwblock.png", 128, 64,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f) {
+             place(s, throwBlock(kBlue, f), 32 * f, 0);
+             place(s, throwBlock(kRed, f), 32 * f, 32);
+         }
+     }},
+    {"projectiles/throwblock.png", 128, 64,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f) {
+             place(s, throwBlock(kBlue, f), 32 * f, 0);
+             place(s, throwBlock(kRed, f), 32 * f, 32);
+         }
+     }},
+    {"blocks/switchblock.png", 128, 128,
+     [](Image& s) {
+         for (int c = 0; c < 4; ++c)
+             for (int kind = 0; kind < 4; ++kind)
+                 place(s, switchPicture(kSwitch[c], kind), 32 * c, 32 * kind);
+     }},
+    {"blocks/viewblock.png", 32, 64,
+     [](Image& s) {
+         place(s, viewBlock(false), 0, 0);
+         place(s, viewBlock(true), 0, 32);
+     }},
+
+    {"eyecandy/brokenyellowblock.png", 64, 16,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f)
+             place(s, debris(kYellow, f), 16 * f, 0);
+     }},
+    {"eyecandy/brokenflipblock.png", 64, 16,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f)
+             place(s, debris(kCyan, f), 16 * f, 0);
+     }},
+    {"eyecandy/brokenblueblock.png", 96, 32,
+     [](Image& s) {
+         for (int f = 0; f < 6; ++f) {
+             // Six frames turn the piece through one and a half turns.
+             place(s, debris(kBlue, f), 16 * f, 0);
+             place(s, debris(kRed, f), 16 * f, 16);
+         }
+     }},
+
+    {"map/lava.png", 96, 64,
+     [](Image& s) {
+         place(s, lavaFrame(0), 0, 0);
+         for (int f = 0; f < 3; ++f)
+             place(s, lavaFrame(f), 32 * f, 32);
+     }},
+    {"map/water.png", 128, 32,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f)
+             place(s, waterFrame(f), 32 * f, 0);
+     }},
+    {"map/waterfall.png", 128, 64,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f) {
+             place(s, waterfallFrame(true, f), 32 * f, 0);
+             place(s, waterfallFrame(false, f), 32 * f, 32);
+         }
+     }},
+    {"map/lamp.png", 128, 32,
+     [](Image& s) {
+         for (int f = 0; f < 4; ++f)
+             place(s, lampFrame(f), 32 * f, 0);
+     }},
+    {"eyecandy/warplock.png", 32, 32, [](Image& s) { place(s, warpLock(), 0, 0); }},
+};
+
+Image drawn(const Sheet& sheet) {
+    Image img(sheet.w, sheet.h);
+    sheet.draw(img);
+    return img;
 }
 
 } // namespace
 
+Image blockSheet(const std::string& relative) {
+    for (const auto& sheet : kSheets)
+        if (relative == sheet.path) return drawn(sheet);
+    return Image();
+}
+
 void generateBlockSprites(const Output& out) {
-    sheetOf(out, "blocks/noteblock.png", 128, 32, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, noteBlock(f), 32 * f, 0);
-    });
-    sheetOf(out, "blocks/breakableblock.png", 128, 32, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, breakableBlock(f), 32 * f, 0);
-    });
-    sheetOf(out, "blocks/powerupblock.png", 128, 64, [](Image& s) {
-        for (int f = 0; f < 4; ++f) {
-            place(s, powerupBlock(f, false), 32 * f, 0);
-            place(s, powerupBlock(f, true), 32 * f, 32);
-        }
-    });
-    sheetOf(out, "blocks/donutblock.png", 32, 32, [](Image& s) { place(s, donutBlock(), 0, 0); });
-    sheetOf(out, "blocks/flipblock.png", 128, 32, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, flipBlock(f), 32 * f, 0);
-    });
-    sheetOf(out, "blocks/bounceblock.png", 32, 32, [](Image& s) { place(s, bounceBlock(), 0, 0); });
-    sheetOf(out, "blocks/throwblock.png", 128, 64, [](Image& s) {
-        for (int f = 0; f < 4; ++f) {
-            place(s, throwBlock(kBlue, f), 32 * f, 0);
-            place(s, throwBlock(kRed, f), 32 * f, 32);
-        }
-    });
-    sheetOf(out, "projectiles/throwblock.png", 128, 64, [](Image& s) {
-        for (int f = 0; f < 4; ++f) {
-            place(s, throwBlock(kBlue, f), 32 * f, 0);
-            place(s, throwBlock(kRed, f), 32 * f, 32);
-        }
-    });
-    sheetOf(out, "blocks/switchblock.png", 128, 128, [](Image& s) {
-        for (int c = 0; c < 4; ++c)
-            for (int kind = 0; kind < 4; ++kind)
-                place(s, switchPicture(kSwitch[c], kind), 32 * c, 32 * kind);
-    });
-    sheetOf(out, "blocks/viewblock.png", 32, 64, [](Image& s) {
-        place(s, viewBlock(false), 0, 0);
-        place(s, viewBlock(true), 0, 32);
-    });
-
-    sheetOf(out, "eyecandy/brokenyellowblock.png", 64, 16, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, debris(kYellow, f), 16 * f, 0);
-    });
-    sheetOf(out, "eyecandy/brokenflipblock.png", 64, 16, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, debris(kCyan, f), 16 * f, 0);
-    });
-    sheetOf(out, "eyecandy/brokenblueblock.png", 96, 32, [](Image& s) {
-        for (int f = 0; f < 6; ++f) {
-            // Six frames turn the piece through one and a half turns.
-            place(s, debris(kBlue, f), 16 * f, 0);
-            place(s, debris(kRed, f), 16 * f, 16);
-        }
-    });
-
-    sheetOf(out, "map/lava.png", 96, 64, [](Image& s) {
-        place(s, lavaFrame(0), 0, 0);
-        for (int f = 0; f < 3; ++f)
-            place(s, lavaFrame(f), 32 * f, 32);
-    });
-    sheetOf(out, "map/water.png", 128, 32, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, waterFrame(f), 32 * f, 0);
-    });
-    sheetOf(out, "map/waterfall.png", 128, 64, [](Image& s) {
-        for (int f = 0; f < 4; ++f) {
-            place(s, waterfallFrame(true, f), 32 * f, 0);
-            place(s, waterfallFrame(false, f), 32 * f, 32);
-        }
-    });
-    sheetOf(out, "map/lamp.png", 128, 32, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, lampFrame(f), 32 * f, 0);
-    });
-    sheetOf(out, "eyecandy/warplock.png", 32, 32, [](Image& s) { place(s, warpLock(), 0, 0); });
+    for (const auto& sheet : kSheets)
+        savePack(out, sheet.path, drawn(sheet));
 }
 
 } // namespace art

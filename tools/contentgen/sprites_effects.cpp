@@ -23,7 +23,7 @@ Image cloud(int w, int h, const std::vector<Puff>& puffs) {
         disc(img, p.x, p.y, p.r, kWhite);
     img.fillRect(3, h - 6, w - 6, 4, kWhite);
     shadeShape(img, kWhite, kIce[2], kWhite, 2);
-    outline(img, Rgb{112, 136, 184});
+    outline(img, kSteel[3]);
     return img;
 }
 

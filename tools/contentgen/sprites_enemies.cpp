@@ -410,7 +410,7 @@ void generateEnemySprites(const Output& out) {
     });
 
     // Lava-ball and flame rows: unowned first, then one block per player colour.
-    auto fireOf = [](int row) { return row == 0 ? kOrange : mix(kPlayer[row - 1], kWhite, 10); };
+    auto fireOf = [](int row) { return row == 0 ? kOrange : kPlayer[row - 1]; };
     save(out, "modeobjects/lavlet.png", 128, 320, [&](Image& s) {
         for (int row = 0; row < 5; ++row)
             for (int f = 0; f < 4; ++f) {

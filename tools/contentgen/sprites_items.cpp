@@ -31,7 +31,7 @@ Image starShape(const Ramp& ramp, int frame) {
 }
 
 Image starPowerup(int frame) {
-    static const Ramp looks[4] = {kGold, mix(kGold, kWhite, 45), kGold, kOrange};
+    static const Ramp looks[4] = {kGold, paler(kGold), kGold, kOrange};
     return starShape(looks[frame], frame);
 }
 
@@ -194,10 +194,11 @@ Image bombPicture() {
 // A quake block: a framed block with a symbol whose glow pulses over eight frames.
 Image quakeBlock(const Ramp& body, const Grid& symbol, int frame) {
     static const int glow[8] = {0, 1, 2, 3, 3, 2, 1, 0};
+    static const Rgb glowColour[4] = {kYellow[2], kYellow[3], kYellow[3], kWhite};
     Image img = blank16();
     img.fillRect(1, 1, 14, 14, body[2]);
     shadeShape(img, body[2], body[1], body[3]);
-    const Rgb sym = mix(kYellow[2], kWhite, glow[frame] * 25);
+    const Rgb sym = glowColour[glow[frame]];
     Image s = grid(symbol, with(stdPalette(), {{'S', sym}}));
     img.blit(s, 3, 3);
     outline(img);
@@ -377,8 +378,7 @@ Image itemPicture(int type) {
     case 9:
         return powFrame(0);
     case 10:
-        return zoomrodPicture(Ramp{{kBlack, Rgb{44, 44, 60}, Rgb{76, 76, 96}, Rgb{128, 128, 148}}}, 1)
-            .mirrored();
+        return zoomrodPicture(Ramp{{kBlack, kSlate[0], kSlate[2], kSlate[3]}}, 1).mirrored();
     case 11:
         return hammerPicture();
     case 12:

@@ -4,9 +4,9 @@
 namespace art {
 namespace {
 
-// The flame colours of a player colour: its own ramp with a hot core.
+// The flame colours of a player colour: its own ramp with a white-hot core.
 Ramp flameOf(const Ramp& team) {
-    return Ramp{{team[0], team[1], team[2], mix(team[3], kWhite, 40)}};
+    return Ramp{{team[0], team[1], team[2], kWhite}};
 }
 const Ramp kBossFlame = kOrange;
 

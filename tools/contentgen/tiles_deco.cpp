@@ -126,7 +126,7 @@ Image stalactites() {
         for (int y = 0; y < len; ++y) {
             int half = std::max(0, w - (y * w) / len);
             for (int i = -half; i <= half; ++i)
-                c.set(x + i, y, i < 0 ? rgb(0x7a689a) : rgb(0x4a3a60));
+                c.set(x + i, y, i < 0 ? art::kVioletPale : art::kViolet[2]);
         }
     };
     drip(4, 3, 12);
@@ -396,9 +396,9 @@ Image smallCloud() {
     fillCircle(c, 5, 9, 3, kWhite);
     fillCircle(c, 9, 7, 4, kWhite);
     fillCircle(c, 12, 10, 2, kWhite);
-    hline(c, 3, 13, 11, rgb(0xcce0f4));
-    hline(c, 4, 12, 12, rgb(0xb8d0ec));
-    return outlined(c, rgb(0x4068a8));
+    hline(c, 3, 13, 11, kIce2);
+    hline(c, 4, 12, 12, kSky3);
+    return outlined(c, art::kIce[0]);
 }
 
 Image sparkle() {
@@ -428,8 +428,8 @@ Image cloudFringe() {
     Image c = canvas();
     for (int i = 0; i < 4; ++i)
         fillCircle(c, 2 + i * 4, 15, 3, kWhite);
-    hline(c, 0, 15, 15, rgb(0xcce0f4));
-    return outlined(c, rgb(0x4068a8));
+    hline(c, 0, 15, 15, kIce2);
+    return outlined(c, art::kIce[0]);
 }
 
 Image rainbow() {
@@ -666,7 +666,7 @@ Image spire() {
     for (int y = 3; y < N; ++y) {
         int half = (y - 3) / 2 + 1;
         for (int i = -half; i <= half; ++i)
-            c.set(7 + i, y, i < 0 ? rgb(0x5c4648) : rgb(0x3a2a2e));
+            c.set(7 + i, y, i < 0 ? art::kCinder[2] : art::kCinder[1]);
     }
     c.set(7, 3, kOrange2);
     c.set(7, 4, kOrange1);
@@ -676,11 +676,11 @@ Image spire() {
 
 Image emberRocks() {
     Image c = canvas();
-    fillCircle(c, 4, 13, 3, rgb(0x3a2a2e));
-    fillCircle(c, 10, 12, 4, rgb(0x3a2a2e));
-    fillCircle(c, 14, 14, 2, rgb(0x3a2a2e));
-    fillCircle(c, 3, 12, 1, rgb(0x5c4648));
-    fillCircle(c, 9, 10, 1, rgb(0x5c4648));
+    fillCircle(c, 4, 13, 3, art::kCinder[1]);
+    fillCircle(c, 10, 12, 4, art::kCinder[1]);
+    fillCircle(c, 14, 14, 2, art::kCinder[1]);
+    fillCircle(c, 3, 12, 1, art::kCinder[2]);
+    fillCircle(c, 9, 10, 1, art::kCinder[2]);
     line(c, 10, 12, 12, 15, kOrange1);
     c.set(11, 13, kOrange2);
     c.set(5, 15, kOrange1);

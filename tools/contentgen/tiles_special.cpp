@@ -1,8 +1,10 @@
 // Tiles with a fixed meaning: pipes, ice, hazards, the still pictures of the animated tiles
-// (lava, water, waterfall, lamp), and the block icons of the preview rows.
+// (lava, water, waterfall, lamp), and the block icons of the preview rows. The last two are
+// cut from the game's own sprite sheets so that previews match what the game shows.
 #include "art2_draw.h"
 #include "art2_palette.h"
 #include "art2_tiles.h"
+#include "art_sprites.h"
 
 namespace art2 {
 namespace {
@@ -144,167 +146,13 @@ Image hotRock() {
     return img;
 }
 
-// --- animated tiles, still ---
+// --- pictures cut from the game's sprite sheets ---
 
-Image lava(int variant) {
-    Image img(N, N, kOrange1);
-    for (int x = 0; x < N; ++x) {
-        int crest = (x / 4) % 2 == 0 ? (x % 4 == 0 ? 1 : 0) : (x % 4 == 2 ? 2 : 1);
-        for (int y = 0; y <= crest; ++y)
-            img.set(x, y, kYellow3);
-        img.set(x, crest + 1, kYellow2);
-        img.set(x, crest + 2, kOrange2);
-        img.set(x, crest + 3, kOrange2);
-    }
-    Rng r(70 + variant);
-    for (int i = 0; i < 5; ++i) {
-        int x = r.range(N - 3), y = 6 + r.range(N - 8);
-        hline(img, x, x + 2, y, kRed2);
-        img.set(x + 1, y - 1, kOrange2);
-    }
-    for (int i = 0; i < 2; ++i) {
-        int x = 2 + r.range(N - 5), y = 7 + r.range(N - 10);
-        fillCircle(img, x, y, 1, kOrange3);
-        img.set(x, y - 1, kYellow3);
-    }
-    return img;
-}
-
-// Water over the scenery: a bright surface and a body dithered with the transparent colour.
-Image water(int variant) {
-    Image img(N, N);
-    for (int x = 0; x < N; ++x) {
-        int crest = ((x + variant * 4) % 8) < 4 ? 0 : 1;
-        img.set(x, crest, kWhite);
-        img.set(x, crest + 1, kSky3);
-        for (int y = crest + 2; y < N; ++y)
-            if (((x + y) & 1) == 0 || y < crest + 4) img.set(x, y, y < 6 ? kBlue3 : kBlue2);
-    }
-    return img;
-}
-
-// Falling water: streaks in four blues, a curling crest on the upper tile and foam at the
-// foot of the lower one; the two join along their shared edge.
-Image waterfall(bool upper) {
-    Image img(N, N);
-    const Rgb streak[4] = {kSky3, kBlue3, kBlue4, kBlue2};
-    for (int x = 0; x < N; ++x)
-        for (int y = 0; y < N; ++y) {
-            int band = (x / 2 + (x % 5 == 0 ? 1 : 0)) % 4;
-            Rgb c = streak[band];
-            if ((y * 3 + x * 7) % 11 == 0) c = kWhite;
-            img.set(x, y, c);
-        }
-    if (upper) {
-        for (int x = 0; x < N; ++x) {
-            img.set(x, 0, kBlue1);
-            img.set(x, 1, kWhite);
-            img.set(x, 2, x % 3 == 0 ? kSky4 : kWhite);
-            img.set(x, 3, kSky4);
-        }
-    } else {
-        for (int x = 0; x < N; ++x) {
-            int h = 3 + ((x * 7) % 5) / 2;
-            for (int y = N - h; y < N; ++y)
-                img.set(x, y, (x + y) % 3 == 0 ? kSky4 : kWhite);
-        }
-    }
-    return img;
-}
-
-Image lamp() {
-    // clang-format off
-    static const Palette pal = {{'k', kInk}, {'g', kGrey2}, {'h', kGrey3}, {'y', kYellow2},
-                                {'Y', kYellow3}, {'w', kWhite}, {'O', kOrange2}, {'d', kGrey1}};
-    return fromGrid({
-        ".......k........",
-        "......khk.......",
-        ".......k........",
-        "......khk.......",
-        ".......k........",
-        ".....kkhkk......",
-        "....kghhhgk.....",
-        "...kkkkkkkkk....",
-        "...kYkYwkYYk....",
-        "...kYkywkYyk....",
-        "...kykyYkyyk....",
-        "...kykyykyOk....",
-        "...kkkkkkkkk....",
-        "....kgdddgk.....",
-        ".....kkkkk......",
-        "................",
-    }, pal);
-    // clang-format on
-}
-
-// --- block icons ---
-
-// A bevelled square: light upper-left, dark lower-right, dark outline.
-Image bevelled(Rgb light, Rgb base, Rgb dark) {
-    Image img(N, N, base);
-    for (int i = 0; i < N; ++i) {
-        img.set(i, 1, light);
-        img.set(1, i, light);
-        img.set(i, N - 2, dark);
-        img.set(N - 2, i, dark);
-    }
-    frameRect(img, 0, 0, N, N, kInk);
-    img.set(0, 0, kMagenta);
-    img.set(N - 1, 0, kMagenta);
-    img.set(0, N - 1, kMagenta);
-    img.set(N - 1, N - 1, kMagenta);
-    return img;
-}
-
-Image emblem(Image img, const std::vector<std::string>& rows, const Palette& pal) {
-    img.blit(fromGrid(rows, pal), 0, 0);
-    return img;
-}
-
-const Palette& iconPalette() {
-    static const Palette pal = {{'k', kInk},     {'w', kWhite},  {'y', kYellow2}, {'Y', kYellow3},
-                                {'q', kOrange1}, {'b', kBrown1}, {'B', kBrown2},  {'l', kBlue1},
-                                {'L', kBlue3},   {'p', kPink1},  {'g', kGrey3},   {'G', kGrey4}};
-    return pal;
-}
-
-Image switchIcon(int colour, bool pressed) {
-    Image img = pressed ? bevelled(kSwitch[colour], kSwitchDark[colour], kInk)
-                        : bevelled(kSwitchLight[colour], kSwitch[colour], kSwitchDark[colour]);
-    // clang-format off
-    return emblem(img, {
-        "................",
-        "................",
-        "................",
-        ".......kk.......",
-        "....k..ww..k....",
-        "...kw..ww..wk...",
-        "..kw...ww...wk..",
-        "..kw...ww...wk..",
-        "..kw...kk...wk..",
-        "..kw........wk..",
-        "...kw......wk...",
-        "....kwwwwwwk....",
-        ".....kkkkkk.....",
-    }, iconPalette());
-    // clang-format on
-}
-
-Image switchBlock(int colour, bool outline) {
-    if (!outline) {
-        Image img = bevelled(kSwitchLight[colour], kSwitch[colour], kSwitchDark[colour]);
-        frameRect(img, 4, 4, 8, 8, kSwitchDark[colour]);
-        return img;
-    }
-    Image img(N, N);
-    for (int i = 0; i < N; ++i)
-        if ((i / 2) % 2 == 0) {
-            img.set(i, 0, kSwitch[colour]);
-            img.set(i, N - 1, kSwitch[colour]);
-            img.set(0, i, kSwitch[colour]);
-            img.set(N - 1, i, kSwitch[colour]);
-        }
-    return img;
+// Frame (x, y) of a 32x32-frame sheet of the block family, brought back to the authored
+// 16-pixel size. The sheets are drawn doubled, so the reduction is exact: the tile set shows
+// the very picture the game animates or draws as a block.
+Image sheetFrame(const char* sheet, int x, int y) {
+    return art::blockSheet(sheet).crop(x, y, 32, 32).scaledDown(2);
 }
 
 } // namespace
@@ -329,146 +177,43 @@ Image specialTile(int tile) {
         return saw();
     case HOT_ROCK:
         return hotRock();
+    // An animated tile's still picture is the frame its animation starts on.
     case LAVA_0:
-        return lava(0);
     case LAVA_1:
-        return lava(1);
     case LAVA_2:
-        return lava(2);
+        return sheetFrame("map/lava.png", 32 * (tile - LAVA_0), 32);
     case WATER_0:
-        return water(0);
     case WATER_1:
-        return water(1);
     case WATER_2:
-        return water(2);
     case WATER_3:
-        return water(3);
+        return sheetFrame("map/water.png", 32 * (tile - WATER_0), 0);
     case LAMP:
-        return lamp();
+        return sheetFrame("map/lamp.png", 0, 0);
     }
     for (int i = 0; i < 3; ++i) {
-        if (tile == WATERFALL_UPPER[i]) return waterfall(true);
-        if (tile == WATERFALL_LOWER[i]) return waterfall(false);
+        if (tile == WATERFALL_UPPER[i]) return sheetFrame("map/waterfall.png", 0, 0);
+        if (tile == WATERFALL_LOWER[i]) return sheetFrame("map/waterfall.png", 0, 32);
     }
     return Image();
 }
 
 Image blockIcon(int code, bool alternate) {
-    const Palette& pal = iconPalette();
-    // clang-format off
-    switch (code) {
-    case 0: // breakable
-        return emblem(bevelled(kOrange3, kOrange2, kOrange1), {
-            "................",
-            "................",
-            "..qqqqqqqqqqqq..",
-            "......q.....q...",
-            "......q.....q...",
-            "..qqqqqqqqqqqq..",
-            "...q.....q......",
-            "...q.....q......",
-            "..qqqqqqqqqqqq..",
-            "......q.....q...",
-            "......q.....q...",
-            "..qqqqqqqqqqqq..",
-        }, pal);
-    case 1: // item box
-        return emblem(bevelled(kYellow3, kYellow2, kYellow1), {
-            "................",
-            "................",
-            ".......kk.......",
-            "......kwwk......",
-            "......kwwk......",
-            "..kkkkkwwkkkkk..",
-            "..kwwwwwwwwwwk..",
-            "...kkwwwwwwkk...",
-            "....kwwwwwwk....",
-            "....kwwkkwwk....",
-            "...kwwk..kwwk...",
-            "...kkk....kkk...",
-        }, pal);
-    case 2: { // donut
-        Image img = bevelled(kBrown4, kBrown3, kBrown2);
-        fillCircle(img, 7, 7, 3, kBrown1);
-        fillCircle(img, 7, 7, 1, kBrown0);
-        return img;
-    }
-    case 3: // flip
-        return emblem(bevelled(kCyan3, kCyan2, kCyan1), {
-            "................",
-            "................",
-            "..kkkkkk........",
-            "..kwwwwwkk......",
-            "...kkkkwwwk.....",
-            ".......kkwwk....",
-            ".........kwk....",
-            "....kwk.........",
-            "....kwwkk.......",
-            ".....kwwwkkkk...",
-            "......kkwwwwwk..",
-            "........kkkkkk..",
-        }, pal);
-    case 4: // bounce
-        return emblem(bevelled(kPink3, kPink2, kPink1), {
-            "................",
-            "................",
-            "................",
-            "...kkkkkkkkkk...",
-            "...kwwwwwwwwk...",
-            "....kkpkkpkk....",
-            ".....kwwwwk.....",
-            "....kkpkkpkk....",
-            "...kwwwwwwwwk...",
-            "...kkkkkkkkkk...",
-        }, pal);
-    case 5: // note
-        return emblem(bevelled(kWhite, kGrey5, kGrey3), {
-            "................",
-            "................",
-            "......kkkkkkk...",
-            "......kkkkkkk...",
-            "......k.....k...",
-            "......k.....k...",
-            "......k.....k...",
-            "......k.....k...",
-            "....kkk...kkk...",
-            "...kkkk..kkkk...",
-            "...kkk...kkk....",
-        }, pal);
-    case 6: // throw
-        return emblem(bevelled(kBlue4, kBlue3, kBlue1), {
-            "................",
-            "................",
-            "................",
-            "....kk....kk....",
-            "...kwk....kwk...",
-            "..kwwkkkkkkwwk..",
-            ".kwwwwwwwwwwwwk.",
-            "..kwwkkkkkkwwk..",
-            "...kwk....kwk...",
-            "....kk....kk....",
-        }, pal);
-    default: break;
-    }
-    // clang-format on
-    if (code >= 7 && code <= 10) return switchIcon(code - 7, alternate);
-    if (code >= 11 && code <= 14) return switchBlock(code - 11, alternate);
+    // The block codes' sprites, frame 0 (the resting look); the throw block in its blue look.
+    static const char* const kPlain[7] = {"blocks/breakableblock.png", "blocks/powerupblock.png",
+                                          "blocks/donutblock.png",     "blocks/flipblock.png",
+                                          "blocks/bounceblock.png",    "blocks/noteblock.png",
+                                          "blocks/throwblock.png"};
+    if (code >= 0 && code < 7) return sheetFrame(kPlain[code], 0, 0);
+    // Switches and switch blocks: column = switch colour; the alternate look is the one shown
+    // while the colour's switch state is 1 (switch off, block outlined).
+    if (code >= 7 && code <= 10)
+        return sheetFrame("blocks/switchblock.png", 32 * (code - 7), alternate ? 32 : 0);
+    if (code >= 11 && code <= 14)
+        return sheetFrame("blocks/switchblock.png", 32 * (code - 11), alternate ? 96 : 64);
     return Image(N, N);
 }
 
 Image blockIconSmall(int code, bool alternate) {
-    if (code >= 11 && code <= 14 && alternate) {
-        // The outline look would vanish in a plain reduction: draw its dashes at this size.
-        Image img(8, 8);
-        const Rgb c = kSwitch[code - 11];
-        for (int i = 0; i < 8; i += 2) {
-            img.set(i, 0, c);
-            img.set(7 - i, 7, c);
-            img.set(0, 7 - i, c);
-            img.set(7, i, c);
-        }
-        return img;
-    }
     return reduceHalf(blockIcon(code, alternate));
 }
 

@@ -252,9 +252,17 @@ ThemeArt makeGrass() {
 
 ThemeArt makeCave() {
     ThemeArt t;
-    t.pal = {{'o', rgb(0x140c1c)}, {'h', rgb(0x7a689a)}, {'s', rgb(0x2a2038)}, {'a', rgb(0x4a3a60)},
-             {'b', rgb(0x2a2038)}, {'c', rgb(0x6a5888)}, {'d', rgb(0x3c2e50)}, {'T', rgb(0x9c8cbc)},
-             {'t', rgb(0x7a689a)}, {'m', kGreen1},       {'M', kGreen2}};
+    t.pal = {{'o', kInk},
+             {'h', art::kVioletPale},
+             {'s', art::kViolet[0]},
+             {'a', art::kViolet[2]},
+             {'b', art::kViolet[0]},
+             {'c', art::kViolet[3]},
+             {'d', art::kViolet[1]},
+             {'T', art::kVioletMist},
+             {'t', art::kVioletPale},
+             {'m', kGreen1},
+             {'M', kGreen2}};
     t.fill = cobble(23, 5);
     // clang-format off
     t.top = {
@@ -306,8 +314,8 @@ ThemeArt makeCastle() {
 
 ThemeArt makeDesert() {
     ThemeArt t;
-    t.pal = {{'o', rgb(0x5a3010)}, {'h', kSand3}, {'s', kSand1}, {'a', kSand2}, {'b', kSand1},
-             {'c', kSand3},        {'d', kSand1}, {'T', kSand4}, {'t', kSand3}};
+    t.pal = {{'o', kBrown1}, {'h', kSand3}, {'s', kSand1}, {'a', kSand2}, {'b', kSand1},
+             {'c', kSand3},  {'d', kSand1}, {'T', kSand4}, {'t', kSand3}};
     t.fill = ripples(41, 3);
     // clang-format off
     t.top = {
@@ -332,9 +340,9 @@ ThemeArt makeDesert() {
 
 ThemeArt makeSnow() {
     ThemeArt t;
-    t.pal = {{'o', kBlue0},        {'h', rgb(0x8aa0c8)}, {'s', rgb(0x3a4670)}, {'a', rgb(0x5a6c98)},
-             {'b', rgb(0x3a4670)}, {'c', rgb(0x8aa0c8)}, {'d', rgb(0x4a5a84)}, {'W', kWhite},
-             {'w', kIce3},         {'i', kIce2}};
+    t.pal = {{'o', kBlue0},         {'h', art::kSteel[3]}, {'s', art::kSteel[0]}, {'a', art::kSteel[2]},
+             {'b', art::kSteel[0]}, {'c', art::kSteel[3]}, {'d', art::kSteel[1]}, {'W', kWhite},
+             {'w', kIce3},          {'i', kIce2}};
     t.fill = cobble(53, 4);
     // clang-format off
     t.top = {
@@ -361,8 +369,8 @@ ThemeArt makeSnow() {
 
 ThemeArt makeCloud() {
     ThemeArt t;
-    t.pal = {{'o', rgb(0x4068a8)}, {'h', kWhite}, {'s', rgb(0xb8d0ec)}, {'a', rgb(0xe4f0fa)},
-             {'b', rgb(0xb8d0ec)}, {'c', kWhite}, {'d', rgb(0xcce0f4)}, {'W', kWhite}};
+    t.pal = {{'o', art::kIce[0]}, {'h', kWhite}, {'s', kSky3}, {'a', kIce3},
+             {'b', kSky3},        {'c', kWhite}, {'d', kIce2}, {'W', kWhite}};
     t.fill = puffs();
     // clang-format off
     t.top = {
@@ -442,9 +450,9 @@ ThemeArt makeGhost() {
 
 ThemeArt makeReef() {
     ThemeArt t;
-    t.pal = {{'o', rgb(0x4a1028)}, {'h', rgb(0xf8a890)}, {'s', rgb(0x9a3a50)}, {'a', rgb(0xd86a6a)},
-             {'b', rgb(0x7a2440)}, {'c', rgb(0xf8a890)}, {'d', rgb(0xb84c5c)}, {'T', rgb(0xf8c8a8)},
-             {'t', rgb(0xf0a080)}, {'g', kGreen2},       {'k', kGreen1}};
+    t.pal = {{'o', kRed0},          {'h', art::kRed[3]}, {'s', art::kCoral[1]}, {'a', art::kCoral[3]},
+             {'b', art::kCoral[0]}, {'c', art::kRed[3]}, {'d', art::kCoral[2]}, {'T', art::kSkin[3]},
+             {'t', art::kSkin[2]},  {'g', kGreen2},      {'k', kGreen1}};
     t.fill = pores(83, 4);
     // clang-format off
     t.top = {
@@ -469,9 +477,9 @@ ThemeArt makeReef() {
 
 ThemeArt makeVolcano() {
     ThemeArt t;
-    t.pal = {{'o', rgb(0x120808)}, {'h', rgb(0x5c4648)}, {'s', rgb(0x201416)}, {'a', rgb(0x3a2a2e)},
-             {'b', rgb(0x201416)}, {'c', rgb(0x5c4648)}, {'d', rgb(0x2c1e22)}, {'r', kOrange1},
-             {'y', kOrange2},      {'T', rgb(0x7a6266)}, {'t', rgb(0x5c4648)}, {'R', kRed2}};
+    t.pal = {{'o', kBlack},          {'h', art::kCinder[2]}, {'s', art::kCinder[0]}, {'a', art::kCinder[1]},
+             {'b', art::kCinder[0]}, {'c', art::kCinder[2]}, {'d', kBrown0},         {'r', kOrange1},
+             {'y', kOrange2},        {'T', art::kCinder[3]}, {'t', art::kCinder[2]}, {'R', kRed2}};
     t.fill = glowingCracks(97);
     // clang-format off
     t.top = {

@@ -1,14 +1,13 @@
 // Checks of the generated scenery art (tile set, backgrounds, menu and start graphics, fonts)
 // in the build's data/ tree, read back through SDL_image as the game reads them.
-#include "support/pixels.h"
+#include "art_files.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "map/map.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,20 +15,10 @@
 
 namespace {
 
-const std::string kPack = "data/gfx/packs/Classic/";
+using artfiles::isKey;
+using artfiles::load;
+using artfiles::Surface;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface load(const std::string& relative) {
-    return Surface(IMG_Load((kPack + relative).c_str()));
-}
-
-bool isKey(SDL_Color c) {
-    return c.r == 255 && c.g == 0 && c.b == 255;
-}
 bool nearKey(SDL_Color c) {
     return c.r >= 248 && c.g <= 7 && c.b >= 248 && !isKey(c);
 }
@@ -75,34 +64,6 @@ const Expected kImages[] = {
     {"menu/menu_warp_thumbnail.png", 80, 32, false},
 };
 
-const char* const kBackgrounds[] = {
-    "Land_Classic.png",
-    "Castle_Dungeon.png",
-    "Desert_Pyramids.png",
-    "Ghost_GhostHouse.png",
-    "Underground_Cave.png",
-    "Clouds_AboveTheClouds.png",
-    "Castle_PlodkinHall.png",
-    "Platforms_GreenSpottedHills.png",
-    "Snow_SnowTrees.png",
-    "Desert_Desert.png",
-    "Underground_BrownRockWall.png",
-    "Land_CastleWall.png",
-    "Clouds_Clouds.png",
-    "Land_GreenMountains.png",
-    "Land_InTheTrees.png",
-    "Battle_Manor.png",
-    "Platforms_JaggedGreenStones.png",
-    "Underground_RockWallAndPlants.png",
-    "Underground_DarkPipes.png",
-    "Bonus_StarryNight.png",
-    "Platforms_CloudsAndWaterfalls.png",
-    "Battle_PlodkinPillars.png",
-    "Bonus_HillsAtNight.png",
-    "Castle_CastlePillars.png",
-    "Land_GreenHillsAndClouds.png",
-    "Platforms_BlueSpottedHills.png",
-};
 
 // Counts transparent pixels and pixels that would collapse onto the key.
 struct KeyCount {
@@ -144,8 +105,20 @@ TEST(SceneryArt, ImagesHaveTheirSizesAndDepth) {
     }
 }
 
+TEST(SceneryArt, ShadeIsTrueBlack) {
+    // Fades draw the shade at full alpha for "full black": any tint would show.
+    Surface s = load("menu/menu_shade.png");
+    ASSERT_TRUE(s) << IMG_GetError();
+    for (int y = 0; y < s->h; y += 7)
+        for (int x = 0; x < s->w; x += 7) {
+            SDL_Color c = getRGB(s.get(), x, y);
+            ASSERT_TRUE(c.r == 0 && c.g == 0 && c.b == 0) << x << "," << y;
+        }
+}
+
 TEST(SceneryArt, BackgroundsAreOpaqueAndFullSize) {
-    for (const char* name : kBackgrounds) {
+    // Every background an old map can name, as the map reader's conversion table gives them.
+    for (const char* name : g_szBackgroundConversion) {
         SCOPED_TRACE(name);
         Surface s = load(std::string("backgrounds/") + name);
         ASSERT_TRUE(s) << IMG_GetError();

@@ -150,7 +150,7 @@ class Parser {
         error = "line " + std::to_string(line_) + ": " + why;
         return false;
     }
-    bool parseToken(const std::string& token, CharSpec& spec);
+    bool parseToken(const std::string& token, CharSpec& entry);
     bool parseTileName(const std::string& name, TilePlace& place);
     bool legendEntry(const std::vector<std::string>& w);
     bool keyword(const std::vector<std::string>& w, const std::vector<std::string>& lines, size_t& next);
@@ -196,7 +196,7 @@ bool Parser::parseTileName(const std::string& name, TilePlace& place) {
     return true;
 }
 
-bool Parser::parseToken(const std::string& tokenIn, CharSpec& spec) {
+bool Parser::parseToken(const std::string& tokenIn, CharSpec& entry) {
     std::string token = tokenIn;
     int layer = -1;
     size_t at = token.find('@');
@@ -211,7 +211,7 @@ bool Parser::parseToken(const std::string& tokenIn, CharSpec& spec) {
     place.layer = layer;
     place.theme = theme_;
     auto tileToken = [&]() {
-        spec.tiles.push_back(place);
+        entry.tiles.push_back(place);
         return true;
     };
     if (head == "empty" && parts.size() == 1) return true;
@@ -244,24 +244,24 @@ bool Parser::parseToken(const std::string& tokenIn, CharSpec& spec) {
         if (dir < 0) return fail("unknown warp direction \"" + parts[1] + "\"");
         if (!parseInt(parts[2], conn) || conn < 0 || conn > 9)
             return fail("warp connection must be 0-9 in \"" + tokenIn + "\"");
-        spec.warpDirection = dir;
-        spec.warpConnection = conn;
+        entry.warpDirection = dir;
+        entry.warpConnection = conn;
         if (head == "warp") return true;
         place.kind = PIPE;
         place.value = dir;
         return tileToken();
     }
     if (head == "block" && parts.size() == 2) {
-        spec.block = indexOf(kBlockNames, 15, parts[1]);
-        if (spec.block < 0) return fail("unknown block \"" + parts[1] + "\"");
+        entry.block = indexOf(kBlockNames, 15, parts[1]);
+        if (entry.block < 0) return fail("unknown block \"" + parts[1] + "\"");
         return true;
     }
     if (head == "nospawn" && parts.size() <= 2) {
         bool players = parts.size() == 1 || parts[1] == "players";
         bool items = parts.size() == 1 || parts[1] == "items";
         if (!players && !items) return fail("nospawn takes players or items, not \"" + parts[1] + "\"");
-        spec.noSpawn[0] |= players;
-        spec.noSpawn[1] |= items;
+        entry.noSpawn[0] |= players;
+        entry.noSpawn[1] |= items;
         return true;
     }
     return fail("unknown legend token \"" + tokenIn + "\"");
@@ -270,10 +270,10 @@ bool Parser::parseToken(const std::string& tokenIn, CharSpec& spec) {
 bool Parser::legendEntry(const std::vector<std::string>& w) {
     char c = w[0][0];
     if (w.size() < 2) return fail(std::string("legend character '") + c + "' has no meaning");
-    CharSpec spec;
+    CharSpec entry;
     for (size_t i = 1; i < w.size(); ++i)
-        if (!parseToken(w[i], spec)) return false;
-    legend_[c] = spec;
+        if (!parseToken(w[i], entry)) return false;
+    legend_[c] = entry;
     return true;
 }
 
@@ -285,20 +285,20 @@ bool Parser::applyGrid(const std::vector<std::string>& rows, int layer, int firs
             char c = row[static_cast<size_t>(x)];
             auto it = legend_.find(c);
             if (it == legend_.end()) return fail(std::string("unknown character '") + c + "' in the grid");
-            const CharSpec& spec = it->second;
+            const CharSpec& entry = it->second;
             Cell& cell = out_.map.at(x, y);
-            for (const TilePlace& p : spec.tiles) {
+            for (const TilePlace& p : entry.tiles) {
                 int l = p.layer >= 0 ? p.layer : layer;
                 placed_[l][static_cast<size_t>(x * kHeight + y)] = &p;
                 owner_[l][static_cast<size_t>(x * kHeight + y)] = c;
             }
-            if (spec.block >= 0) cell.block = spec.block;
-            if (spec.warpConnection >= 0) {
-                cell.warpDirection = spec.warpDirection;
-                cell.warpConnection = spec.warpConnection;
+            if (entry.block >= 0) cell.block = entry.block;
+            if (entry.warpConnection >= 0) {
+                cell.warpDirection = entry.warpDirection;
+                cell.warpConnection = entry.warpConnection;
             }
-            cell.noSpawn[0] |= spec.noSpawn[0];
-            cell.noSpawn[1] |= spec.noSpawn[1];
+            cell.noSpawn[0] |= entry.noSpawn[0];
+            cell.noSpawn[1] |= entry.noSpawn[1];
         }
     }
     return true;
@@ -460,11 +460,11 @@ bool Parser::keyword(const std::vector<std::string>& w, const std::vector<std::s
                 auto it = legend_.find(c);
                 if (it == legend_.end())
                     return fail(std::string("unknown character '") + c + "' in platform");
-                const CharSpec& spec = it->second;
-                if (spec.block >= 0 || spec.warpConnection >= 0 || spec.noSpawn[0] || spec.noSpawn[1] ||
-                    spec.tiles.size() > 1)
+                const CharSpec& entry = it->second;
+                if (entry.block >= 0 || entry.warpConnection >= 0 || entry.noSpawn[0] || entry.noSpawn[1] ||
+                    entry.tiles.size() > 1)
                     return fail(std::string("platform character '") + c + "' must be a single tile");
-                if (!spec.tiles.empty()) grid[static_cast<size_t>(x * height + y)] = &spec.tiles[0];
+                if (!entry.tiles.empty()) grid[static_cast<size_t>(x * height + y)] = &entry.tiles[0];
                 owner[static_cast<size_t>(x * height + y)] = c;
             }
         for (int x = 0; x < width; ++x)

@@ -9,7 +9,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 "$generator" "$scratch/data"
-if ! diff -r -q -x .generated "$data" "$scratch/data"; then
+# maps/cache/ is the game's own (summary cache, thumbnails): only its existence is ours.
+if ! diff -r -q -x .generated -x cache "$data" "$scratch/data" || [ ! -d "$data/maps/cache" ]; then
   echo "FAIL: a second run of the generator wrote different files"
   exit 1
 fi

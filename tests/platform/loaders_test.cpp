@@ -53,7 +53,7 @@ void pushEvent(Uint8 type) {
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.sym = SDLK_a;
     } else if (type == SDL_JOYBUTTONDOWN) {
-        event.jbutton.button = 8;
+        event.jbutton.button = 6; // a button that stands for no key on any build
         event.jbutton.state = SDL_PRESSED;
     }
     ASSERT_EQ(SDL_PushEvent(&event), 0);

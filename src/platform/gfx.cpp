@@ -67,8 +67,8 @@ bool blitFailed(const char* format) {
 
 // Formats like printf into 256 characters (a longer text is cut to 255) and writes the
 // result on blitdest, from x or ending at x.
-void writeFormatted(const GlyphTable* font, int x, int y, bool rightJustified, const char* format,
-                    va_list args) {
+__attribute__((format(printf, 5, 0))) void
+writeFormatted(const GlyphTable* font, int x, int y, bool rightJustified, const char* format, va_list args) {
     char text[256];
     vsnprintf(text, sizeof(text), format, args);
     if (rightJustified)

@@ -65,6 +65,18 @@ bool blitFailed(const char* format) {
     return false;
 }
 
+// Formats like printf into 256 characters (a longer text is cut to 255) and writes the
+// result on blitdest, from x or ending at x.
+__attribute__((format(printf, 5, 0))) void
+writeFormatted(const GlyphTable* font, int x, int y, bool rightJustified, const char* format, va_list args) {
+    char text[256];
+    vsnprintf(text, sizeof(text), format, args);
+    if (rightJustified)
+        SFont_WriteRight(blitdest, font, x, y, text);
+    else
+        SFont_Write(blitdest, font, x, y, text);
+}
+
 } // namespace
 
 // ---- Display ---------------------------------------------------------------------------
@@ -384,12 +396,10 @@ void gfxFont::draw(int x, int y, const std::string& s) {
 
 void gfxFont::drawf(int x, int y, const char* format, ...) {
     if (!font) return;
-    char text[256];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
+    writeFormatted(font, x, y, false, format, args);
     va_end(args);
-    SFont_Write(blitdest, font, x, y, text);
 }
 
 void gfxFont::drawCentered(int x, int y, const char* text) {
@@ -398,12 +408,10 @@ void gfxFont::drawCentered(int x, int y, const char* text) {
 
 void gfxFont::drawRightJustified(int x, int y, const char* format, ...) {
     if (!font) return;
-    char text[256];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
+    writeFormatted(font, x, y, true, format, args);
     va_end(args);
-    SFont_WriteRight(blitdest, font, x, y, text);
 }
 
 void gfxFont::drawChopRight(int x, int y, int width, const char* text) {

@@ -46,14 +46,15 @@ bool blank(SDL_Surface* s) {
     return true;
 }
 
-void pushEvent(Uint8 type) {
+// A joystick button event is for `button`; the handheld's table gives button 6 no key.
+void pushEvent(Uint8 type, int button = 6) {
     SDL_Event event{};
     event.type = type;
     if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.sym = SDLK_a;
     } else if (type == SDL_JOYBUTTONDOWN) {
-        event.jbutton.button = 6; // a button that stands for no key on any build
+        event.jbutton.button = static_cast<Uint8>(button);
         event.jbutton.state = SDL_PRESSED;
     }
     ASSERT_EQ(SDL_PushEvent(&event), 0);
@@ -213,6 +214,28 @@ TEST_F(LoadersTest, WaitForKeySleepsOnTheClockWhileNoEventIsPending) {
     _load_waitforkey();
     EXPECT_EQ(keyClock.sleeps, 3);
     EXPECT_EQ(keyClock.delayed, 30u);
+}
+
+// The handheld's Return button ends the wait through the key it stands for; on the PC a
+// gamepad button is no key, and the wait goes on until a real key arrives.
+TEST_F(LoadersTest, WaitForKeyEndsAtAHandheldButtonOnlyOnTheHandheld) {
+    class KeyAfterFirstSleep : public ManualClock {
+      public:
+        void delay(uint32_t ms) override {
+            ManualClock::delay(ms);
+            if (++sleeps == 1) pushEvent(SDL_KEYDOWN);
+        }
+        int sleeps = 0;
+    } keyClock;
+
+    pushEvent(SDL_JOYBUTTONDOWN, 9);
+    _load_waitforkey();
+#ifdef HOPBRAWL_HANDHELD
+    EXPECT_EQ(keyClock.sleeps, 0);
+#else
+    EXPECT_EQ(keyClock.sleeps, 1);
+#endif
+    EXPECT_EQ(SDL_PollEvent(nullptr), 0);
 }
 
 } // namespace

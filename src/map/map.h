@@ -110,9 +110,9 @@ class CMap {
 
     // ---- Map files (map_file.cpp) ----
     // True when the file was read at the asked depth. A file that cannot be opened leaves the
-    // record untouched; a preview or full read starts from an empty map, and a file refused
-    // part way (cut short, a count past its table, a bad string or platform) leaves the empty
-    // map, never a half-read one.
+    // record untouched; a preview or full read starts from an empty map (the warp locks
+    // aside), and a file refused part way (cut short, a count past its table, a bad string or
+    // platform) keeps what was read before that point, the list that failed left empty.
     bool loadMap(const std::string& file, ReadType readtype);
     bool loadPlatforms(MapFile& mapfile, bool preview);
     void clearPlatforms();
@@ -212,7 +212,7 @@ class CMap {
 
   private:
     // Empties everything a map file describes, so that nothing of the previous map survives
-    // a new read.
+    // a new read. The warp locks are not the file's: a complete read clears them itself.
     void resetMapData();
     bool readMap17(MapFile& f, const int32_t version[4], bool preview);
     bool readMap16(MapFile& f, const int32_t version[4]);

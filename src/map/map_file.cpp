@@ -250,7 +250,10 @@ bool CMap::loadMap(const std::string& file, ReadType readtype) {
 
     if (!ok) {
         if (!mapfile.error.empty()) printf("\n ERROR: %s\n", mapfile.error.c_str());
-        resetMapData(); // a refused file leaves no half-read map behind
+        // NOTE: the read stops where the file went wrong: what came before stays (the failed
+        // list empty), the warp locks are not cleared and " done" is not printed. A pipe
+        // whose exits never came still must not lead nowhere.
+        if (readtype == READ_FULL) dropUnmatchedWarps();
         return false;
     }
 

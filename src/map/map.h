@@ -218,7 +218,8 @@ class CMap {
     bool readMap16(MapFile& f, const int32_t version[4]);
     bool readMap15(MapFile& f);
     bool readWarpExits(MapFile& f);
-    bool readSpawnAreas(MapFile& f, int kinds);
+    // lastCellForm: 1.6.0 stored the last column and row in place of width and height.
+    bool readSpawnAreas(MapFile& f, int kind, bool lastCellForm);
     bool readDrawAreas(MapFile& f);
     // False for a record that lies outside the grid or would break the 16-bit total.
     static bool makeSpawnArea(const int32_t record[5], int16_t total, SpawnArea& area);

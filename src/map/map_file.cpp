@@ -443,9 +443,9 @@ bool CMap::readWarpExits(MapFile& f) {
     for (int32_t i = 0; i < count; i++) {
         int32_t r[10];
         if (!f.ReadIntChunk(r, 10)) return false;
-        // Exits past the 32nd are read past and dropped, and so are exits whose connection
-        // has no lock entry.
-        if (warp_exit_count >= MAXWARPS || !validWarp(r[0], r[1])) continue;
+        // Records past the 32nd are read past and dropped, and so are exits whose connection
+        // has no lock entry (the records after one of those do not move up in its place).
+        if (i >= MAXWARPS || !validWarp(r[0], r[1])) continue;
         WarpExit& e = warp_exits[warp_exit_count++];
         e = WarpExit{int16_t(r[0]), int16_t(r[1]), int16_t(r[2]), int16_t(r[3]), int16_t(r[4]),
                      int16_t(r[5]), int16_t(r[6]), int16_t(r[7]), int16_t(r[8]), int16_t(r[9])};

@@ -295,6 +295,20 @@ std::vector<ReadCase> readCases() {
                          }});
     }
     {
+        // Only the first 32 records count, also when one of them is dropped.
+        MapFixture m = rich;
+        m.exits[0][1] = 12;
+        for (int i = 0; i < 31; i++)
+            m.exits.push_back({0, 3, int32_t(2 + i), 0, 0, 0, 0, 0, 0, 1});
+        cases.push_back(
+            {"33 exits, the first with connection 12", write17(m, 1, 0), true, [](const CMap& map) {
+                 ASSERT_EQ(map.warp_exit_count, 31);
+                 EXPECT_EQ(map.warp_exits[0].id, 1);
+                 EXPECT_EQ(map.warp_exits[30].id, 31);
+                 EXPECT_EQ(map.highest_connection, 3);
+             }});
+    }
+    {
         MapFixture m = rich;
         for (int i = 0; i < 35; i++)
             m.exits.push_back({0, 3, int32_t(2 + i), 0, 0, 0, 0, 0, 0, 1});

@@ -20,12 +20,12 @@ CEyecandyContainer::~CEyecandyContainer() {
 }
 
 int16_t CEyecandyContainer::add(CEyecandy* ec) {
-    if (!ec) return -1; // a null entry would be called on every pass
     if (count >= kCapacity) {
         delete ec;
         printf("eyecandy list full!\n");
         return -1;
     }
+    if (!ec) return -1; // a null entry would be called on every pass
     items[count] = ec;
     ec->dead = false;
     return count++;

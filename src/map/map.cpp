@@ -103,7 +103,6 @@ void CMap::resetMapData() {
     warp_exit_count = 0;
     memset(warp_exits, 0, sizeof(warp_exits));
     highest_connection = 0;
-    clearWarpLocks();
     memset(draw_areas, 0, sizeof(draw_areas));
     draw_area_count = 0;
     memset(switch_states, 0, sizeof(switch_states));

@@ -110,9 +110,9 @@ class CMap {
 
     // ---- Map files (map_file.cpp) ----
     // True when the file was read at the asked depth. A file that cannot be opened leaves the
-    // record untouched; a preview or full read starts from an empty map, and a file refused
-    // part way (cut short, a count past its table, a bad string or platform) leaves the empty
-    // map, never a half-read one.
+    // record untouched; a preview or full read starts from an empty map (the warp locks
+    // aside), and a file refused part way (cut short, a count past its table, a bad string or
+    // platform) keeps what was read before that point, the list that failed left empty.
     bool loadMap(const std::string& file, ReadType readtype);
     bool loadPlatforms(MapFile& mapfile, bool preview);
     void clearPlatforms();
@@ -212,13 +212,14 @@ class CMap {
 
   private:
     // Empties everything a map file describes, so that nothing of the previous map survives
-    // a new read.
+    // a new read. The warp locks are not the file's: a complete read clears them itself.
     void resetMapData();
     bool readMap17(MapFile& f, const int32_t version[4], bool preview);
     bool readMap16(MapFile& f, const int32_t version[4]);
     bool readMap15(MapFile& f);
     bool readWarpExits(MapFile& f);
-    bool readSpawnAreas(MapFile& f, int kinds);
+    // lastCellForm: 1.6.0 stored the last column and row in place of width and height.
+    bool readSpawnAreas(MapFile& f, int kind, bool lastCellForm);
     bool readDrawAreas(MapFile& f);
     // False for a record that lies outside the grid or would break the 16-bit total.
     static bool makeSpawnArea(const int32_t record[5], int16_t total, SpawnArea& area);

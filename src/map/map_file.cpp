@@ -85,6 +85,18 @@ void convertShortBackgroundName(char* name, size_t size) {
     }
 }
 
+// The count of a list of at most `max` records: a negative count is an empty list, a larger
+// one stops the read with its message.
+bool readListCount(MapFile& f, int32_t max, const char* what, int32_t& count) {
+    if (!f.ReadInt(count)) return false;
+    if (count < 0) count = 0;
+    if (count > max) {
+        printf("\n ERROR: Number of %s (%d) was greater than max allowed (%d)\n", what, count, max);
+        return false;
+    }
+    return true;
+}
+
 bool isRegularFile(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -250,7 +262,10 @@ bool CMap::loadMap(const std::string& file, ReadType readtype) {
 
     if (!ok) {
         if (!mapfile.error.empty()) printf("\n ERROR: %s\n", mapfile.error.c_str());
-        resetMapData(); // a refused file leaves no half-read map behind
+        // NOTE: the read stops where the file went wrong: what came before stays (the failed
+        // list empty), the warp locks are not cleared and " done" is not printed. A pipe
+        // whose exits never came still must not lead nowhere.
+        if (readtype == READ_FULL) dropUnmatchedWarps();
         return false;
     }
 
@@ -324,7 +339,9 @@ bool CMap::readMap17(MapFile& f, const int32_t version[4], bool preview) {
 
     if (preview) return true; // a preview needs no exits, spawn areas or draw areas
 
-    if (!readWarpExits(f) || !readSpawnAreas(f, 2) || !readDrawAreas(f)) return false;
+    if (!readWarpExits(f) || !readSpawnAreas(f, 0, false) || !readSpawnAreas(f, 1, false) ||
+        !readDrawAreas(f))
+        return false;
 
     if (latePlatforms && !loadPlatforms(f, false)) return false;
 
@@ -381,27 +398,7 @@ bool CMap::readMap16(MapFile& f, const int32_t version[4]) {
     if (!readWarpExits(f)) return false;
 
     // One list of areas serves both kinds; 1.6.0 stored the last column and row.
-    int32_t count;
-    if (!f.ReadInt(count)) return false;
-    if (count < 0) count = 0;
-    if (count > MAXSPAWNAREAS) {
-        printf("\n ERROR: Number of spawn areas (%d) was greater than max allowed (%d)\n", count,
-               MAXSPAWNAREAS);
-        return false;
-    }
-    spawn_area_count[0] = spawn_area_total[0] = 0;
-    for (int i = 0; i < count; i++) {
-        int32_t r[5];
-        if (!f.ReadIntChunk(r, 5)) return false;
-        if (v160) {
-            r[2] -= r[0];
-            r[3] -= r[1];
-        }
-        SpawnArea area;
-        if (!makeSpawnArea(r, spawn_area_total[0], area)) continue;
-        spawn_areas[0][spawn_area_count[0]++] = area;
-        spawn_area_total[0] = int16_t(spawn_area_total[0] + area.size);
-    }
+    if (!readSpawnAreas(f, 0, v160)) return false;
     spawn_area_count[1] = spawn_area_count[0];
     spawn_area_total[1] = spawn_area_total[0];
     memcpy(spawn_areas[1], spawn_areas[0], sizeof(spawn_areas[0]));
@@ -446,9 +443,9 @@ bool CMap::readWarpExits(MapFile& f) {
     for (int32_t i = 0; i < count; i++) {
         int32_t r[10];
         if (!f.ReadIntChunk(r, 10)) return false;
-        // Exits past the 32nd are read past and dropped, and so are exits whose connection
-        // has no lock entry.
-        if (warp_exit_count >= MAXWARPS || !validWarp(r[0], r[1])) continue;
+        // Records past the 32nd are read past and dropped, and so are exits whose connection
+        // has no lock entry (the records after one of those do not move up in its place).
+        if (i >= MAXWARPS || !validWarp(r[0], r[1])) continue;
         WarpExit& e = warp_exits[warp_exit_count++];
         e = WarpExit{int16_t(r[0]), int16_t(r[1]), int16_t(r[2]), int16_t(r[3]), int16_t(r[4]),
                      int16_t(r[5]), int16_t(r[6]), int16_t(r[7]), int16_t(r[8]), int16_t(r[9])};
@@ -468,26 +465,22 @@ bool CMap::makeSpawnArea(const int32_t r[5], int16_t total, SpawnArea& area) {
     return true;
 }
 
-bool CMap::readSpawnAreas(MapFile& f, int kinds) {
-    for (int kind = 0; kind < kinds; kind++) {
-        spawn_area_total[kind] = 0;
-        spawn_area_count[kind] = 0;
-        int32_t count;
-        if (!f.ReadInt(count)) return false;
-        if (count < 0) count = 0;
-        if (count > MAXSPAWNAREAS) {
-            printf("\n ERROR: Number of spawn areas (%d) was greater than max allowed (%d)\n", count,
-                   MAXSPAWNAREAS);
-            return false;
+bool CMap::readSpawnAreas(MapFile& f, int kind, bool lastCellForm) {
+    spawn_area_total[kind] = 0;
+    spawn_area_count[kind] = 0;
+    int32_t count;
+    if (!readListCount(f, MAXSPAWNAREAS, "spawn areas", count)) return false;
+    for (int i = 0; i < count; i++) {
+        int32_t r[5];
+        if (!f.ReadIntChunk(r, 5)) return false;
+        if (lastCellForm) {
+            r[2] -= r[0];
+            r[3] -= r[1];
         }
-        for (int i = 0; i < count; i++) {
-            int32_t r[5];
-            if (!f.ReadIntChunk(r, 5)) return false;
-            SpawnArea area;
-            if (!makeSpawnArea(r, spawn_area_total[kind], area)) continue;
-            spawn_areas[kind][spawn_area_count[kind]++] = area;
-            spawn_area_total[kind] = int16_t(spawn_area_total[kind] + area.size);
-        }
+        SpawnArea area;
+        if (!makeSpawnArea(r, spawn_area_total[kind], area)) continue;
+        spawn_areas[kind][spawn_area_count[kind]++] = area;
+        spawn_area_total[kind] = int16_t(spawn_area_total[kind] + area.size);
     }
     return true;
 }
@@ -495,13 +488,7 @@ bool CMap::readSpawnAreas(MapFile& f, int kinds) {
 bool CMap::readDrawAreas(MapFile& f) {
     draw_area_count = 0;
     int32_t count;
-    if (!f.ReadInt(count)) return false;
-    if (count < 0) count = 0;
-    if (count > MAXDRAWAREAS) {
-        printf("\n ERROR: Number of draw areas (%d) was greater than max allowed (%d)\n", count,
-               MAXDRAWAREAS);
-        return false;
-    }
+    if (!readListCount(f, MAXDRAWAREAS, "draw areas", count)) return false;
     for (int i = 0; i < count; i++) {
         int32_t r[4];
         if (!f.ReadIntChunk(r, 4)) return false;
@@ -521,12 +508,7 @@ bool CMap::loadPlatforms(MapFile& f, bool preview) {
     clearPlatforms();
 
     int32_t count;
-    if (!f.ReadInt(count)) return false;
-    if (count < 0) count = 0;
-    if (count > INT16_MAX) {
-        printf("\n ERROR: Number of platforms (%d) was greater than max allowed (%d)\n", count, INT16_MAX);
-        return false;
-    }
+    if (!readListCount(f, INT16_MAX, "platforms", count)) return false;
     if (!f.HasBytes(int64_t(count) * kPlatformMinBytes)) {
         f.Fail("Map file ended early");
         return false;

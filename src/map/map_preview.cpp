@@ -48,6 +48,19 @@ void blitSquare(SDL_Surface* source, int srcx, int srcy, SDL_Surface* target, in
     SDL_BlitSurface(source, &src, target, &dst);
 }
 
+// The playfield-sized background shrunk into the top-left w x h of the target: a plain
+// stretch, which the screen shake of a game must not move (a moved rectangle would not even
+// fit the target).
+bool shrinkBackground(SDL_Surface* image, SDL_Surface* target, int w, int h) {
+    SDL_Rect src = {0, 0, MAPWIDTH * TILESIZE, MAPHEIGHT * TILESIZE};
+    SDL_Rect dst = {0, 0, uint16_t(w), uint16_t(h)};
+    if (SDL_SoftStretch(image, &src, target, &dst) < 0) {
+        fprintf(stderr, "SDL_SoftStretch error: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 // Truncation toward zero, saturated far outside any picture (paths come from map files).
 int truncPixel(float v) {
     if (std::isnan(v)) return 0;
@@ -122,12 +135,8 @@ void CMap::preDrawPreviewBackground(gfxSprite* spr_background, SDL_Surface* targ
     if (!spr_background || !spr_background->getSurface()) {
         // No background could be loaded (its loader has said so): the tiles go over black.
         SDL_FillRect(targetSurface, nullptr, SDL_MapRGB(targetSurface->format, 0, 0, 0));
-    } else {
-        blitdest = targetSurface;
-        bool stretched = spr_background->drawStretch(0, 0, int16_t(MAPWIDTH * s), int16_t(MAPHEIGHT * s), 0,
-                                                     0, MAPWIDTH * TILESIZE, MAPHEIGHT * TILESIZE);
-        blitdest = screen;
-        if (!stretched) return; // the stretch has printed its error
+    } else if (!shrinkBackground(spr_background->getSurface(), targetSurface, MAPWIDTH * s, MAPHEIGHT * s)) {
+        return;
     }
     clockDelay(kStepPause);
     preDrawPreviewBackground(targetSurface, fThumbnail);
@@ -246,17 +255,11 @@ bool CMap::saveThumbnail(const std::string& sFile, bool fUseClassicPack, const s
         return false;
     }
 
-    {
-        gfxSprite shrink; // owns the converted image from here on
-        shrink.setSurface(converted);
-        blitdest = thumbnail;
-        bool stretched = shrink.drawStretch(0, 0, kThumbnailWidth, kThumbnailHeight, 0, 0,
-                                            MAPWIDTH * TILESIZE, MAPHEIGHT * TILESIZE);
-        blitdest = screen;
-        if (!stretched) { // the stretch has printed its error
-            SDL_FreeSurface(thumbnail);
-            return false;
-        }
+    bool stretched = shrinkBackground(converted, thumbnail, kThumbnailWidth, kThumbnailHeight);
+    SDL_FreeSurface(converted);
+    if (!stretched) {
+        SDL_FreeSurface(thumbnail);
+        return false;
     }
 
     preDrawPreviewBackground(thumbnail, true);

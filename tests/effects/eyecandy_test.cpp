@@ -49,7 +49,13 @@ TEST(EyecandyContainer, TheFullContainerDeletesTheNewEffect) {
     c.items[5]->dead = true;
     c.cleandeadobjects();
     EXPECT_EQ(c.add(new Probe(1000, &log)), 191);
+    // A null effect: the full container still says so; one with room stores nothing.
+    testing::internal::CaptureStdout();
     EXPECT_EQ(c.add(nullptr), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "eyecandy list full!\n");
+    c.remove(0);
+    EXPECT_EQ(c.add(nullptr), -1);
+    EXPECT_EQ(c.count, 191);
 }
 
 TEST(EyecandyContainer, CleaningTheDeadFillsEachHoleWithTheLast) {

@@ -82,26 +82,49 @@ void expectRich(const CMap& map) {
         EXPECT_EQ(map.auto_filters[k], filters[k]) << "filter " << k;
 }
 
-// What every refused read must leave: an empty map, nothing of any file.
-void expectEmpty(const CMap& map) {
+// Whatever a file held, the map keeps every value inside the ranges the game indexes by, also
+// when the read stopped part way.
+void expectInRange(const CMap& map) {
     for (int x = 0; x < 20; x++) {
         for (int y = 0; y < 15; y++) {
             for (int l = 0; l < 4; l++)
-                ASSERT_EQ(map.tiles[x][y][l], 960);
-            ASSERT_EQ(map.tile_types[x][y], TILE_FREE);
-            ASSERT_EQ(map.block_codes[x][y], 15);
-            ASSERT_EQ(map.warps[x][y].connection, -1);
-            ASSERT_FALSE(map.spawn_blocked[0][x][y] || map.spawn_blocked[1][x][y]);
+                ASSERT_TRUE(map.tiles[x][y][l] >= 0 && map.tiles[x][y][l] <= 960);
+            ASSERT_TRUE(map.tile_types[x][y] >= TILE_FREE && map.tile_types[x][y] <= TILE_DEATH_ON_BOTTOM);
+            ASSERT_TRUE(map.block_codes[x][y] >= 0 && map.block_codes[x][y] <= 15);
+            const Warp& w = map.warps[x][y];
+            ASSERT_TRUE((w.connection == -1 && w.direction == -1) ||
+                        (w.connection >= 0 && w.connection <= 9 && w.direction >= 0 && w.direction <= 3));
         }
     }
-    EXPECT_EQ(map.platform_count, 0);
-    EXPECT_EQ(map.platforms, nullptr);
-    EXPECT_EQ(map.warp_exit_count, 0);
-    EXPECT_EQ(map.spawn_area_count[0] + map.spawn_area_count[1], 0);
-    EXPECT_EQ(map.spawn_area_total[0] + map.spawn_area_total[1], 0);
-    EXPECT_EQ(map.draw_area_count, 0);
-    EXPECT_STREQ(map.background_file, "");
-    EXPECT_EQ(map.switch_states[0] + map.switch_states[3], 0);
+    ASSERT_LE(map.warp_exit_count, 32);
+    for (int i = 0; i < map.warp_exit_count; i++)
+        ASSERT_TRUE(map.warp_exits[i].connection >= 0 && map.warp_exits[i].connection <= 9);
+    ASSERT_TRUE(map.highest_connection >= 0 && map.highest_connection <= 9);
+    for (int kind = 0; kind < 2; kind++) {
+        ASSERT_TRUE(map.spawn_area_count[kind] >= 0 && map.spawn_area_count[kind] <= 128);
+        ASSERT_GE(map.spawn_area_total[kind], 0);
+    }
+    ASSERT_TRUE(map.draw_area_count >= 0 && map.draw_area_count <= 128);
+    ASSERT_TRUE(map.music_category >= 0 && map.music_category <= 10);
+    ASSERT_EQ(map.background_file[127], '\0');
+    for (int i = 0; i < map.platform_count; i++) {
+        const MovingPlatform& p = *map.platforms[i];
+        ASSERT_TRUE(p.width_tiles >= 1 && p.width_tiles <= 20 && p.height_tiles >= 1 && p.height_tiles <= 15);
+    }
+}
+
+// After a full read, refused or not, every pipe leads to an exit of its connection.
+void expectEveryPipeHasAnExit(const CMap& map) {
+    for (int x = 0; x < 20; x++) {
+        for (int y = 0; y < 15; y++) {
+            int16_t c = map.warps[x][y].connection;
+            if (c < 0) continue;
+            bool found = false;
+            for (int i = 0; i < map.warp_exit_count; i++)
+                found = found || map.warp_exits[i].connection == c;
+            ASSERT_TRUE(found) << "pipe at " << x << "," << y;
+        }
+    }
 }
 
 Bytes cut(const Bytes& b, size_t length) {
@@ -272,6 +295,20 @@ std::vector<ReadCase> readCases() {
                          }});
     }
     {
+        // Only the first 32 records count, also when one of them is dropped.
+        MapFixture m = rich;
+        m.exits[0][1] = 12;
+        for (int i = 0; i < 31; i++)
+            m.exits.push_back({0, 3, int32_t(2 + i), 0, 0, 0, 0, 0, 0, 1});
+        cases.push_back(
+            {"33 exits, the first with connection 12", write17(m, 1, 0), true, [](const CMap& map) {
+                 ASSERT_EQ(map.warp_exit_count, 31);
+                 EXPECT_EQ(map.warp_exits[0].id, 1);
+                 EXPECT_EQ(map.warp_exits[30].id, 31);
+                 EXPECT_EQ(map.highest_connection, 3);
+             }});
+    }
+    {
         MapFixture m = rich;
         for (int i = 0; i < 35; i++)
             m.exits.push_back({0, 3, int32_t(2 + i), 0, 0, 0, 0, 0, 0, 1});
@@ -408,10 +445,12 @@ TEST_F(MapFileTest, EveryVersionAndEveryBadValue) {
         ASSERT_TRUE(load(write17(richMap(), 1, 0)));
         bool ok = load(c.bytes);
         ASSERT_EQ(ok, c.accepted);
-        if (ok)
+        if (ok) {
             c.check(*map);
-        else
-            expectEmpty(*map);
+        } else {
+            expectInRange(*map);
+            expectEveryPipeHasAnExit(*map);
+        }
     }
 }
 
@@ -518,6 +557,74 @@ TEST_F(MapFileTest, APipeWithoutAnExitIsNoWarp) {
     EXPECT_EQ(map->warps[4][10].connection, 2);
 }
 
+TEST_F(MapFileTest, ARefusedReadKeepsWhatCameBeforeItsFault) {
+    MapFixture previous;
+    previous.tile[0][0][0] = 7;
+    previous.drawareas = {{0, 0, 32, 32}};
+
+    MapFixture tooMany = richMap();
+    tooMany.areas[1].assign(129, {1, 1, 0, 0, 1});
+    std::vector<Section> sections;
+    Bytes rich = write17(richMap(), 1, 0, &sections);
+    size_t exits = 0;
+    for (const Section& s : sections)
+        if (s.name == "exits") exits = s.offset;
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::string error;
+        int exitCount, areas0, pipeConnection;
+    } cases[] = {
+        {"129 item areas", write17(tooMany, 1, 0),
+         "\n ERROR: Number of spawn areas (129) was greater than max allowed (128)\n", 2, 1, 2},
+        // The exit count says 2 but the file ends inside the first record: the pipes of
+        // connection 2 have nowhere to lead.
+        {"cut in the exits", cut(rich, exits + 4 + 20), "\n ERROR: Map file ended early\n", 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load(write17(previous, 1, 0)));
+        map->lockconnection(2);
+        map->warp_lock_timer[2] = 40;
+
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(load(c.bytes));
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(c.error), std::string::npos) << out;
+        EXPECT_EQ(out.find(" done"), std::string::npos);
+
+        // Everything before the fault is the new map's, nothing is the old one's.
+        EXPECT_EQ(map->tiles[3][4][1], 33);
+        EXPECT_EQ(map->tiles[0][0][0], 960);
+        EXPECT_STREQ(map->background_file, "Desert_Pyramids.png");
+        EXPECT_EQ(map->platform_count, 1);
+        EXPECT_TRUE(map->spawn_blocked[0][3][4]);
+        EXPECT_EQ(map->warp_exit_count, c.exitCount);
+        EXPECT_EQ(map->warps[4][10].connection, c.pipeConnection);
+        EXPECT_EQ(map->spawn_area_count[0], c.areas0);
+        EXPECT_EQ(map->spawn_area_count[1], 0);
+        EXPECT_EQ(map->spawn_area_total[1], 0);
+        EXPECT_EQ(map->draw_area_count, 0);
+        int16_t x = 0, y = 0;
+        map->findspawnpoint(1, &x, &y, 22, 25, false);
+        EXPECT_EQ(x, 320);
+        EXPECT_EQ(y, 224);
+        // The locks are left as they were.
+        EXPECT_TRUE(map->isconnectionlocked(2));
+        EXPECT_EQ(map->warp_lock_timer[2], 40);
+    }
+}
+
+TEST_F(MapFileTest, APreviewLeavesTheLocksAsTheyAre) {
+    load(write17(richMap(), 1, 0));
+    map->lockconnection(2);
+    map->warp_lock_timer[2] = 40;
+    ASSERT_TRUE(load(write17(richMap(), 1, 0), READ_PREVIEW));
+    EXPECT_TRUE(map->isconnectionlocked(2));
+    EXPECT_EQ(map->warp_lock_timer[2], 40);
+}
+
 TEST_F(MapFileTest, LocksAreClearedByAFullRead) {
     load(write17(richMap(), 1, 0));
     map->lockconnection(2);
@@ -530,36 +637,6 @@ TEST_F(MapFileTest, LocksAreClearedByAFullRead) {
 } // namespace
 
 namespace {
-
-// Whatever a file held, an accepted map keeps every value inside the ranges the game indexes by.
-void expectInRange(const CMap& map) {
-    for (int x = 0; x < 20; x++) {
-        for (int y = 0; y < 15; y++) {
-            for (int l = 0; l < 4; l++)
-                ASSERT_TRUE(map.tiles[x][y][l] >= 0 && map.tiles[x][y][l] <= 960);
-            ASSERT_TRUE(map.tile_types[x][y] >= TILE_FREE && map.tile_types[x][y] <= TILE_DEATH_ON_BOTTOM);
-            ASSERT_TRUE(map.block_codes[x][y] >= 0 && map.block_codes[x][y] <= 15);
-            const Warp& w = map.warps[x][y];
-            ASSERT_TRUE((w.connection == -1 && w.direction == -1) ||
-                        (w.connection >= 0 && w.connection <= 9 && w.direction >= 0 && w.direction <= 3));
-        }
-    }
-    ASSERT_LE(map.warp_exit_count, 32);
-    for (int i = 0; i < map.warp_exit_count; i++)
-        ASSERT_TRUE(map.warp_exits[i].connection >= 0 && map.warp_exits[i].connection <= 9);
-    ASSERT_TRUE(map.highest_connection >= 0 && map.highest_connection <= 9);
-    for (int kind = 0; kind < 2; kind++) {
-        ASSERT_TRUE(map.spawn_area_count[kind] >= 0 && map.spawn_area_count[kind] <= 128);
-        ASSERT_GE(map.spawn_area_total[kind], 0);
-    }
-    ASSERT_TRUE(map.draw_area_count >= 0 && map.draw_area_count <= 128);
-    ASSERT_TRUE(map.music_category >= 0 && map.music_category <= 10);
-    ASSERT_EQ(map.background_file[127], '\0');
-    for (int i = 0; i < map.platform_count; i++) {
-        const MovingPlatform& p = *map.platforms[i];
-        ASSERT_TRUE(p.width_tiles >= 1 && p.width_tiles <= 20 && p.height_tiles >= 1 && p.height_tiles <= 15);
-    }
-}
 
 TEST_F(MapFileTest, CorruptedFilesAreReadSafelyOrRefused) {
     // Values that sit on the edges of the ranges the reader checks.
@@ -582,12 +659,9 @@ TEST_F(MapFileTest, CorruptedFilesAreReadSafelyOrRefused) {
                 testing::internal::CaptureStdout();
                 bool ok = load(b, type);
                 testing::internal::GetCapturedStdout();
-                if (ok) {
-                    accepted++;
-                    expectInRange(*map);
-                } else {
-                    expectEmpty(*map);
-                }
+                if (ok) accepted++;
+                expectInRange(*map);
+                if (type == READ_FULL) expectEveryPipeHasAnExit(*map);
             }
             EXPECT_GT(accepted, 0); // the checks are not a blanket refusal
         }

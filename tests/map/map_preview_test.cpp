@@ -229,6 +229,27 @@ TEST_F(MapPreviewTest, WithoutABackgroundImageTheTilesGoOverBlackAndAFailedShrin
     SDL_FreeSurface(back);
 }
 
+TEST_F(MapPreviewTest, AShakingScreenDoesNotMoveTheShrunkBackground) {
+    load(mapwriter::Map());
+    gfxSprite background;
+    background.setSurface(makeSurface(640, 480));
+    fillRGB(background.getSurface(), 0, 0, 255);
+    fillRect(background.getSurface(), 600, 440, 40, 40, kWhite);
+    SDL_Surface* back = makeSurface(320, 240);
+    fillRGB(back, 0, 255, 0);
+
+    x_shake = 6;
+    y_shake = -4;
+    testing::internal::CaptureStderr();
+    g_map.preDrawPreviewBackground(&background, back, false);
+    std::string err = testing::internal::GetCapturedStderr();
+    x_shake = y_shake = 0;
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(hasColour(back, 0, 0, kBlue));
+    EXPECT_TRUE(hasColour(back, 319, 239, kWhite));
+    SDL_FreeSurface(back);
+}
+
 TEST_F(MapPreviewTest, WarpMarksShowConnectionByColumnAndOpeningByRow) {
     mapwriter::Map m;
     m.at(5, 6).warpConnection = 3;

@@ -2,6 +2,7 @@
 
 #include "match/globals.h"
 #include "match/mode_goals.h"
+#include "platform/file_replace.h"
 #include "platform/sfx.h"
 
 #include <cstdio>
@@ -564,16 +565,5 @@ bool WriteOptionsFile(const gv& values, const int16_t goals[NUM_GAMEMODES]) {
     indexes.gamegraphics = static_cast<uint8_t>(gamegraphicspacklist.GetCurrentIndex());
     const std::vector<uint8_t> bytes = EncodeGameOptions(values, goals, indexes);
 
-    const std::string temporary = path + ".tmp";
-    FILE* file = fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = fclose(file) == 0 && written;
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-        remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(path, bytes.data(), bytes.size());
 }

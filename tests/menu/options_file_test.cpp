@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -528,17 +534,32 @@ TEST_F(OptionsFileTest, WithoutPwdTheWorkingDirectoryHoldsTheFile) {
     EXPECT_EQ(read.values->botlevel, BOTLEVEL_HARD);
 }
 
-// A write that cannot finish leaves the old file whole.
+// A write that cannot finish leaves the old file whole and no temporary file behind.
 TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
     Settings first;
     ASSERT_TRUE(WriteOptionsFile(*first.values, first.goals));
     const std::string before = readFile(optionsPath());
-    std::filesystem::create_directory(optionsPath() + ".tmp"); // the temporary cannot be created
 
-    Settings second;
-    customize(second);
-    EXPECT_FALSE(WriteOptionsFile(*second.values, second.goals));
+    // In a child whose files may not grow past 100 bytes, so the write is cut short.
+    fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Settings second;
+        customize(second);
+        _exit(WriteOptionsFile(*second.values, second.goals) ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write reported success";
+
     EXPECT_EQ(readFile(optionsPath()), before);
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        entries += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 } // namespace

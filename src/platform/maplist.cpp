@@ -18,6 +18,7 @@ const int16_t g_iAutoFilterIcons[NUM_AUTO_FILTERS] = {37, 29, 33, 1, 0, 6, 40, 7
 namespace {
 
 const char* const kSummaryCache = "maps/cache/mapsummary.txt";
+const int kMaxMaps = 32767; // the count, like every position, is a signed 16-bit number
 
 std::string lowered(const std::string& text) {
     std::string copy = text;
@@ -42,13 +43,22 @@ MapListNode::~MapListNode() {
 MapList::MapList(const SimpleFileList& filterFiles) : filtered_count(0), filterfiles(filterFiles) {
     DirectoryListing listing(convertPath("maps/"), ".map");
     std::string file;
+    bool tooMany = false;
     while (listing(file)) {
+        const std::string name = stripCreatorAndDotMap(file);
+        // NOTE: positions in the catalogue are 16-bit; display names past the last one that
+        // fits are left out rather than wrapping to negative positions.
+        if (maps.size() >= (size_t)kMaxMaps && maps.find(name) == maps.end()) {
+            tooMany = true;
+            continue;
+        }
         MapListNode* node = new MapListNode(listing.fullName(file), filterCount());
         // One entry per display name: a later file with the same name replaces the earlier.
-        MapListNode*& entry = maps[stripCreatorAndDotMap(file)];
+        MapListNode*& entry = maps[name];
         delete entry;
         entry = node;
     }
+    if (tooMany) printf("Too many maps: only the first %d are listed.\n", kMaxMaps);
 
     if (maps.empty()) {
         // A fatal content error, not a normal end: scripts must see the failure.

@@ -2,6 +2,7 @@
 
 #include "match/globals.h"
 #include "match/mode_goals.h"
+#include "platform/file_replace.h"
 #include "platform/sfx.h"
 
 #include <cstdio>
@@ -349,7 +350,8 @@ OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& v, 
         for (int16_t part : g_iVersion)
             if (version.i16() != part) return OptionsDecodeResult::WrongVersion;
     }
-    if (bytes.size() != OPTIONS_FILE_SIZE) return OptionsDecodeResult::WrongSize;
+    // NOTE: bytes past the layout are not looked at, as a reader of the layout never would.
+    if (bytes.size() < OPTIONS_FILE_SIZE) return OptionsDecodeResult::WrongSize;
 
     OptionsReader r(bytes);
     for (size_t i = 0; i < 4; i++)
@@ -523,8 +525,7 @@ bool ReadOptionsFile(gv& values, int16_t goals[NUM_GAMEMODES]) {
     FILE* file = fopen(path.c_str(), "rb");
     if (!file) return false;
 
-    // One byte more than the layout, so that a long file shows.
-    std::vector<uint8_t> bytes(OPTIONS_FILE_SIZE + 1);
+    std::vector<uint8_t> bytes(OPTIONS_FILE_SIZE);
     bytes.resize(fread(bytes.data(), 1, bytes.size(), file));
     fclose(file);
 
@@ -534,8 +535,8 @@ bool ReadOptionsFile(gv& values, int16_t goals[NUM_GAMEMODES]) {
         printf("Old options.bin detected.  Skipped reading it.\n");
         return false;
     case OptionsDecodeResult::WrongSize:
-        printf("Damaged options file %s (%s %zu bytes).  Skipped reading it.\n", path.c_str(),
-               bytes.size() < OPTIONS_FILE_SIZE ? "shorter than" : "longer than", OPTIONS_FILE_SIZE);
+        printf("Damaged options file %s (shorter than %zu bytes).  Skipped reading it.\n", path.c_str(),
+               OPTIONS_FILE_SIZE);
         return false;
     case OptionsDecodeResult::Read:
         break;
@@ -564,16 +565,5 @@ bool WriteOptionsFile(const gv& values, const int16_t goals[NUM_GAMEMODES]) {
     indexes.gamegraphics = static_cast<uint8_t>(gamegraphicspacklist.GetCurrentIndex());
     const std::vector<uint8_t> bytes = EncodeGameOptions(values, goals, indexes);
 
-    const std::string temporary = path + ".tmp";
-    FILE* file = fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = fclose(file) == 0 && written;
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-        remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(path, bytes.data(), bytes.size());
 }

@@ -5,11 +5,12 @@
 // at every game start and when the program is left; start-up reads it once, over the
 // defaults, before the menu is built.
 //
-// The file is outside input: the reader takes it only when it is whole (exactly 565
-// bytes of the current version) and then field by field, each value checked against the
-// choices its menu field offers; a value outside them leaves that setting at its
-// default. The writer replaces the file in one step (a temporary file renamed into
-// place), so an interrupted write never leaves half a file behind.
+// The file is outside input: the reader takes it only when it is whole (565 bytes of
+// the current version; bytes after them are not looked at) and then field by field,
+// each value checked against the choices its menu field offers; a value outside them
+// leaves that setting at its default. The writer replaces the file in one step (a
+// temporary file renamed into place), so an interrupted write never leaves half a file
+// behind.
 
 #include "match/game_values.h"
 
@@ -33,7 +34,7 @@ struct OptionsCatalogueIndexes {
 enum class OptionsDecodeResult {
     Read,         // the settings were taken, each checked
     WrongVersion, // another version: nothing taken
-    WrongSize,    // cut short or too long: nothing taken
+    WrongSize,    // cut short: nothing taken
 };
 
 // The file's bytes for the given settings: exactly OPTIONS_FILE_SIZE of them.
@@ -43,10 +44,10 @@ std::vector<uint8_t> EncodeGameOptions(const gv& values, const int16_t goals[NUM
                                        const OptionsCatalogueIndexes& indexes);
 
 // Reads the file's bytes over `values` (which hold the defaults), `goals` and `indexes`.
-// Only a whole file of the current version is taken. Device selections of joysticks
-// that are not attached (index not below joystickcount) fall back to the keyboard
-// configuration; a skin index outside 0..skincount-1 becomes 0. Catalogue indexes are
-// passed out unchecked: applying them is the caller's step.
+// Only a whole file of the current version is taken (its first OPTIONS_FILE_SIZE bytes). Device selections of
+// joysticks that are not attached (index not below joystickcount) fall back to the keyboard configuration; a
+// skin index outside 0..skincount-1 becomes 0. Catalogue indexes are passed out unchecked: applying them is
+// the caller's step.
 OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& values,
                                       int16_t goals[NUM_GAMEMODES], OptionsCatalogueIndexes& indexes,
                                       int joystickcount, int skincount);

@@ -3,13 +3,9 @@
 #include "map/map.h"
 #include "match/globals.h"
 #include "platform/dirlist.h"
+#include "platform/file_replace.h"
 #include "platform/path.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,41 +18,7 @@ const int16_t g_iAutoFilterIcons[NUM_AUTO_FILTERS] = {37, 29, 33, 1, 0, 6, 40, 7
 namespace {
 
 const char* const kSummaryCache = "maps/cache/mapsummary.txt";
-
-// Replaces a file so that an interrupted or failed write loses nothing: the text goes to a
-// temporary file in the same directory, which is renamed over the old file only once it
-// is complete on disk. False, with the old file untouched, when anything fails.
-bool writeFileAtomically(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(&temporary[0]);
-    if (fd < 0) return false;
-
-    // Keep the permissions a plainly rewritten file would have.
-    struct stat old;
-    mode_t mode;
-    if (stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = fchmod(fd, mode) == 0;
-
-    for (size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += (size_t)n;
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-    return ok;
-}
+const int kMaxMaps = 32767; // the count, like every position, is a signed 16-bit number
 
 std::string lowered(const std::string& text) {
     std::string copy = text;
@@ -81,13 +43,22 @@ MapListNode::~MapListNode() {
 MapList::MapList(const SimpleFileList& filterFiles) : filtered_count(0), filterfiles(filterFiles) {
     DirectoryListing listing(convertPath("maps/"), ".map");
     std::string file;
+    bool tooMany = false;
     while (listing(file)) {
+        const std::string name = stripCreatorAndDotMap(file);
+        // NOTE: positions in the catalogue are 16-bit; display names past the last one that
+        // fits are left out rather than wrapping to negative positions.
+        if (maps.size() >= (size_t)kMaxMaps && maps.find(name) == maps.end()) {
+            tooMany = true;
+            continue;
+        }
         MapListNode* node = new MapListNode(listing.fullName(file), filterCount());
         // One entry per display name: a later file with the same name replaces the earlier.
-        MapListNode*& entry = maps[stripCreatorAndDotMap(file)];
+        MapListNode*& entry = maps[name];
         delete entry;
         entry = node;
     }
+    if (tooMany) printf("Too many maps: only the first %d are listed.\n", kMaxMaps);
 
     if (maps.empty()) {
         // A fatal content error, not a normal end: scripts must see the failure.
@@ -303,7 +274,7 @@ void MapList::WriteFilters() {
         for (auto& map : maps) {
             if (map.second->filters[flag]) text += map.first + "\n";
         }
-        allWritten = writeFileAtomically(filterfiles.GetIndex(i), text) && allWritten;
+        allWritten = ReplaceFileContents(filterfiles.GetIndex(i), text.data(), text.size()) && allWritten;
     }
 
     // Only a complete save clears the mark, so a failed one is tried again next time.
@@ -319,5 +290,5 @@ void MapList::WriteMapSummaryCache() {
             text += map.second->filters[k] ? ",1" : ",0";
         text += "\n";
     }
-    writeFileAtomically(convertPath(kSummaryCache), text);
+    ReplaceFileContents(convertPath(kSummaryCache), text.data(), text.size());
 }

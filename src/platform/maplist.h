@@ -52,7 +52,8 @@ class MapList {
   public:
     // Scans "maps/"; the nodes size their flags by the filter catalogue, which must outlive
     // the map catalogue. With no map it prints "ERROR: Empty map directory!" and ends the
-    // program with status 1.
+    // program with status 1. Display names past the first 32767 are left out, with a line
+    // that says so.
     explicit MapList(const SimpleFileList& filterFiles);
     ~MapList();
     MapList(const MapList&) = delete;

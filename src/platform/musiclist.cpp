@@ -173,7 +173,7 @@ std::string MusicEntry::stepList(const std::vector<int>& list) {
 }
 
 std::string MusicEntry::randomInList(const std::vector<int>& list) {
-    cursor = (int16_t)(rand() % (int)list.size());
+    cursor = rand() % (int)list.size();
     return files[list[cursor]];
 }
 
@@ -210,7 +210,7 @@ std::string MusicEntry::GetRandomMusic(int category, const char* mapname, const 
     if (category < 0 || category >= MAX_MUSIC_CATEGORY || category_count[category] == 0)
         return fallbackTrack();
 
-    cursor = (int16_t)(rand() % category_count[category]);
+    cursor = rand() % category_count[category];
     return files[category_tracks[category][cursor]];
 }
 

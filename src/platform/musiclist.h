@@ -60,8 +60,11 @@ class MusicEntry {
     std::map<std::string, MusicOverride> map_overrides;
     std::map<std::string, MusicOverride> background_overrides;
     std::string name;
-    int16_t cursor; // last position chosen, shared by every list of the pack
-    bool error;     // unusable: the catalogue drops the pack
+    // Last position chosen, shared by every list of the pack.
+    // NOTE: a full int: an override list has no length limit, and a 16-bit position would
+    // wrap negative past 32767 tracks.
+    int cursor;
+    bool error; // unusable: the catalogue drops the pack
     bool has_map_overrides;
     bool has_background_overrides;
 

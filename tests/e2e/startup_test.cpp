@@ -8,6 +8,7 @@
 #include "match/startup.h"
 #include "menu/options_file.h"
 #include "platform/clock.h"
+#include "support/frame_clock.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -57,58 +58,14 @@ const std::string kDashes(79, '-');
 
 // ---- In this process -------------------------------------------------------------------
 
-// The program's clock in these runs: time passes only when the program sleeps, so a run
-// takes no real time. Every frame of the splash sleeps once for more than 10 ms, and
-// onFrame runs then (frames numbered from 1); a 10 ms sleep is a wait for a key after a
-// load failure, which is counted and answered with a key. A run that does not end by
-// itself is ended with a quit request.
-class ProgramClock : public Clock {
-  public:
-    ProgramClock() { setClock(this); }
-    ~ProgramClock() override { setClock(nullptr); }
-
-    uint32_t ticks() override { return now; }
-    void delay(uint32_t ms) override {
-        if (ms == 10) {
-            ++keyWaits;
-            pushKey(SDLK_SPACE);
-        } else if (ms > 10) {
-            ++frames;
-            if (onFrame) onFrame(frames);
-            if (frames > 2000) pushQuit();
-        }
-        now += ms ? ms : 1;
-    }
-
-    static void pushKey(SDLKey sym) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.state = SDL_PRESSED;
-        event.key.keysym.sym = sym;
-        SDL_PushEvent(&event);
-        event.type = SDL_KEYUP;
-        event.key.state = SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
-    static void pushQuit() {
-        SDL_Event event{};
-        event.type = SDL_QUIT;
-        SDL_PushEvent(&event);
-    }
-
-    uint32_t now = 5000;
-    int frames = 0;
-    int keyWaits = 0;
-    // By default player 1 presses Select on every frame: the first press skips the logo,
-    // the next one after loading ends the splash.
-    std::function<void(int)> onFrame = [](int) { pushKey(SDLK_RETURN); };
-};
-
 class StartupRun : public testing::Test {
   protected:
     void SetUp() override {
         previousPwd = getenv("PWD") ? getenv("PWD") : "";
         setenv("PWD", home.path().c_str(), 1);
+        // By default player 1 presses Select on every frame: the first press skips the
+        // logo, the next one after loading ends the splash.
+        clock.onFrame = [](int) { pushKey(SDLK_RETURN); };
     }
     void TearDown() override { setenv("PWD", previousPwd.c_str(), 1); }
 
@@ -121,7 +78,7 @@ class StartupRun : public testing::Test {
 
     TempDir home; // where PWD points: the options file
     std::string previousPwd;
-    ProgramClock clock;
+    FrameClock clock;
 };
 
 TEST_F(StartupRun, StartsLoadsAndShutsDownInOrder) {
@@ -158,7 +115,7 @@ TEST_F(StartupRun, StartsLoadsAndShutsDownInOrder) {
 
 // Closing the window during the splash ends the program at once, with status 0.
 TEST_F(StartupRun, QuitDuringLoadingEndsWithoutShutdown) {
-    clock.onFrame = [](int) { ProgramClock::pushQuit(); };
+    clock.onFrame = [](int) { pushQuit(); };
     std::string output;
     EXPECT_EQ(run(output), 0);
     EXPECT_NE(output.find("\n\n---------------- EXIT DURING LOADING ----------------\n\n"), std::string::npos)

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -245,14 +251,20 @@ TEST(OptionsFileEncoding, ReadsBackEverySetting) {
     const OptionsCatalogueIndexes stored{3, 4, 5, 6, 7};
     const std::vector<uint8_t> bytes = written.encode(stored);
 
-    Settings read;
-    OptionsCatalogueIndexes indexes{};
-    ASSERT_EQ(decode(bytes, read, indexes), OptionsDecodeResult::Read);
+    // Bytes past the layout are not looked at.
+    std::vector<uint8_t> longer = bytes;
+    longer.insert(longer.end(), {0xff, 0xff, 0xff});
+    const std::vector<uint8_t>* files[] = {&bytes, &longer};
+    for (const std::vector<uint8_t>* file : files) {
+        Settings read;
+        OptionsCatalogueIndexes indexes{};
+        ASSERT_EQ(decode(*file, read, indexes), OptionsDecodeResult::Read) << file->size();
 
-    // Encoding is total over the stored settings, so equal bytes mean equal settings.
-    EXPECT_EQ(read.encode(indexes), bytes);
-    EXPECT_EQ(read.values->playerinput.inputcontrols[0], &read.values->inputconfigs[0][0]);
-    EXPECT_EQ(read.values->playerinput.inputcontrols[1], &read.values->inputconfigs[1][1]);
+        // Encoding is total over the stored settings, so equal bytes mean equal settings.
+        EXPECT_EQ(read.encode(indexes), bytes);
+        EXPECT_EQ(read.values->playerinput.inputcontrols[0], &read.values->inputconfigs[0][0]);
+        EXPECT_EQ(read.values->playerinput.inputcontrols[1], &read.values->inputconfigs[1][1]);
+    }
 }
 
 // ---- Damaged fields ------------------------------------------------------------------------
@@ -376,7 +388,7 @@ TEST(OptionsFileDecoding, DeviceSelection) {
     }
 }
 
-TEST(OptionsFileDecoding, WholeFileIsRefusedWhenCutOrForeign) {
+TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
     Settings written;
     customize(written);
     const std::vector<uint8_t> good = written.encode();
@@ -390,14 +402,11 @@ TEST(OptionsFileDecoding, WholeFileIsRefusedWhenCutOrForeign) {
     put16(oldVersion, 4, 0);
     put16(oldVersion, 6, 2);
     std::vector<uint8_t> oldAndShort(oldVersion.begin(), oldVersion.begin() + 300);
-    std::vector<uint8_t> longer = good;
-    longer.push_back(0);
     const Case cases[] = {
         {"empty", {}, OptionsDecodeResult::WrongSize},
         {"one byte", {1}, OptionsDecodeResult::WrongSize},
         {"cut at 300 bytes", {good.begin(), good.begin() + 300}, OptionsDecodeResult::WrongSize},
         {"one byte short", {good.begin(), good.end() - 1}, OptionsDecodeResult::WrongSize},
-        {"one byte long", longer, OptionsDecodeResult::WrongSize},
         {"version 1.7.0.2", oldVersion, OptionsDecodeResult::WrongVersion},
         {"version 1.7.0.2, short", oldAndShort, OptionsDecodeResult::WrongVersion},
     };
@@ -528,17 +537,32 @@ TEST_F(OptionsFileTest, WithoutPwdTheWorkingDirectoryHoldsTheFile) {
     EXPECT_EQ(read.values->botlevel, BOTLEVEL_HARD);
 }
 
-// A write that cannot finish leaves the old file whole.
+// A write that cannot finish leaves the old file whole and no temporary file behind.
 TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
     Settings first;
     ASSERT_TRUE(WriteOptionsFile(*first.values, first.goals));
     const std::string before = readFile(optionsPath());
-    std::filesystem::create_directory(optionsPath() + ".tmp"); // the temporary cannot be created
 
-    Settings second;
-    customize(second);
-    EXPECT_FALSE(WriteOptionsFile(*second.values, second.goals));
+    // In a child whose files may not grow past 100 bytes, so the write is cut short.
+    fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Settings second;
+        customize(second);
+        _exit(WriteOptionsFile(*second.values, second.goals) ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write reported success";
+
     EXPECT_EQ(readFile(optionsPath()), before);
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        entries += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 } // namespace

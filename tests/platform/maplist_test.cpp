@@ -149,6 +149,30 @@ TEST_F(MapCatalog, EmptyMapDirectoryEndsTheProgramWithFailure) {
     EXPECT_EXIT((dup2(2, 1), MapList(none)), testing::ExitedWithCode(1), "ERROR: Empty map directory!");
 }
 
+// Positions in the catalogue are 16-bit: a directory with more maps than they count lists
+// the first 32767 display names it yields, and the filtered set stays whole.
+TEST_F(MapCatalog, MapsPastThe16BitPositionsAreLeftOut) {
+    const int kFiles = 32768;
+    mkdir("maps");
+    for (int i = 0; i < kFiles; i++) {
+        char name[32];
+        snprintf(name, sizeof(name), "data/maps/m%05d.map", i);
+        close(open(tmp.file(name).c_str(), O_CREAT | O_WRONLY, 0644));
+    }
+    testing::internal::CaptureStdout();
+    MapList& list = build();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "Too many maps: only the first 32767 are listed.\n");
+
+    ASSERT_EQ(list.GetCount(), 32767);
+    EXPECT_FALSE(apply({}));
+    EXPECT_EQ(list.GetFilteredCount(), 32767);
+    EXPECT_EQ(list.GetIteratorAt(32766, true), list.GetIteratorAt(32766, false));
+    EXPECT_EQ(list.GetIteratorAt(32766, false)->second->index, 32766);
+    list.prev(true);
+    EXPECT_EQ(list.GetCurrent(), list.GetIteratorAt(32766, true));
+}
+
 // ---- Stepping and searching ----------------------------------------------------------
 
 TEST_F(MapCatalog, SteppingWithinTheFilteredSetSkipsOtherMaps) {

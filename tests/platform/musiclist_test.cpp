@@ -315,3 +315,29 @@ TEST_F(MusicCatalog, UnknownCategoryInAFourTrackPackGivesTheLastTrack) {
     EXPECT_EQ(e.GetNextMusic(-3, "", ""), e.files[3]);
     EXPECT_EQ(e.GetRandomMusic(11, "", ""), e.files[3]);
 }
+
+// A pack may give one name more tracks than a 16-bit position counts: the choice still
+// walks the whole list and wraps, and a random one stays inside it.
+TEST_F(MusicCatalog, LongOverrideListsAreWalkedToTheirEnd) {
+    const int kTracks = 33000;
+    std::string lines = std::string(kSpecials) + "[maps]\n";
+    for (int i = 0; i < kTracks; i++)
+        lines += "Long,same.ogg\n";
+    pack("P", lines,
+         with(kSpecialFiles,
+              {"same.ogg", "Land/l.ogg", "Underground/u.ogg", "Underwater/w.ogg", "Castle/c.ogg"}));
+    MusicList list;
+    MusicEntry& e = *list.packs[0];
+    ASSERT_EQ(e.map_overrides["Long"].tracks.size(), (size_t)kTracks);
+
+    for (int i = 1; i <= kTracks; i++)
+        ASSERT_EQ(e.GetNextMusic(MUSICCAT_LAND, "Long", ""), in("P", "same.ogg")) << i;
+    EXPECT_EQ(e.cursor, 0) << "wrapped after the last track";
+
+    for (unsigned seed = 1; seed < 200; seed++) {
+        srand(seed);
+        ASSERT_EQ(e.GetRandomMusic(MUSICCAT_LAND, "Long", ""), in("P", "same.ogg"));
+        ASSERT_GE(e.cursor, 0);
+        ASSERT_LT(e.cursor, kTracks);
+    }
+}

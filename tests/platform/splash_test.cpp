@@ -8,6 +8,7 @@
 #include "platform/path.h"
 #include "platform/sfx.h"
 #include "platform/skins.h"
+#include "support/frame_clock.h"
 #include "support/temp_dir.h"
 
 #include <SDL.h>
@@ -18,57 +19,6 @@
 #include <string>
 
 namespace {
-
-// The splash's clock. Drawing and loading take no time on it, so every frame sleeps
-// exactly once for 14 ms and then spins to 16 ms; a spin (a zero sleep) lets 1 ms pass,
-// as a real one would. onFrame runs at the end of each frame, numbered from 1; a 10 ms
-// sleep is a load failure waiting for a key, which the clock answers with a key press
-// when told to.
-class SplashClock : public Clock {
-  public:
-    SplashClock() { setClock(this); }
-    ~SplashClock() override { setClock(nullptr); }
-
-    uint32_t ticks() override { return now; }
-    void delay(uint32_t ms) override {
-        if (ms == 10 && pressKeyWhenWaiting) {
-            ++waits;
-            pushKey(SDLK_SPACE, KMOD_NONE, false);
-        }
-        if (ms > 10) {
-            ++frames;
-            if (onFrame) onFrame(frames);
-            if (frames > kGiveUp) pushQuit(); // a splash that never ends fails its test
-        }
-        now += ms ? ms : 1;
-    }
-
-    // A key press (and its release, unless only the press is wanted).
-    static void pushKey(SDLKey sym, SDLMod mod = KMOD_NONE, bool release = true) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.state = SDL_PRESSED;
-        event.key.keysym.sym = sym;
-        event.key.keysym.mod = mod;
-        SDL_PushEvent(&event);
-        if (!release) return;
-        event.type = SDL_KEYUP;
-        event.key.state = SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
-    static void pushQuit() {
-        SDL_Event event{};
-        event.type = SDL_QUIT;
-        SDL_PushEvent(&event);
-    }
-
-    static constexpr int kGiveUp = 2000;
-    uint32_t now = 5000;
-    int frames = 0;
-    int waits = 0;
-    bool pressKeyWhenWaiting = false;
-    std::function<void(int)> onFrame;
-};
 
 // Start-up as far as the splash needs it: display, mixer, game values with the map
 // filters, load messages on.
@@ -113,7 +63,7 @@ class Splash : public ::testing::Test {
         return false;
     }
 
-    SplashClock clock;
+    FrameClock clock; // drawing and loading take no time on it
 };
 
 bool backgroundLoaded() {
@@ -146,7 +96,7 @@ TEST_F(Splash, WithoutKeysTheTitleLoadsInFrame299AndLinesRiseUntilSelect) {
             linesAt299 = eyecandyfront.count;
         }
         if (frame == 300) linesAt300 = eyecandyfront.count;
-        if (frame == 302) SplashClock::pushKey(SDLK_RETURN);
+        if (frame == 302) pushKey(SDLK_RETURN);
     };
 
     EXPECT_TRUE(LoadAndSplashScreen());
@@ -202,11 +152,11 @@ TEST_F(Splash, MenuKeysOfAnyPlayerSkipAndContinue) {
         clock.onFrame = [&](int frame) {
             if (frame == 1) {
                 loadedInFrame1 = backgroundLoaded();
-                SplashClock::pushKey(SDLK_x); // no menu key
+                pushKey(SDLK_x); // no menu key
             }
-            if (frame == 3) SplashClock::pushKey(c.key);
+            if (frame == 3) pushKey(c.key);
         };
-        SplashClock::pushKey(c.key);
+        pushKey(c.key);
 
         EXPECT_TRUE(LoadAndSplashScreen());
         EXPECT_TRUE(loadedInFrame1);
@@ -222,10 +172,10 @@ TEST_F(Splash, QuittingInAnyStageAnswersFalse) {
         std::function<void()> quit;
     };
     const Case cases[] = {
-        {"window closed during the logo", false, [] { SplashClock::pushQuit(); }},
-        {"Alt+F4 during the logo", false, [] { SplashClock::pushKey(SDLK_F4, KMOD_LALT); }},
-        {"window closed while the lines rise", true, [] { SplashClock::pushQuit(); }},
-        {"Alt+F4 while the lines rise", true, [] { SplashClock::pushKey(SDLK_F4, KMOD_RALT); }},
+        {"window closed during the logo", false, [] { pushQuit(); }},
+        {"Alt+F4 during the logo", false, [] { pushKey(SDLK_F4, KMOD_LALT); }},
+        {"window closed while the lines rise", true, [] { pushQuit(); }},
+        {"Alt+F4 while the lines rise", true, [] { pushKey(SDLK_F4, KMOD_RALT); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,7 +185,7 @@ TEST_F(Splash, QuittingInAnyStageAnswersFalse) {
         clock.onFrame = [&](int frame) {
             if (frame == 5) c.quit();
         };
-        if (c.skipLogo) SplashClock::pushKey(SDLK_RETURN);
+        if (c.skipLogo) pushKey(SDLK_RETURN);
 
         EXPECT_FALSE(LoadAndSplashScreen());
         EXPECT_EQ(clock.frames, 5);
@@ -247,11 +197,11 @@ TEST_F(Splash, QuittingInAnyStageAnswersFalse) {
 TEST_F(Splash, AltReturnTogglesFullScreen) {
     bool fullAt4 = false, loadedAt4 = false;
     clock.onFrame = [&](int frame) {
-        if (frame == 3) SplashClock::pushKey(SDLK_RETURN, KMOD_LALT);
+        if (frame == 3) pushKey(SDLK_RETURN, KMOD_LALT);
         if (frame == 4) {
             fullAt4 = game_values.fullscreen && (real_screen->flags & SDL_FULLSCREEN) && blitdest == screen;
             loadedAt4 = backgroundLoaded();
-            SplashClock::pushKey(SDLK_RETURN, KMOD_RALT);
+            pushKey(SDLK_RETURN, KMOD_RALT);
         }
     };
     spr_backmap.freeSurface();
@@ -266,9 +216,9 @@ TEST_F(Splash, AltReturnTogglesFullScreen) {
 TEST_F(Splash, WithoutAUsableMixerSoundAndMusicGoOff) {
     sfx_close();
     clock.onFrame = [](int frame) {
-        if (frame == 1) SplashClock::pushKey(SDLK_RETURN);
+        if (frame == 1) pushKey(SDLK_RETURN);
     };
-    SplashClock::pushKey(SDLK_RETURN);
+    pushKey(SDLK_RETURN);
 
     EXPECT_TRUE(LoadAndSplashScreen());
     EXPECT_FALSE(game_values.soundcapable);
@@ -293,7 +243,6 @@ class SplashOnBareData : public Splash {
         menu_font_small.init("");
         menu_font_large.init("");
         testing::internal::GetCapturedStdout();
-        clock.pressKeyWhenWaiting = true;
     }
 
     // Copies files of the generated data/ into dir's data/.
@@ -314,7 +263,7 @@ TEST_F(SplashOnBareData, ReachesTheTitleWithOnlyItsOwnPictures) {
     copy(tmp, {kLogo, kCredits, kBackground});
     ScopedCwd cwd(tmp.path());
     // The failing loads wait for keys, so a player presses Select on every frame.
-    clock.onFrame = [](int) { SplashClock::pushKey(SDLK_RETURN); };
+    clock.onFrame = [](int) { pushKey(SDLK_RETURN); };
 
     EXPECT_TRUE(LoadAndSplashScreen());
     EXPECT_EQ(menu_backdrop.getSurface(), nullptr);
@@ -327,7 +276,7 @@ TEST_F(SplashOnBareData, EndsAfterAKeyWithoutASplashPictureOrTheDefaultBackgroun
         SCOPED_TRACE(missing);
         TearDown();
         SetUp();
-        clock.waits = 0;
+        clock.keyWaits = 0;
         TempDir tmp;
         copy(tmp, {"gfx/packs/Classic/menu/menu_font_small.png", "gfx/packs/Classic/menu/menu_font_large.png",
                    "gfx/packs/Classic/menu/menu_background.png", "gfx/packs/Classic/menu/menu_rvk.png",
@@ -335,13 +284,13 @@ TEST_F(SplashOnBareData, EndsAfterAKeyWithoutASplashPictureOrTheDefaultBackgroun
         for (const char* file : {kLogo, kCredits, kBackground})
             if (file != missing) copy(tmp, {file});
         ScopedCwd cwd(tmp.path());
-        clock.onFrame = [](int) { SplashClock::pushKey(SDLK_RETURN); };
+        clock.onFrame = [](int) { pushKey(SDLK_RETURN); };
 
         EXPECT_FALSE(LoadAndSplashScreen());
         if (missing == kBackground)
-            EXPECT_GE(clock.waits, 1);
+            EXPECT_GE(clock.keyWaits, 1);
         else
-            EXPECT_EQ(clock.waits, 1) << "the start graphics are all there";
+            EXPECT_EQ(clock.keyWaits, 1) << "the start graphics are all there";
     }
 }
 

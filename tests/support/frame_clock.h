@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+
+// A key press followed by its release, as the event queue would hold them.
+inline void pushKey(SDLKey sym, SDLMod mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+// The window being closed.
+inline void pushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+// The clock of a program that runs frames (the splash, the whole start-up): time passes
+// only when the program sleeps, so a run takes no real time. Every frame sleeps once for
+// more than 10 ms, and onFrame runs then (frames numbered from 1); a spin (a zero sleep)
+// lets 1 ms pass, as a real one would. A 10 ms sleep is a wait for a key after a load
+// failure, which is counted and answered with a key. A run that does not end by itself
+// is ended with a quit request after kGiveUp frames. Installs itself for its lifetime.
+class FrameClock : public Clock {
+  public:
+    FrameClock() { setClock(this); }
+    ~FrameClock() override { setClock(nullptr); }
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    uint32_t ticks() override { return now; }
+    void delay(uint32_t ms) override {
+        if (ms == 10) {
+            ++keyWaits;
+            pushKey(SDLK_SPACE);
+        } else if (ms > 10) {
+            ++frames;
+            if (onFrame) onFrame(frames);
+            if (frames > kGiveUp) pushQuit();
+        }
+        now += ms ? ms : 1;
+    }
+
+    static constexpr int kGiveUp = 2000;
+    uint32_t now = 5000;
+    int frames = 0;
+    int keyWaits = 0;
+    std::function<void(int)> onFrame;
+};

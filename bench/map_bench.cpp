@@ -3,6 +3,7 @@
 
 #include "map/map.h"
 #include "match/globals.h"
+#include "quiet_stdout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,26 +32,6 @@ std::vector<std::string> mapFiles() {
     std::sort(files.begin(), files.end());
     return files;
 }
-
-// The reader logs every map it loads; the figures are about the reading, not the terminal.
-class QuietStdout {
-  public:
-    QuietStdout() {
-        fflush(stdout);
-        saved = dup(fileno(stdout));
-        if (!freopen("/dev/null", "w", stdout)) saved = -1;
-    }
-    ~QuietStdout() {
-        fflush(stdout);
-        if (saved >= 0) {
-            dup2(saved, fileno(stdout));
-            close(saved);
-        }
-    }
-
-  private:
-    int saved = -1;
-};
 
 // The largest map: the most cells, platforms and areas to read and draw.
 std::string largestMap(const std::vector<std::string>& files) {

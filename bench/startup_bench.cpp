@@ -11,6 +11,7 @@
 #include "match/globals.h"
 #include "match/startup.h"
 #include "platform/clock.h"
+#include "quiet_stdout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,26 +27,6 @@
 namespace {
 
 const char kGame[] = "./hopbrawl";
-
-// The figures are about starting, not about the terminal.
-class QuietStdout {
-  public:
-    QuietStdout() {
-        fflush(stdout);
-        saved = dup(fileno(stdout));
-        if (!freopen("/dev/null", "w", stdout)) saved = -1;
-    }
-    ~QuietStdout() {
-        fflush(stdout);
-        if (saved >= 0) {
-            dup2(saved, fileno(stdout));
-            close(saved);
-        }
-    }
-
-  private:
-    int saved = -1;
-};
 
 void BM_ProcessStartToDisplay(benchmark::State& state) {
     if (access(kGame, X_OK) != 0) {

@@ -66,6 +66,12 @@ inline void place(Image& sheet, const Image& half, int x, int y) {
     sheet.blit(x2(half), x, y);
 }
 
+// Places frames 0..n-1 of an animation side by side from x 0, one every `step` pixels.
+template <class Frame> void placeFrames(Image& sheet, int n, int step, Frame frame) {
+    for (int f = 0; f < n; ++f)
+        place(sheet, frame(f), step * f, 0);
+}
+
 inline Image flippedV(const Image& img) {
     Image out(img.width(), img.height());
     for (int y = 0; y < img.height(); ++y)

@@ -238,14 +238,8 @@ void generateAwardSprites(const Output& out) {
                 place(s, spawnEgg(kPlayer[c], k), 32 * k, 32 * c);
     });
 
-    save(out, "awards/killsinrow.png", 240, 16, [](Image& s) {
-        for (int k = 0; k < 15; ++k)
-            place(s, killStyleIcon(k), 16 * k, 0);
-    });
-    save(out, "awards/souls.png", 192, 16, [](Image& s) {
-        for (int k = 0; k < 12; ++k)
-            place(s, soulIcon(k), 16 * k, 0);
-    });
+    save(out, "awards/killsinrow.png", 240, 16, [](Image& s) { placeFrames(s, 15, 16, killStyleIcon); });
+    save(out, "awards/souls.png", 192, 16, [](Image& s) { placeFrames(s, 12, 16, soulIcon); });
     for (int c = 0; c < kPlayerColours; ++c)
         save(out, "awards/killsinrownumbers" + std::to_string(c + 1) + ".png", 160, 16, [&](Image& s) {
             for (int k = 0; k < 10; ++k)

@@ -320,16 +320,8 @@ struct Sheet {
 };
 
 const Sheet kSheets[] = {
-    {"blocks/noteblock.png", 128, 32,
-     [](Image& s) {
-         for (int f = 0; f < 4; ++f)
-             place(s, noteBlock(f), 32 * f, 0);
-     }},
-    {"blocks/breakableblock.png", 128, 32,
-     [](Image& s) {
-         for (int f = 0; f < 4; ++f)
-             place(s, breakableBlock(f), 32 * f, 0);
-     }},
+    {"blocks/noteblock.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, noteBlock); }},
+    {"blocks/breakableblock.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, breakableBlock); }},
     {"blocks/powerupblock.png", 128, 64,
      [](Image& s) {
          for (int f = 0; f < 4; ++f) {
@@ -338,11 +330,7 @@ const Sheet kSheets[] = {
          }
      }},
     {"blocks/donutblock.png", 32, 32, [](Image& s) { place(s, donutBlock(), 0, 0); }},
-    {"blocks/flipblock.png", 128, 32,
-     [](Image& s) {
-         for (int f = 0; f < 4; ++f)
-             place(s, flipBlock(f), 32 * f, 0);
-     }},
+    {"blocks/flipblock.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, flipBlock); }},
     {"blocks/bounceblock.png", 32, 32, [](Image& s) { place(s, bounceBlock(), 0, 0); }},
     {"blocks/throwblock.png", 128, 64,
      [](Image& s) {
@@ -395,11 +383,7 @@ const Sheet kSheets[] = {
          for (int f = 0; f < 3; ++f)
              place(s, lavaFrame(f), 32 * f, 32);
      }},
-    {"map/water.png", 128, 32,
-     [](Image& s) {
-         for (int f = 0; f < 4; ++f)
-             place(s, waterFrame(f), 32 * f, 0);
-     }},
+    {"map/water.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, waterFrame); }},
     {"map/waterfall.png", 128, 64,
      [](Image& s) {
          for (int f = 0; f < 4; ++f) {
@@ -407,11 +391,7 @@ const Sheet kSheets[] = {
              place(s, waterfallFrame(false, f), 32 * f, 32);
          }
      }},
-    {"map/lamp.png", 128, 32,
-     [](Image& s) {
-         for (int f = 0; f < 4; ++f)
-             place(s, lampFrame(f), 32 * f, 0);
-     }},
+    {"map/lamp.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, lampFrame); }},
     {"eyecandy/warplock.png", 32, 32, [](Image& s) { place(s, warpLock(), 0, 0); }},
 };
 

@@ -374,26 +374,12 @@ void generateEffectSprites(const Output& out) {
             }
         });
 
-    save(out, "eyecandy/fireballexplosion.png", 96, 32, [](Image& s) {
-        for (int f = 0; f < 3; ++f)
-            place(s, fireballExplosion(f), 32 * f, 0);
-    });
-    save(out, "eyecandy/frictionsmoke.png", 64, 16, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, frictionSmoke(f), 16 * f, 0);
-    });
-    save(out, "eyecandy/fusebudsmoke.png", 64, 16, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, fusebudSmoke(f), 16 * f, 0);
-    });
-    save(out, "eyecandy/explosion.png", 384, 128, [](Image& s) {
-        for (int f = 0; f < 2; ++f)
-            place(s, explosionFrame(f), 192 * f, 0);
-    });
-    save(out, "eyecandy/burnup.png", 160, 32, [](Image& s) {
-        for (int f = 0; f < 5; ++f)
-            place(s, burnup(f), 32 * f, 0);
-    });
+    save(out, "eyecandy/fireballexplosion.png", 96, 32,
+         [](Image& s) { placeFrames(s, 3, 32, fireballExplosion); });
+    save(out, "eyecandy/frictionsmoke.png", 64, 16, [](Image& s) { placeFrames(s, 4, 16, frictionSmoke); });
+    save(out, "eyecandy/fusebudsmoke.png", 64, 16, [](Image& s) { placeFrames(s, 4, 16, fusebudSmoke); });
+    save(out, "eyecandy/explosion.png", 384, 128, [](Image& s) { placeFrames(s, 2, 192, explosionFrame); });
+    save(out, "eyecandy/burnup.png", 160, 32, [](Image& s) { placeFrames(s, 5, 32, burnup); });
     for (int c = 0; c < kPlayerColours; ++c) {
         const std::string n = std::to_string(c + 1);
         save(out, ("eyecandy/spawnsmoke" + n + ".png").c_str(), 128, 32, [&](Image& s) {
@@ -406,23 +392,14 @@ void generateEffectSprites(const Output& out) {
         });
     }
 
-    save(out, "eyecandy/coinsparks.png", 224, 32, [](Image& s) {
-        for (int f = 0; f < 7; ++f)
-            place(s, coinSparkle(f), 32 * f, 0);
-    });
+    save(out, "eyecandy/coinsparks.png", 224, 32, [](Image& s) { placeFrames(s, 7, 32, coinSparkle); });
     save(out, "eyecandy/shinesparks.png", 480, 64, [](Image& s) {
         for (int row = 0; row < 2; ++row)
             for (int f = 0; f < 15; ++f)
                 place(s, shineSparkle(row, f), 32 * f, 32 * row);
     });
-    save(out, "eyecandy/shellbounce.png", 168, 40, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, shellBounce(f), 42 * f, 0);
-    });
-    save(out, "awards/soulspawn.png", 224, 32, [](Image& s) {
-        for (int f = 0; f < 7; ++f)
-            place(s, soulPortal(f), 32 * f, 0);
-    });
+    save(out, "eyecandy/shellbounce.png", 168, 40, [](Image& s) { placeFrames(s, 4, 42, shellBounce); });
+    save(out, "awards/soulspawn.png", 224, 32, [](Image& s) { placeFrames(s, 7, 32, soulPortal); });
     save(out, "eyecandy/bonus.png", 64, 64, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 4; ++f)

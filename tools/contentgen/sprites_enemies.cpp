@@ -353,10 +353,7 @@ Image shellPicture(int kind, int frame) {
 }
 
 void generateEnemySprites(const Output& out) {
-    save(out, "modeobjects/plodkin.png", 64, 32, [](Image& s) {
-        for (int f = 0; f < 2; ++f)
-            place(s, plodkinFrame(f), 32 * f, 0);
-    });
+    save(out, "modeobjects/plodkin.png", 64, 32, [](Image& s) { placeFrames(s, 2, 32, plodkinFrame); });
     save(out, "eyecandy/plodkindead.png", 32, 32, [](Image& s) { place(s, plodkinDead(), 0, 0); });
     save(out, "eyecandy/plodkindeadflying.png", 32, 32,
          [](Image& s) { place(s, flippedV(plodkinFrame(0)), 0, 0); });

@@ -221,10 +221,7 @@ void generateModeSprites(const Output& out) {
         for (int f = 0; f < 3; ++f)
             place(s, egg(order[f]), 32 * f, 0);
     });
-    save(out, "modeobjects/kobin.png", 64, 32, [](Image& s) {
-        for (int f = 0; f < 2; ++f)
-            place(s, kobin(f), 32 * f, 0);
-    });
+    save(out, "modeobjects/kobin.png", 64, 32, [](Image& s) { placeFrames(s, 2, 32, kobin); });
     save(out, "modeobjects/star.png", 256, 64, [](Image& s) {
         for (int look = 0; look < 2; ++look)
             for (int f = 0; f < 8; ++f)
@@ -238,18 +235,9 @@ void generateModeSprites(const Output& out) {
                 place(s, right, 32 * f, 64 * c + 32);
             }
     });
-    save(out, "modeobjects/coin.png", 128, 32, [](Image& s) {
-        for (int f = 0; f < 4; ++f)
-            place(s, coin(f), 32 * f, 0);
-    });
-    save(out, "modeobjects/areas.png", 160, 32, [](Image& s) {
-        for (int look = 0; look < 5; ++look)
-            place(s, area(look), 32 * look, 0);
-    });
-    save(out, "modeobjects/kingofthehill.png", 480, 96, [](Image& s) {
-        for (int look = 0; look < 5; ++look)
-            place(s, hillBlock(look), 96 * look, 0);
-    });
+    save(out, "modeobjects/coin.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, coin); });
+    save(out, "modeobjects/areas.png", 160, 32, [](Image& s) { placeFrames(s, 5, 32, area); });
+    save(out, "modeobjects/kingofthehill.png", 480, 96, [](Image& s) { placeFrames(s, 5, 96, hillBlock); });
     save(out, "modeobjects/jail.png", 44, 44, [](Image& s) { place(s, jail(), 0, 0); });
     save(out, "modeobjects/chicken.png", 64, 64, [](Image& s) { place(s, chickenTarget(), 0, 0); });
     save(out, "modeobjects/racegoal.png", 136, 108, [](Image& s) {

@@ -3,7 +3,7 @@
 // sheet shows exactly what was written), and laid out in rows on a grey checkerboard with
 // the transparent colour left out. Each picture is labelled with its path.
 #include "art/font.h"
-#include "art/palette2.h"
+#include "art/palette.h"
 #include "contentgen.h"
 
 #include <algorithm>
@@ -93,19 +93,19 @@ bool writeContactSheet(const std::string& pngPath) {
     }
 
     // Shelf layout: pictures left to right, a new shelf when the next one does not fit.
-    const art2::TextStyle labelStyle{art2::kWhite, art2::kGrey4, art2::kInk};
-    const int labelHeight = art2::faceRows(art2::Face::SMALL) * 2 + 4;
+    const art::TextStyle labelStyle{art::kWhite, art::kGrey[3], art::kInk};
+    const int labelHeight = art::faceRows(art::Face::SMALL) * 2 + 4;
     int width = kSheetWidth;
     for (const auto& l : images)
         width = std::max(
-            {width, l.img.width() + 2 * kPad, art2::textWidth(art2::Face::SMALL, l.name) * 2 + 2 * kPad});
+            {width, l.img.width() + 2 * kPad, art::textWidth(art::Face::SMALL, l.name) * 2 + 2 * kPad});
     struct Place {
         int x, y;
     };
     std::vector<Place> places;
     int x = kPad, y = kPad, shelf = 0;
     for (const auto& l : images) {
-        int w = std::max(l.img.width(), art2::textWidth(art2::Face::SMALL, l.name) * 2);
+        int w = std::max(l.img.width(), art::textWidth(art::Face::SMALL, l.name) * 2);
         int h = l.img.height() + labelHeight;
         if (x + w + kPad > width && x > kPad) {
             x = kPad;
@@ -124,7 +124,7 @@ bool writeContactSheet(const std::string& pngPath) {
             sheet.set(i, j, ((i / kChecker + j / kChecker) & 1) ? Rgb{104, 104, 112} : Rgb{136, 136, 144});
     for (size_t k = 0; k < images.size(); ++k) {
         sheet.blit(images[k].img, places[k].x, places[k].y);
-        Image label = art2::textImage(art2::Face::SMALL, images[k].name, labelStyle).scaledUp(2);
+        Image label = art::textImage(art::Face::SMALL, images[k].name, labelStyle).scaledUp(2);
         sheet.blit(label, places[k].x, places[k].y + images[k].img.height() + 2);
     }
     if (!sheet.savePng(pngPath)) {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace art2 {
+namespace art {
 
 enum class Face { SMALL, LARGE };
 
@@ -30,4 +30,4 @@ Image glyphImage(Face face, char c, const TextStyle& style);
 Image textImage(Face face, const std::string& text, const TextStyle& style);
 int textWidth(Face face, const std::string& text);
 
-} // namespace art2
+} // namespace art

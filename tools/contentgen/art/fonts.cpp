@@ -4,9 +4,8 @@
 // rows 1.. hold the glyphs of codes 33..126 in order, on a magenta background. Each glyph is
 // authored at half resolution and doubled, with its letter spacing inside its body; the body
 // of '!' sets the width of a space.
-#include "art/draw2.h"
+#include "art/draw.h"
 #include "art/font.h"
-#include "art/palette2.h"
 #include "contentgen.h"
 
 #include <cstdio>
@@ -15,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-namespace art2 {
+namespace art {
 namespace {
 
 // A glyph as rows separated by spaces: '#' is ink, '.' is blank.
@@ -337,14 +336,14 @@ Image fontImage(Face face, const TextStyle& style) {
 }
 
 } // namespace
-} // namespace art2
+} // namespace art
 
 void generateFonts(const Output& out) {
-    using namespace art2;
-    const TextStyle menuSmall{kWhite, kGrey4, kInk};
-    const TextStyle menuLarge{kWhite, kSky3, kInk};
-    const TextStyle gameSmall{kYellow3, kYellow2, kInk};
-    const TextStyle gameLarge{kYellow3, kOrange3, kInk};
+    using namespace art;
+    const TextStyle menuSmall{kWhite, kGrey[3], kInk};
+    const TextStyle menuLarge{kWhite, kSky[2], kInk};
+    const TextStyle gameSmall{kGold[3], kGold[2], kInk};
+    const TextStyle gameLarge{kGold[3], kOrange[3], kInk};
     out.write("gfx/packs/Classic/menu/menu_font_small.png", fontImage(Face::SMALL, menuSmall).pngBytes());
     out.write("gfx/packs/Classic/menu/menu_font_large.png", fontImage(Face::LARGE, menuLarge).pngBytes());
     out.write("gfx/packs/Classic/fonts/font_small.png", fontImage(Face::SMALL, gameSmall).pngBytes());

@@ -14,8 +14,7 @@
 Image::Image(int w, int h, Rgb fill) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, fill) {}
 
 void Image::set(int x, int y, Rgb c) {
-    if (x < 0 || y < 0 || x >= w_ || y >= h_)
-        return;
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
     px_[static_cast<size_t>(y) * w_ + x] = c;
 }
 
@@ -34,8 +33,7 @@ void Image::blit(const Image& src, int x, int y) {
     for (int j = 0; j < src.h_; ++j)
         for (int i = 0; i < src.w_; ++i) {
             Rgb c = src.get(i, j);
-            if (c != kMagenta)
-                set(x + i, y + j, c);
+            if (c != kMagenta) set(x + i, y + j, c);
         }
 }
 
@@ -49,8 +47,7 @@ Image Image::crop(int x, int y, int w, int h) const {
     Image out(w, h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
-            if (x + i < w_ && y + j < h_ && x + i >= 0 && y + j >= 0)
-                out.set(i, j, get(x + i, y + j));
+            if (x + i < w_ && y + j < h_ && x + i >= 0 && y + j >= 0) out.set(i, j, get(x + i, y + j));
     return out;
 }
 
@@ -88,8 +85,7 @@ void appendBytes(void* context, void* data, int size) {
 
 bool writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
+    if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
@@ -153,10 +149,16 @@ std::vector<uint8_t> Image::bmp24Bytes() const {
     return v;
 }
 
-bool Image::savePng(const std::string& path) const { return writeAll(path, pngBytes()); }
-bool Image::saveBmp24(const std::string& path) const { return writeAll(path, bmp24Bytes()); }
+bool Image::savePng(const std::string& path) const {
+    return writeAll(path, pngBytes());
+}
+bool Image::saveBmp24(const std::string& path) const {
+    return writeAll(path, bmp24Bytes());
+}
 
-Image fromGrid(const std::vector<std::string>& rows, const Palette& palette) { return fromGrid(rows, palette, 1); }
+Image fromGrid(const std::vector<std::string>& rows, const Palette& palette) {
+    return fromGrid(rows, palette, 1);
+}
 
 Image fromGrid(const std::vector<std::string>& rows, const Palette& palette, int scale) {
     int w = 0;
@@ -166,8 +168,7 @@ Image fromGrid(const std::vector<std::string>& rows, const Palette& palette, int
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x) {
             auto it = palette.find(rows[y][x]);
-            if (it == palette.end())
-                continue; // unknown characters ('.', ' ') stay transparent
+            if (it == palette.end()) continue; // unknown characters ('.', ' ') stay transparent
             img.fillRect(static_cast<int>(x) * scale, static_cast<int>(y) * scale, scale, scale, it->second);
         }
     return img;

@@ -32,9 +32,9 @@ class Image {
     // Copies src whole, magenta included.
     void paste(const Image& src, int x, int y);
     Image crop(int x, int y, int w, int h) const;
-    Image scaledUp(int factor) const;           // nearest neighbour
-    Image scaledDown(int factor) const;         // keeps the top-left pixel of each block
-    Image mirrored() const;                     // left-right
+    Image scaledUp(int factor) const;   // nearest neighbour
+    Image scaledDown(int factor) const; // keeps the top-left pixel of each block
+    Image mirrored() const;             // left-right
 
     bool savePng(const std::string& path) const; // 24-bit RGB, no alpha channel
     bool saveBmp24(const std::string& path) const;

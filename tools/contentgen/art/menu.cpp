@@ -1,38 +1,38 @@
 // Menu and start graphics: the field skins, frames, dialogs and boards of the menu screens,
 // each laid out at the cells the menu code cuts from it. Sheets are composed at half size
 // (all cell positions halved) and doubled when written.
-#include "art/draw2.h"
 #include "art/menu.h"
+#include "art/draw.h"
 #include "contentgen.h"
 
-namespace art2 {
+namespace art {
 
 const UiStyle& uiNormal() {
-    static const UiStyle s{kInk, art::kNavy[0], art::kNavy[1], art::kNavy[2], art::kNavy[3]};
+    static const UiStyle s{kInk, kNavy[0], kNavy[1], kNavy[2], kNavy[3]};
     return s;
 }
 const UiStyle& uiFocused() {
-    static const UiStyle s{kInk, art::kOrange[0], art::kOrange[1], art::kOrange[2], kYellow3};
+    static const UiStyle s{kInk, kOrange[0], kOrange[1], kOrange[2], kGold[3]};
     return s;
 }
 const UiStyle& uiDisabled() {
-    static const UiStyle s{kInk, art::kSlate[0], art::kSlate[1], art::kSlate[2], art::kSlate[3]};
+    static const UiStyle s{kInk, kSlate[0], kSlate[1], kSlate[2], kSlate[3]};
     return s;
 }
 const UiStyle& uiPlain() {
-    static const UiStyle s{kInk, kNight1, kNight2, kNight2, kNight3};
+    static const UiStyle s{kInk, kNight[1], kNight[2], kNight[2], kNight[3]};
     return s;
 }
 const UiStyle& uiPlainFocused() {
-    static const UiStyle s{kInk, kNight2, kNight3, kNight3, art::kNavy[3]};
+    static const UiStyle s{kInk, kNight[2], kNight[3], kNight[3], kNavy[3]};
     return s;
 }
 
 TextStyle titleText() {
-    return {kYellow3, kOrange2, kInk};
+    return {kGold[3], kOrange[2], kInk};
 }
 TextStyle labelText() {
-    return {kWhite, kGrey4, kInk};
+    return {kWhite, kGrey[3], kInk};
 }
 
 Image uiBar(int w, int h, const UiStyle& s) {
@@ -147,7 +147,7 @@ Image sliderBar() {
     // Bar: a tick at column 0, then the groove; the end cap is a tick alone.
     for (int x = 0; x < 16; ++x) {
         half.set(x, 2, kInk);
-        half.set(x, 3, kSky3);
+        half.set(x, 3, kSky[2]);
         half.set(x, 4, kInk);
     }
     auto tick = [&](int x) {
@@ -169,7 +169,7 @@ Image sliderBar() {
         "kyqk",
         "kqqk",
         ".kk.",
-    }, {{'k', kInk}, {'Y', kYellow3}, {'y', kYellow2}, {'q', kOrange1}}), 84, 0);
+    }, {{'k', kInk}, {'Y', kGold[3]}, {'y', kGold[2]}, {'q', kOrange[1]}}), 84, 0);
     // clang-format on
     // Digit tiles 0..10 below.
     for (int n = 0; n <= 10; ++n) {
@@ -217,10 +217,10 @@ Image tournamentRows() {
 
 Image teamPanel() {
     Image half(229, 128);
-    half.paste(uiPanel(208, 128, 4, uiNormal(), kNight1), 0, 0);
+    half.paste(uiPanel(208, 128, 4, uiNormal(), kNight[1]), 0, 0);
     for (int t = 0; t < 4; ++t) {
         int x0 = 10 + 48 * t;
-        Image col = uiPanel(44, 92, 2, uiPlain(), art::kNavy[0]);
+        Image col = uiPanel(44, 92, 2, uiPlain(), kNavy[0]);
         half.blit(col, x0, 14);
         Image label = textImage(Face::SMALL, "TEAM " + std::to_string(t + 1), labelText());
         half.blit(label, x0 + (44 - label.width()) / 2, 6);
@@ -233,7 +233,7 @@ Image teamPanel() {
 
 Image readyPanel() {
     Image half(81, 48);
-    half.paste(uiPanel(64, 48, 3, uiNormal(), kNight1), 0, 0);
+    half.paste(uiPanel(64, 48, 3, uiNormal(), kNight[1]), 0, 0);
     Image full = half.scaledUp(2);
     for (int k = 0; k < 3; ++k)
         full.paste(readyMark(k), 128, 32 * k);
@@ -244,9 +244,9 @@ Image readyPanel() {
 Image bonusWheel() {
     Image half(176, 192);
     const int cx = 88, cy = 113;
-    fillEllipse(half, cx, cy, 84, 78, kInk);
-    fillEllipse(half, cx, cy, 82, 76, art::kNavy[1]);
-    fillEllipse(half, cx, cy, 78, 72, art::kNavy[2]);
+    roundEllipse(half, cx, cy, 84, 78, kInk);
+    roundEllipse(half, cx, cy, 82, 76, kNavy[1]);
+    roundEllipse(half, cx, cy, 78, 72, kNavy[2]);
     // The track, in alternating wedges.
     for (int y = cy - 76; y <= cy + 76; ++y)
         for (int x = cx - 82; x <= cx + 82; ++x) {
@@ -255,20 +255,20 @@ Image bonusWheel() {
             if (r > 0.8 && r < 1.2) {
                 double a = std::atan2(y - cy, x - cx) + 3.14159265 / 19;
                 int wedge = static_cast<int>(std::floor(a / (2 * 3.14159265 / 19)) + 19) % 2;
-                half.set(x, y, wedge ? art::kNavy[0] : kNight2);
+                half.set(x, y, wedge ? kNavy[0] : kNight[2]);
             } else if (r >= 1.2 && r < 1.26) {
-                half.set(x, y, kYellow2);
+                half.set(x, y, kGold[2]);
             } else if (r > 0.74 && r <= 0.8) {
-                half.set(x, y, kYellow2);
+                half.set(x, y, kGold[2]);
             }
         }
-    fillEllipse(half, cx, cy, 40, 34, kInk);
-    fillEllipse(half, cx, cy, 39, 33, kNight1);
+    roundEllipse(half, cx, cy, 40, 34, kInk);
+    roundEllipse(half, cx, cy, 39, 33, kNight[1]);
     // Rays from the hub.
     for (int k = 0; k < 12; ++k) {
         double a = k * 3.14159265 / 6;
         line(half, cx + static_cast<int>(14 * std::cos(a)), cy + static_cast<int>(12 * std::sin(a)),
-             cx + static_cast<int>(36 * std::cos(a)), cy + static_cast<int>(30 * std::sin(a)), kNight2);
+             cx + static_cast<int>(36 * std::cos(a)), cy + static_cast<int>(30 * std::sin(a)), kNight[2]);
     }
     // Title banner.
     Image title = textImage(Face::LARGE, "BONUS", titleText()).scaledUp(2);
@@ -287,34 +287,34 @@ void put(const Output& out, const std::string& file, const Image& img) {
 }
 
 } // namespace
-} // namespace art2
+} // namespace art
 
 void generateMenuArt(const Output& out) {
-    using namespace art2;
+    using namespace art;
     put(out, "menu_background.png", menuBackdrop());
     put(out, "menu_rvk.png", titleLogo());
     put(out, "menu_version.png", versionBadge());
     put(out, "splash_logo.png", splashLogo());
     put(out, "splash_credits.png", splashCredits());
 
-    put(out, "menu_shade.png", Image(640, 480, art::kPureBlack));
+    put(out, "menu_shade.png", Image(640, 480, kPureBlack));
     put(out, "scoreboard.png", scoreboardTitle());
     put(out, "menu_slider_bar.png", sliderBar());
-    put(out, "menu_plain_field.png", fieldSheet(uiPlain(), uiPlainFocused(), kGrey4, kWhite));
+    put(out, "menu_plain_field.png", fieldSheet(uiPlain(), uiPlainFocused(), kGrey[3], kWhite));
     put(out, "menu_player_select.png", playerSelectSheet());
-    put(out, "menu_dialog.png", uiPanel(256, 240, 8, uiNormal(), kNight1).scaledUp(2));
+    put(out, "menu_dialog.png", uiPanel(256, 240, 8, uiNormal(), kNight[1]).scaledUp(2));
     put(out, "menu_map_filter.png", mapFilterSheet());
     put(out, "menu_mode_small.png", modeIconsSmall());
     put(out, "menu_mode_large.png", modeIconsLarge());
-    put(out, "dialog.png", uiPanel(96, 64, 5, uiNormal(), kNight1).scaledUp(2));
+    put(out, "dialog.png", uiPanel(96, 64, 5, uiNormal(), kNight[1]).scaledUp(2));
     put(out, "dialog_button.png", dialogButtons());
     put(out, "tournament_background.png", tournamentRows());
     put(out, "tournament_powerup_splash.png", bonusWheel());
     put(out, "player_select_background.png", teamPanel());
     put(out, "player_select_ready.png", readyPanel());
     put(out, "menu_ipfield.png", ipField());
-    put(out, "menu_selectfield.png", fieldSheet(uiNormal(), uiFocused(), kYellow2, kYellow3));
-    put(out, "menu_selectfield_disabled.png", fieldSheet(uiDisabled(), uiDisabled(), kGrey3, kGrey4));
+    put(out, "menu_selectfield.png", fieldSheet(uiNormal(), uiFocused(), kGold[2], kGold[3]));
+    put(out, "menu_selectfield_disabled.png", fieldSheet(uiDisabled(), uiDisabled(), kGrey[2], kGrey[3]));
     put(out, "menu_map_flags.png", mapFlagIcons());
     put(out, "tour_markers.png", tourMarkers());
     put(out, "menu_boxed_numbers.png", boxedNumbers());

@@ -5,10 +5,10 @@
 // the functions are full-resolution sizes; everything is authored at half size and doubled.
 
 #include "art/font.h"
-#include "art/palette2.h"
 #include "art/image.h"
+#include "art/palette.h"
 
-namespace art2 {
+namespace art {
 
 struct UiStyle {
     Rgb rim, dark, body, light, glint;
@@ -53,4 +53,4 @@ Image readyMark(int kind);       // 34x32: 0 not ready, 1 ready human, 2 ready b
 Image selectorRing(int frame);   // 78x78
 Image bonusMarker(int frame);    // 38x31
 
-} // namespace art2
+} // namespace art

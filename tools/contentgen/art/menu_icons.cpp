@@ -1,50 +1,24 @@
 // The menu's icons: game modes, map filter flags, tour markers, boxed player numbers,
 // platform arrows and warp marks of previews, player slots and the small marks of the
 // team panel. Each is authored at half size (a 16-pixel icon is 8x8) and doubled.
-#include "art/draw2.h"
+#include "art/draw.h"
 #include "art/menu.h"
 #include "art/tiles.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace art2 {
+namespace art {
 namespace {
-
-using Pt = std::pair<double, double>;
-
-void fillPolygon(Image& img, const std::vector<Pt>& pts, Rgb c) {
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            double px = x + 0.5, py = y + 0.5;
-            bool in = false;
-            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                const auto& a = pts[i];
-                const auto& b = pts[j];
-                if ((a.second > py) != (b.second > py) &&
-                    px < (b.first - a.first) * (py - a.second) / (b.second - a.second) + a.first)
-                    in = !in;
-            }
-            if (in) img.set(x, y, c);
-        }
-}
-
-std::vector<Pt> starPoints(double cx, double cy, double outer, double inner) {
-    std::vector<Pt> pts;
-    for (int i = 0; i < 10; ++i) {
-        double a = -3.14159265 / 2 + i * 3.14159265 / 5, r = i % 2 ? inner : outer;
-        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return pts;
-}
 
 const Palette& iconPalette() {
     static const Palette pal = {
-        {'k', kInk},     {'w', kWhite},  {'H', kGrey4},   {'h', kGrey3},   {'g', kGrey2},   {'r', kRed2},
-        {'R', kRed1},    {'P', kRed3},   {'y', kYellow2}, {'Y', kYellow3}, {'q', kOrange1}, {'O', kOrange2},
-        {'b', kBrown1},  {'B', kBrown2}, {'n', kBrown3},  {'2', kGreen2},  {'3', kGreen3},  {'1', kGreen1},
-        {'l', kBlue2},   {'L', kBlue3},  {'z', kBlue1},   {'c', kCyan2},   {'C', kCyan3},   {'v', kPurple2},
-        {'V', kPurple3}, {'p', kPink2},
+        {'k', kInk},       {'w', kWhite},     {'H', kGrey[3]},  {'h', kGrey[2]},   {'g', kGrey[1]},
+        {'r', kRed[1]},    {'R', kRed[0]},    {'P', kRed[2]},   {'y', kGold[2]},   {'Y', kGold[3]},
+        {'q', kOrange[1]}, {'O', kOrange[2]}, {'b', kBrown[0]}, {'B', kBrown[1]},  {'n', kBrown[2]},
+        {'2', kGreen[1]},  {'3', kGreen[2]},  {'1', kGreen[0]}, {'l', kBlue[1]},   {'L', kBlue[2]},
+        {'z', kBlue[0]},   {'c', kCyan[1]},   {'C', kCyan[2]},  {'v', kPurple[1]}, {'V', kPurple[2]},
+        {'p', kPink[1]},
     };
     return pal;
 }
@@ -62,19 +36,19 @@ Image grid16(const std::vector<std::string>& rows) {
 
 Image heartIcon() {
     Image c(16, 16);
-    fillCircle(c, 5, 6, 3, kRed2);
-    fillCircle(c, 10, 6, 3, kRed2);
-    fillPolygon(c, {{2, 7}, {13.5, 7}, {7.75, 14}}, kRed2);
-    fillCircle(c, 4, 5, 1, kRed3);
+    roundDisc(c, 5, 6, 3, kRed[1]);
+    roundDisc(c, 10, 6, 3, kRed[1]);
+    polygon(c, {{2, 7}, {13.5, 7}, {7.75, 14}}, kRed[1]);
+    roundDisc(c, 4, 5, 1, kRed[2]);
     c.set(4, 4, kWhite);
     return outlined(c, kInk);
 }
 
 Image targetIcon() {
     Image c(16, 16);
-    fillCircle(c, 7, 7, 6, kRed2);
-    fillCircle(c, 7, 7, 4, kWhite);
-    fillCircle(c, 7, 7, 2, kRed2);
+    roundDisc(c, 7, 7, 6, kRed[1]);
+    roundDisc(c, 7, 7, 4, kWhite);
+    roundDisc(c, 7, 7, 2, kRed[1]);
     c.set(7, 7, kWhite);
     Image out = outlined(c, kInk);
     vline(out, 7, 0, 3, kInk);
@@ -86,14 +60,14 @@ Image targetIcon() {
 
 Image clockIcon() {
     Image c(16, 16);
-    fillCircle(c, 7, 8, 6, kGrey4);
-    fillCircle(c, 7, 8, 5, kWhite);
+    roundDisc(c, 7, 8, 6, kGrey[3]);
+    roundDisc(c, 7, 8, 5, kWhite);
     vline(c, 7, 4, 8, kInk);
     hline(c, 7, 10, 8, kInk);
-    c.set(7, 3, kRed2);
-    c.set(12, 8, kGrey3);
-    c.set(2, 8, kGrey3);
-    c.set(7, 13, kGrey3);
+    c.set(7, 3, kRed[1]);
+    c.set(12, 8, kGrey[2]);
+    c.set(2, 8, kGrey[2]);
+    c.set(7, 13, kGrey[2]);
     Image out = outlined(c, kInk);
     out.fillRect(6, 0, 3, 1, kInk);
     return out;
@@ -101,13 +75,13 @@ Image clockIcon() {
 
 Image jailIcon() {
     Image c(16, 16);
-    c.fillRect(1, 1, 14, 3, kGrey3);
-    c.fillRect(1, 12, 14, 3, kGrey3);
-    hline(c, 1, 14, 1, kGrey4);
-    hline(c, 1, 14, 12, kGrey4);
+    c.fillRect(1, 1, 14, 3, kGrey[2]);
+    c.fillRect(1, 12, 14, 3, kGrey[2]);
+    hline(c, 1, 14, 1, kGrey[3]);
+    hline(c, 1, 14, 12, kGrey[3]);
     for (int x = 2; x < 14; x += 3) {
-        vline(c, x, 4, 11, kGrey4);
-        vline(c, x + 1, 4, 11, kGrey2);
+        vline(c, x, 4, 11, kGrey[3]);
+        vline(c, x + 1, 4, 11, kGrey[1]);
     }
     frameRect(c, 0, 0, 16, 16, kInk);
     for (int x = 1; x < 15; ++x)
@@ -118,9 +92,9 @@ Image jailIcon() {
 
 Image coinIcon() {
     Image c(16, 16);
-    fillEllipse(c, 7, 7, 5, 6, kYellow2);
-    fillEllipse(c, 7, 7, 3, 4, kYellow3);
-    vline(c, 7, 4, 10, kYellow1);
+    roundEllipse(c, 7, 7, 5, 6, kGold[2]);
+    roundEllipse(c, 7, 7, 3, 4, kGold[3]);
+    vline(c, 7, 4, 10, kGold[1]);
     vline(c, 6, 4, 5, kWhite);
     return outlined(c, kInk);
 }
@@ -150,22 +124,22 @@ Image bootIcon() {
 
 Image eggIcon() {
     Image c(16, 16);
-    fillEllipse(c, 7, 8, 5, 6, kWhite);
-    fillCircle(c, 5, 6, 1, kGreen2);
-    fillCircle(c, 9, 10, 1, kGreen2);
-    c.set(9, 5, kGreen2);
-    c.set(5, 11, kGreen2);
+    roundEllipse(c, 7, 8, 5, 6, kWhite);
+    roundDisc(c, 5, 6, 1, kGreen[1]);
+    roundDisc(c, 9, 10, 1, kGreen[1]);
+    c.set(9, 5, kGreen[1]);
+    c.set(5, 11, kGreen[1]);
     for (int y = 9; y <= 13; ++y)
-        c.set(11 - (13 - y) / 2, y, kGrey4);
+        c.set(11 - (13 - y) / 2, y, kGrey[3]);
     return outlined(c, kInk);
 }
 
 Image flagIcon() {
     Image c(16, 16);
-    vline(c, 3, 1, 14, kBrown3);
-    fillPolygon(c, {{4, 1}, {14, 4}, {4, 8}}, kRed2);
-    hline(c, 4, 7, 2, kRed3);
-    c.fillRect(1, 14, 6, 1, kGrey3);
+    vline(c, 3, 1, 14, kBrown[2]);
+    polygon(c, {{4, 1}, {14, 4}, {4, 8}}, kRed[1]);
+    hline(c, 4, 7, 2, kRed[2]);
+    c.fillRect(1, 14, 6, 1, kGrey[2]);
     return outlined(c, kInk);
 }
 
@@ -194,29 +168,29 @@ Image chickenIcon() {
 
 Image tagIcon() {
     Image c(16, 16);
-    fillPolygon(c, {{1, 5}, {5, 1}, {14, 1}, {14, 14}, {5, 14}, {1, 10}}, kYellow2);
-    fillPolygon(c, {{2, 5.5}, {5.5, 2}, {13, 2}, {13, 6}, {2, 6}}, kYellow3);
-    fillCircle(c, 5, 7, 1, kMagenta);
+    polygon(c, {{1, 5}, {5, 1}, {14, 1}, {14, 14}, {5, 14}, {1, 10}}, kGold[2]);
+    polygon(c, {{2, 5.5}, {5.5, 2}, {13, 2}, {13, 6}, {2, 6}}, kGold[3]);
+    roundDisc(c, 5, 7, 1, kMagenta);
     Image out = outlined(c, kInk);
     out.set(5, 7, kInk);
-    hline(out, 8, 11, 9, kOrange1);
-    hline(out, 8, 11, 11, kOrange1);
+    hline(out, 8, 11, 9, kOrange[1]);
+    hline(out, 8, 11, 11, kOrange[1]);
     return out;
 }
 
 Image starIcon() {
     Image c(16, 16);
-    fillPolygon(c, starPoints(7.5, 8, 7.5, 3.2), kYellow2);
-    fillPolygon(c, starPoints(7.5, 8, 4, 1.8), kYellow3);
+    star(c, 7.5, 8, 7.5, 3.2, kGold[2]);
+    star(c, 7.5, 8, 4, 1.8, kGold[3]);
     return outlined(c, kInk);
 }
 
 Image zonesIcon() {
     Image c(16, 16);
     for (int q = 0; q < 4; ++q)
-        c.fillRect(1 + (q % 2) * 7, 1 + (q / 2) * 7, 7, 7, kPlayer[q]);
+        c.fillRect(1 + (q % 2) * 7, 1 + (q / 2) * 7, 7, 7, kPlayer[q][2]);
     for (int q = 0; q < 4; ++q)
-        hline(c, 1 + (q % 2) * 7, 6 + (q % 2) * 7, 1 + (q / 2) * 7, kPlayerLight[q]);
+        hline(c, 1 + (q % 2) * 7, 6 + (q % 2) * 7, 1 + (q / 2) * 7, kPlayer[q][3]);
     frameRect(c, 0, 0, 15, 15, kInk);
     vline(c, 7, 0, 14, kInk);
     hline(c, 0, 14, 7, kInk);
@@ -225,17 +199,17 @@ Image zonesIcon() {
 
 Image hillCrownIcon() {
     Image c(16, 16);
-    fillEllipse(c, 7, 16, 8, 7, kGreen2);
-    fillEllipse(c, 5, 14, 3, 3, kGreen3);
-    fillPolygon(c, {{3, 7}, {3, 2}, {5.5, 4.5}, {7.5, 1}, {9.5, 4.5}, {12, 2}, {12, 7}}, kYellow2);
-    hline(c, 4, 11, 6, kYellow1);
-    c.set(7, 3, kRed2);
+    roundEllipse(c, 7, 16, 8, 7, kGreen[1]);
+    roundEllipse(c, 5, 14, 3, 3, kGreen[2]);
+    polygon(c, {{3, 7}, {3, 2}, {5.5, 4.5}, {7.5, 1}, {9.5, 4.5}, {12, 2}, {12, 7}}, kGold[2]);
+    hline(c, 4, 11, 6, kGold[1]);
+    c.set(7, 3, kRed[1]);
     return outlined(c, kInk);
 }
 
 Image checkeredIcon() {
     Image c(16, 16);
-    vline(c, 2, 1, 15, kBrown3);
+    vline(c, 2, 1, 15, kBrown[2]);
     for (int y = 1; y < 10; ++y)
         for (int x = 3; x < 14; ++x)
             c.set(x, y, ((x - 3) / 2 + (y - 1) / 2) % 2 ? kInk : kWhite);
@@ -244,33 +218,33 @@ Image checkeredIcon() {
 
 Image rosetteIcon() {
     Image c(16, 16);
-    fillPolygon(c, {{4, 8}, {7, 8}, {5.5, 15}, {3, 13}}, kBlue2);
-    fillPolygon(c, {{8, 8}, {11, 8}, {12.5, 13}, {10, 15}}, kBlue2);
+    polygon(c, {{4, 8}, {7, 8}, {5.5, 15}, {3, 13}}, kBlue[1]);
+    polygon(c, {{8, 8}, {11, 8}, {12.5, 13}, {10, 15}}, kBlue[1]);
     for (int k = 0; k < 12; ++k) {
         double a = k * 3.14159265 / 6;
-        fillCircle(c, 7 + static_cast<int>(std::lround(4.5 * std::cos(a))),
-                   6 + static_cast<int>(std::lround(4.5 * std::sin(a))), 1, kRed2);
+        roundDisc(c, 7 + static_cast<int>(std::lround(4.5 * std::cos(a))),
+                  6 + static_cast<int>(std::lround(4.5 * std::sin(a))), 1, kRed[1]);
     }
-    fillCircle(c, 7, 6, 4, kRed2);
-    fillCircle(c, 7, 6, 2, kYellow2);
+    roundDisc(c, 7, 6, 4, kRed[1]);
+    roundDisc(c, 7, 6, 2, kGold[2]);
     return outlined(c, kInk);
 }
 
 Image cardIcon() {
     Image c(16, 16);
     c.fillRect(3, 1, 10, 14, kWhite);
-    frameRect(c, 4, 2, 8, 12, kPurple3);
-    fillPolygon(c, {{9, 3}, {5, 9}, {8, 9}, {6.5, 13}, {11, 7}, {8, 7}}, kYellow2);
+    frameRect(c, 4, 2, 8, 12, kPurple[2]);
+    polygon(c, {{9, 3}, {5, 9}, {8, 9}, {6.5, 13}, {11, 7}, {8, 7}}, kGold[2]);
     return outlined(c, kInk);
 }
 
 Image meteorIcon() {
     Image c(16, 16);
     for (int k = 0; k < 6; ++k)
-        line(c, 2 + k, 1, 8 + k / 2, 8, k % 2 ? kOrange2 : kYellow2);
-    fillCircle(c, 10, 10, 4, kOrange1);
-    fillCircle(c, 9, 9, 2, kOrange2);
-    c.set(8, 8, kYellow3);
+        line(c, 2 + k, 1, 8 + k / 2, 8, k % 2 ? kOrange[2] : kGold[2]);
+    roundDisc(c, 10, 10, 4, kOrange[1]);
+    roundDisc(c, 9, 9, 2, kOrange[2]);
+    c.set(8, 8, kGold[3]);
     return outlined(c, kInk);
 }
 
@@ -328,7 +302,7 @@ Image shape8(int shape, Rgb body, Rgb shade) {
 }
 
 Image tileThumb(const Image& tile16) {
-    Image img = reduceHalf(tile16);
+    Image img = halvedByMajority(tile16);
     return img;
 }
 
@@ -343,7 +317,7 @@ Image platformFlag() {
         "kkkkkkkk",
         "...y....",
         "..yyy...",
-    }, {{'k', kInk}, {'H', kGrey4}, {'y', kYellow2}});
+    }, {{'k', kInk}, {'H', kGrey[3]}, {'y', kGold[2]}});
     // clang-format on
 }
 
@@ -358,7 +332,7 @@ Image warpFlag() {
         ".k3322k.",
         ".k3322k.",
         ".k3322k.",
-    }, {{'k', kGreen0}, {'3', kGreen3}, {'2', kGreen2}});
+    }, {{'k', kGreenDeep}, {'3', kGreen[2]}, {'2', kGreen[1]}});
     // clang-format on
 }
 
@@ -381,10 +355,10 @@ Image mapFlag(int n) {
     case 73:
         return platformFlag();
     }
-    static const Rgb bodies[10] = {kRed2,  kOrange2, kYellow2, kGreen3, kCyan2,
-                                   kBlue3, kPurple3, kPink2,   kGrey4,  kBrown3};
-    static const Rgb shades[10] = {kRed1,  kOrange1, kYellow1, kGreen1, kCyan1,
-                                   kBlue1, kPurple2, kPink1,   kGrey2,  kBrown1};
+    static const Rgb bodies[10] = {kRed[1],  kOrange[2], kGold[2], kGreen[2], kCyan[1],
+                                   kBlue[2], kPurple[2], kPink[1], kGrey[3],  kBrown[2]};
+    static const Rgb shades[10] = {kRed[0],  kOrange[1], kGold[1], kGreen[0], kCyan[0],
+                                   kBlue[0], kPurple[1], kPink[0], kGrey[1],  kBrown[0]};
     int colour = (n / 8) % 10;
     return shape8(n % 8, bodies[colour], shades[colour]);
 }
@@ -392,15 +366,15 @@ Image mapFlag(int n) {
 // --- marks of the team screens ---
 
 Image medal(int place, int frame) {
-    const Rgb rim[4] = {kYellow1, kGrey3, kBrown2, art::kSteel[1]};
-    const Rgb body[4] = {kYellow2, kGrey4, kBrown3, art::kSteel[3]};
-    const Rgb lit[4] = {kYellow3, kWhite, kBrown4, art::kIce[2]};
+    const Rgb rim[4] = {kGold[1], kGrey[2], kBrown[1], kSteel[1]};
+    const Rgb body[4] = {kGold[2], kGrey[3], kBrown[2], kSteel[3]};
+    const Rgb lit[4] = {kGold[3], kWhite, kBrown[3], kIce[2]};
     Image c(16, 16);
-    fillPolygon(c, {{3, 0}, {7, 0}, {9, 6}, {5, 6}}, kBlue2);
-    fillPolygon(c, {{9, 0}, {13, 0}, {11, 6}, {7, 6}}, kRed2);
-    fillCircle(c, 8, 10, 5, rim[place]);
-    fillCircle(c, 8, 10, 4, body[place]);
-    fillCircle(c, 7, 9, 2, lit[place]);
+    polygon(c, {{3, 0}, {7, 0}, {9, 6}, {5, 6}}, kBlue[1]);
+    polygon(c, {{9, 0}, {13, 0}, {11, 6}, {7, 6}}, kRed[1]);
+    roundDisc(c, 8, 10, 5, rim[place]);
+    roundDisc(c, 8, 10, 4, body[place]);
+    roundDisc(c, 7, 9, 2, lit[place]);
     Image digit = textImage(Face::SMALL, std::to_string(place + 1), {kInk, kInk, kMagenta});
     c.blit(digit, 7, 8);
     // A glint sweeping across the disc.
@@ -423,7 +397,7 @@ Image modeIconsLarge() {
 Image modeIconsSmall() {
     Image half(136, 8);
     for (int i = 0; i < 17; ++i)
-        half.paste(reduceHalf(modeIcon(i)), 8 * i, 0);
+        half.paste(halvedByMajority(modeIcon(i)), 8 * i, 0);
     return half.scaledUp(2);
 }
 
@@ -446,12 +420,12 @@ Image boxedNumbers() {
     Image half(32, 32);
     for (int c = 0; c < 4; ++c)
         for (int slot = 0; slot < 4; ++slot) {
-            Image box(8, 8, kPlayer[c]);
-            hline(box, 1, 6, 1, kPlayerLight[c]);
+            Image box(8, 8, kPlayer[c][2]);
+            hline(box, 1, 6, 1, kPlayer[c][3]);
             frameRect(box, 0, 0, 8, 8, kInk);
             // Dark figures on the light yellow (colour 3), white ones on the other colours.
             const Rgb ink = c == 3 ? kInk : kWhite;
-            Image digit = textImage(Face::SMALL, std::to_string(slot + 1), {ink, ink, kPlayerDark[c]});
+            Image digit = textImage(Face::SMALL, std::to_string(slot + 1), {ink, ink, kPlayer[c][0]});
             box.blit(digit.crop(0, 0, 4, 5), 2, 2);
             half.paste(box, 8 * slot, 8 * c);
         }
@@ -471,7 +445,7 @@ Image platformArrows() {
     // clang-format on
     Image half(24, 4);
     for (int i = 0; i < 6; ++i)
-        half.paste(fromGrid(pieces[i], {{'y', kYellow3}}), 4 * i, 0);
+        half.paste(fromGrid(pieces[i], {{'y', kGold[3]}}), 4 * i, 0);
     return half.scaledUp(2);
 }
 
@@ -496,19 +470,12 @@ Image warpMarks(int size) {
     };
     // clang-format on
     const int s = size / 2; // authored size
-    auto turned = [](const Image& img) {
-        Image out(img.height(), img.width());
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                out.set(img.height() - 1 - y, x, img.get(x, y));
-        return out;
-    };
     Image half(10 * s, 4 * s);
     for (int conn = 0; conn < 10; ++conn) {
         Image sq = fromGrid(s >= 8 ? up8 : up4, {{'k', kInk}, {'x', kWarpColour[conn]}, {'w', kWhite}});
         for (int dir = 0; dir < 4; ++dir) {
             half.paste(sq, s * conn, s * dir);
-            sq = turned(sq);
+            sq = turnedClockwise(sq, 1);
         }
     }
     return half.scaledUp(2);
@@ -566,9 +533,9 @@ Image mapFilterSheet() {
         half.paste(button, 24, 16 * hl);
     }
     for (int f = 0; f < 2; ++f) {
-        Image star(12, 12);
-        fillPolygon(star, starPoints(5.5, 6, 5.5, 2.4), f ? kYellow3 : kYellow2);
-        half.paste(outlined(star, kInk), 12 * f, 12);
+        Image badge(12, 12);
+        star(badge, 5.5, 6, 5.5, 2.4, f ? kGold[3] : kGold[2]);
+        half.paste(outlined(badge, kInk), 12 * f, 12);
     }
     // Shown for a moment after an edit is reset; kept clear of the edit buttons' columns.
     half.paste(cross, 40, 14);
@@ -630,8 +597,8 @@ Image playerSlotIcon(int kind) {
     };
     // clang-format on
     Palette pal = iconPalette();
-    pal['s'] = art::kSkin[2];
-    pal['d'] = kNight1;
+    pal['s'] = kSkin[2];
+    pal['d'] = kNight[1];
     Image half(17, 16);
     half.blit(fromGrid(icons[kind], pal), 0, 0);
     return half.scaledUp(2);
@@ -642,8 +609,8 @@ Image randomSkinIcon(int frame) {
     static const int pips[4] = {1, 3, 5, 6};
     Image half(21, 16);
     Image die(13, 13, kWhite);
-    hline(die, 1, 11, 11, kGrey4);
-    vline(die, 11, 1, 11, kGrey4);
+    hline(die, 1, 11, 11, kGrey[3]);
+    vline(die, 11, 1, 11, kGrey[3]);
     frameRect(die, 0, 0, 13, 13, kInk);
     const int spots[7][2] = {{6, 6}, {3, 3}, {9, 9}, {9, 3}, {3, 9}, {3, 6}, {9, 6}};
     const int use[7][7] = {{0}, {0}, {1, 2}, {0, 1, 2}, {1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}};
@@ -651,7 +618,7 @@ Image randomSkinIcon(int frame) {
     int n = pips[frame];
     for (int i = 0; i < counts[n]; ++i) {
         int k = use[n][i];
-        die.fillRect(spots[k][0] - 1, spots[k][1] - 1, 2, 2, frame == 0 ? kRed2 : kInk);
+        die.fillRect(spots[k][0] - 1, spots[k][1] - 1, 2, 2, frame == 0 ? kRed[1] : kInk);
     }
     half.blit(die, 4, 1 + (frame % 2));
     return half.scaledUp(2);
@@ -677,7 +644,7 @@ Image readyMark(int kind) {
         // clang-format on
     } else {
         Image tick(13, 11);
-        const Rgb body = kind == 1 ? kGreen3 : kCyan3, shade = kind == 1 ? kGreen2 : kCyan2;
+        const Rgb body = kind == 1 ? kGreen[2] : kCyan[2], shade = kind == 1 ? kGreen[1] : kCyan[1];
         for (int k = 0; k < 4; ++k) {
             tick.set(1 + k, 5 + k, body);
             tick.set(1 + k, 6 + k, shade);
@@ -699,7 +666,7 @@ Image selectorRing(int frame) {
         int x = static_cast<int>(std::lround(cx + 16 * std::cos(a)));
         int y = static_cast<int>(std::lround(cy + 16 * std::sin(a)));
         bool bright = i % 2 == 0;
-        fillCircle(half, x, y, 1, bright ? kYellow3 : kOrange2);
+        roundDisc(half, x, y, 1, bright ? kGold[3] : kOrange[2]);
     }
     return outlined(half, kInk).scaledUp(2);
 }
@@ -707,16 +674,16 @@ Image selectorRing(int frame) {
 Image bonusMarker(int frame) {
     Image half(19, 16);
     Image wheel(19, 15);
-    fillCircle(wheel, 9, 7, 6, frame ? kYellow2 : kOrange2);
+    roundDisc(wheel, 9, 7, 6, frame ? kGold[2] : kOrange[2]);
     for (int k = 0; k < 4; ++k) {
         double a = k * 3.14159265 / 4 + (frame ? 3.14159265 / 8 : 0);
         line(wheel, 9 - static_cast<int>(5 * std::cos(a)), 7 - static_cast<int>(5 * std::sin(a)),
-             9 + static_cast<int>(5 * std::cos(a)), 7 + static_cast<int>(5 * std::sin(a)), kRed2);
+             9 + static_cast<int>(5 * std::cos(a)), 7 + static_cast<int>(5 * std::sin(a)), kRed[1]);
     }
-    fillCircle(wheel, 9, 7, 1, kWhite);
+    roundDisc(wheel, 9, 7, 1, kWhite);
     half.blit(outlined(wheel, kInk), 0, 0);
     Image full = half.scaledUp(2);
     return full.crop(0, 0, 38, 31);
 }
 
-} // namespace art2
+} // namespace art

@@ -3,7 +3,7 @@
 #include "art/menu.h"
 #include "art/scenery.h"
 
-namespace art2 {
+namespace art {
 namespace {
 
 // clang-format off
@@ -38,7 +38,7 @@ const std::vector<std::string> kLogoL = {
 Image logoLetter(const std::vector<std::string>& rows) {
     Image mask = fromGrid(rows, {{'#', kWhite}}, 2);
     const int w = mask.width(), h = mask.height();
-    const Rgb ramp[4] = {kYellow3, kYellow2, kOrange2, kOrange1};
+    const Rgb ramp[4] = {kGold[3], kGold[2], kOrange[2], kOrange[1]};
     Image body(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -47,14 +47,14 @@ Image logoLetter(const std::vector<std::string>& rows) {
             if (!opaque(mask, x - 1, y) || !opaque(mask, x, y - 1))
                 c = kWhite;
             else if (!opaque(mask, x + 1, y) || !opaque(mask, x, y + 1))
-                c = kRed1;
+                c = kRed[0];
             body.set(x, y, c);
         }
     Image framed(w + 8, h + 8);
     framed.blit(body, 2, 2);
     framed = outlined(outlined(framed, kInk, true), kInk, true);
     Image out(w + 8, h + 8);
-    out.blit(silhouette(framed, kPurple0), 2, 3);
+    out.blit(silhouette(framed, kInk), 2, 3);
     out.blit(framed, 0, 0);
     return out;
 }
@@ -81,9 +81,9 @@ Image titleLogo() {
     int x0 = (186 - total) / 2;
     for (int i = 0; i < 8; ++i)
         half.blit(logoLetter(*letters[i]), x0 + i * step + (i >= 3 ? 4 : 0), 8 + lift[i]);
-    sparkle(half, 12, 10, kYellow2);
-    sparkle(half, 176, 14, kYellow2);
-    sparkle(half, 84, 6, kYellow2);
+    sparkle(half, 12, 10, kGold[2]);
+    sparkle(half, 176, 14, kGold[2]);
+    sparkle(half, 84, 6, kGold[2]);
     Image full = half.scaledUp(2);
     Image out(372, 140);
     out.paste(full, 0, 0);
@@ -99,38 +99,38 @@ Image versionBadge() {
 }
 
 Image splashLogo() {
-    Image half(125, 54, art::kPureBlack); // on the black splash screen
+    Image half(125, 54, kPureBlack); // on the black splash screen
     const int cx = 26, cy = 27;
-    fillCircle(half, cx, cy, 23, kInk);
-    fillCircle(half, cx, cy, 22, kOrange2);
-    fillCircle(half, cx, cy, 19, kInk);
-    fillCircle(half, cx, cy, 18, kBlue1);
+    roundDisc(half, cx, cy, 23, kInk);
+    roundDisc(half, cx, cy, 22, kOrange[2]);
+    roundDisc(half, cx, cy, 19, kInk);
+    roundDisc(half, cx, cy, 18, kBlue[0]);
     // The mascot: a round brawler caught mid-hop, with dust puffs below.
     Image hero(half.width(), half.height());
-    fillCircle(hero, cx, cy - 3, 9, kRed2);
-    fillCircle(hero, cx - 3, cy - 6, 3, kRed3);
-    hero.fillRect(cx - 7, cy + 5, 5, 3, kBrown2);
-    hero.fillRect(cx + 2, cy + 5, 5, 3, kBrown2);
+    roundDisc(hero, cx, cy - 3, 9, kRed[1]);
+    roundDisc(hero, cx - 3, cy - 6, 3, kRed[2]);
+    hero.fillRect(cx - 7, cy + 5, 5, 3, kBrown[1]);
+    hero.fillRect(cx + 2, cy + 5, 5, 3, kBrown[1]);
     hero.fillRect(cx - 1, cy - 6, 2, 4, kWhite);
     hero.fillRect(cx + 3, cy - 6, 2, 4, kWhite);
     hero.set(cx, cy - 5, kInk);
     hero.set(cx + 4, cy - 5, kInk);
     hline(hero, cx - 1, cx + 4, cy, kInk);
     half.blit(outlined(hero, kInk), 0, 0);
-    fillCircle(half, cx - 8, cy + 13, 2, kGrey3);
-    fillCircle(half, cx + 8, cy + 13, 2, kGrey3);
-    fillCircle(half, cx, cy + 15, 2, kGrey4);
+    roundDisc(half, cx - 8, cy + 13, 2, kGrey[2]);
+    roundDisc(half, cx + 8, cy + 13, 2, kGrey[2]);
+    roundDisc(half, cx, cy + 15, 2, kGrey[3]);
     Image name = textImage(Face::LARGE, "HOPBRAWL", titleText());
     half.blit(name, 53 + (70 - name.width()) / 2, 16);
     Image team = textImage(Face::SMALL, "TEAM", labelText());
     half.blit(team, 53 + (70 - team.width()) / 2, 30);
-    hline(half, 56, 120, 38, kOrange1);
+    hline(half, 56, 120, 38, kOrange[1]);
     return half.scaledUp(2);
 }
 
 Image splashCredits() {
     Image half(93, 60);
-    half.blit(uiPanel(93, 60, 3, uiNormal(), kNight1), 0, 0);
+    half.blit(uiPanel(93, 60, 3, uiNormal(), kNight[1]), 0, 0);
     Image title = textImage(Face::LARGE, "CREDITS", titleText());
     half.blit(title, (93 - title.width()) / 2, 5);
     const char* lines[3] = {"GAME, ART, SOUND", "AND MAPS BY THE", "HOPBRAWL TEAM"};
@@ -143,24 +143,24 @@ Image splashCredits() {
 
 Image menuBackdrop() {
     const int W = 320, H = 240;
-    Image img(W, H, kNight1);
-    bandedSky(img, 0, H, {kNight1, kNight2, kPurple1, kDusk2, kDusk3});
-    stars(img, 301, 90, 120, kGrey3, kWhite);
-    moon(img, 34, 34, 14, kYellow3, kYellow2, kNight1);
-    cloud(img, 60, 80, 8, art::kViolet[3], art::kViolet[2], kMagenta);
-    cloud(img, 220, 110, 6, art::kViolet[3], art::kViolet[2], kMagenta);
-    const Ramp far{kPurple0, art::kViolet[1], art::kViolet[2]};
+    Image img(W, H, kNight[1]);
+    bandedSky(img, 0, H, {kNight[1], kNight[2], kPurple[0], kDusk[1], kDusk[2]});
+    stars(img, 301, 90, 120, kGrey[2], kWhite);
+    moon(img, 34, 34, 14, kGold[3], kGold[2], kNight[1]);
+    cloud(img, 60, 80, 8, kViolet[3], kViolet[2], kMagenta);
+    cloud(img, 220, 110, 6, kViolet[3], kViolet[2], kMagenta);
+    const ShapeTones far{kInk, kViolet[1], kViolet[2]};
     const int xs[6] = {20, 80, 150, 200, 260, 310}, tops[6] = {140, 120, 150, 130, 115, 145};
     for (int i = 0; i < 6; ++i)
-        roundHill(img, xs[i], 46, tops[i], far, art::kViolet[3], 310 + i);
-    hillRange(img, Wave(320, 0.025), 200, 12, {kPurple0, art::kViolet[0], kDusk1});
+        roundHill(img, xs[i], 46, tops[i], far, kViolet[3], 310 + i);
+    hillRange(img, WaveProfile(320, 0.025), 200, 12, {kInk, kViolet[0], kDusk[0]});
     // Floating grassy ledges hint at the playfield.
     for (const auto& b : {std::pair<int, int>{60, 96}, {130, 62}, {236, 84}, {96, 168}, {250, 176}}) {
         Image ledge(W, H);
-        ledge.fillRect(b.first, b.second, 24, 3, art::kMoss[1]);
-        ledge.fillRect(b.first, b.second + 3, 24, 4, art::kCinder[1]);
-        hline(ledge, b.first, b.first + 23, b.second, art::kMoss[2]);
-        img.blit(outlined(ledge, kPurple0), 0, 0);
+        ledge.fillRect(b.first, b.second, 24, 3, kMoss[1]);
+        ledge.fillRect(b.first, b.second + 3, 24, 4, kCinder[1]);
+        hline(ledge, b.first, b.first + 23, b.second, kMoss[2]);
+        img.blit(outlined(ledge, kInk), 0, 0);
     }
     return img.scaledUp(2);
 }
@@ -172,7 +172,7 @@ Image scoreboardTitle() {
     // Ribbon tails folded behind the bar.
     for (int side = 0; side < 2; ++side) {
         int x = side == 0 ? (193 - bw) / 2 - 12 : (193 + bw) / 2 - 4;
-        Image tail(16, 20, art::kOrange[0]);
+        Image tail(16, 20, kOrange[0]);
         for (int y = 0; y < 20; ++y)
             for (int k = 0; k < 5 - std::abs(y - 10) / 2; ++k)
                 tail.set(side == 0 ? k : 15 - k, y, kMagenta);
@@ -186,4 +186,4 @@ Image scoreboardTitle() {
     return out;
 }
 
-} // namespace art2
+} // namespace art

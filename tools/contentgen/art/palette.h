@@ -70,6 +70,10 @@ constexpr Ramp kPlayer[kPlayerColours] = {kRed, kBlue, kGreen, kYellow};
 // The four switch colours of the on/off switches and switch blocks (not player colours).
 constexpr Ramp kSwitch[4] = {kOrange, kPurple, kCyan, kPink};
 
+// Colours of the ten warp connections (warp marks of previews and thumbnails).
+constexpr Rgb kWarpColour[10] = {kRed[2],    kBlue[2], kYellow[2], kGreen[2], kOrange[2],
+                                 kPurple[2], kCyan[1], kPink[2],   kGrey[3],  kBrown[1]};
+
 // Source colours of the skin palette, row 0 of palette.bmp: skins paint with these and the
 // game repaints them per player colour scheme and look. They are neutral on their own, so a
 // skin still reads when no palette is loaded.

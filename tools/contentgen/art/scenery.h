@@ -4,18 +4,17 @@
 // flat colour regions with a darker rim and a lit edge, at half resolution (320x240 for a
 // 640x480 background), so the pictures stay crisp and compress well.
 
-#include "art/draw2.h"
-#include "art/palette2.h"
+#include "art/draw.h"
 
-namespace art2 {
+namespace art {
 
-// A three-step colour ramp: rim (outline), body, lit edge.
-struct Ramp {
+// The three tones of a flat scenery shape: rim (outline), body, lit edge.
+struct ShapeTones {
     Rgb rim, body, lit;
 };
 
 // A range of hills whose top follows a wave, filled down to the bottom of the picture.
-inline void hillRange(Image& img, const Wave& wave, double base, double amp, const Ramp& c,
+inline void hillRange(Image& img, const WaveProfile& wave, double base, double amp, const ShapeTones& c,
                       double xScale = 1.0) {
     for (int x = 0; x < img.width(); ++x) {
         int top = static_cast<int>(base + amp * wave.at(x * xScale));
@@ -26,7 +25,7 @@ inline void hillRange(Image& img, const Wave& wave, double base, double amp, con
 
 // A rounded hill: a column with a half-disc top, rimmed, lit along its left shoulder, with
 // an optional scatter of round spots.
-inline void roundHill(Image& img, int cx, int width, int top, const Ramp& c, Rgb spot = kMagenta,
+inline void roundHill(Image& img, int cx, int width, int top, const ShapeTones& c, Rgb spot = kMagenta,
                       uint32_t seed = 1) {
     const int r = width / 2;
     Image hill(img.width(), img.height());
@@ -40,8 +39,8 @@ inline void roundHill(Image& img, int cx, int width, int top, const Ramp& c, Rgb
     if (spot != kMagenta) {
         Rng rng(seed);
         for (int i = 0; i < width * (img.height() - top) / 260; ++i) {
-            int sx = cx - r + rng.range(width), sy = top + rng.range(img.height() - top);
-            int sr = 1 + rng.range(3);
+            int sx = cx - r + rng.below(width), sy = top + rng.below(img.height() - top);
+            int sr = 1 + rng.below(3);
             for (int y = -sr; y <= sr; ++y)
                 for (int x = -sr; x <= sr; ++x)
                     if (x * x + y * y <= sr * sr && opaque(hill, sx + x, sy + y))
@@ -63,11 +62,11 @@ inline void roundHill(Image& img, int cx, int width, int top, const Ramp& c, Rgb
 inline void cloud(Image& img, int x, int y, int size, Rgb body, Rgb shade, Rgb rim) {
     Image c(img.width(), img.height());
     const int r = size;
-    fillCircle(c, x, y, r, body);
-    fillCircle(c, x - r, y + r / 3, r * 2 / 3, body);
-    fillCircle(c, x + r, y + r / 4, r * 3 / 4, body);
-    fillCircle(c, x + r * 2, y + r / 2, r / 2, body);
-    fillCircle(c, x - r * 2 + r / 2, y + r / 2, r / 2, body);
+    roundDisc(c, x, y, r, body);
+    roundDisc(c, x - r, y + r / 3, r * 2 / 3, body);
+    roundDisc(c, x + r, y + r / 4, r * 3 / 4, body);
+    roundDisc(c, x + r * 2, y + r / 2, r / 2, body);
+    roundDisc(c, x - r * 2 + r / 2, y + r / 2, r / 2, body);
     int bottom = y + r / 2 + r / 3;
     for (int yy = bottom - 1; yy <= y + r + 2; ++yy)
         for (int xx = x - 3 * r; xx <= x + 3 * r; ++xx)
@@ -76,7 +75,7 @@ inline void cloud(Image& img, int x, int y, int size, Rgb body, Rgb shade, Rgb r
 }
 
 // A pine tree standing on (x, base), optionally with snow along its boughs.
-inline void pine(Image& img, int x, int base, int h, const Ramp& c, Rgb trunk, bool snow) {
+inline void pine(Image& img, int x, int base, int h, const ShapeTones& c, Rgb trunk, bool snow) {
     Image t(img.width(), img.height());
     t.fillRect(x - 1, base - h / 6, 3, h / 6 + 1, trunk);
     const int tiers = 3;
@@ -88,7 +87,7 @@ inline void pine(Image& img, int x, int base, int h, const Ramp& c, Rgb trunk, b
                 Rgb col = i < 0 ? c.lit : c.body;
                 // Snow lies along the lower edge of each tier and caps the tip.
                 if (snow && (y == bottom || (y == bottom - 1 && (i + y) % 3 != 0) || (k == 0 && y < top + 2)))
-                    col = (i < 0 || y < top + 2) ? kWhite : kIce3;
+                    col = (i < 0 || y < top + 2) ? kWhite : kIce[3];
                 t.set(x + i, y, col);
             }
         }
@@ -97,14 +96,14 @@ inline void pine(Image& img, int x, int base, int h, const Ramp& c, Rgb trunk, b
 }
 
 // A round-topped tree: a trunk under a crown of puffs.
-inline void roundTree(Image& img, int x, int base, int h, const Ramp& crown, Rgb trunk) {
+inline void roundTree(Image& img, int x, int base, int h, const ShapeTones& crown, Rgb trunk) {
     Image t(img.width(), img.height());
     t.fillRect(x - 1, base - h / 2, 3, h / 2 + 1, trunk);
     int r = h / 3;
-    fillCircle(t, x, base - h + r, r, crown.body);
-    fillCircle(t, x - r / 2, base - h + r + r / 2, r * 3 / 4, crown.body);
-    fillCircle(t, x + r / 2, base - h + r + r / 2, r * 3 / 4, crown.body);
-    fillCircle(t, x - r / 3, base - h + r - r / 3, r / 3, crown.lit);
+    roundDisc(t, x, base - h + r, r, crown.body);
+    roundDisc(t, x - r / 2, base - h + r + r / 2, r * 3 / 4, crown.body);
+    roundDisc(t, x + r / 2, base - h + r + r / 2, r * 3 / 4, crown.body);
+    roundDisc(t, x - r / 3, base - h + r - r / 3, r / 3, crown.lit);
     img.blit(outlined(t, crown.rim), 0, 0);
 }
 
@@ -112,7 +111,7 @@ inline void roundTree(Image& img, int x, int base, int h, const Ramp& crown, Rgb
 inline void stars(Image& img, uint32_t seed, int count, int yMax, Rgb dim, Rgb bright) {
     Rng r(seed);
     for (int i = 0; i < count; ++i) {
-        int x = r.range(img.width()), y = r.range(yMax);
+        int x = r.below(img.width()), y = r.below(yMax);
         if (i % 9 == 0) {
             img.set(x, y, bright);
             img.set(x - 1, y, dim);
@@ -128,10 +127,10 @@ inline void stars(Image& img, uint32_t seed, int count, int yMax, Rgb dim, Rgb b
 // A full moon with a few craters.
 inline void moon(Image& img, int x, int y, int r, Rgb body, Rgb crater, Rgb rim) {
     Image m(img.width(), img.height());
-    fillCircle(m, x, y, r, body);
-    fillCircle(m, x - r / 3, y - r / 4, r / 4, crater);
-    fillCircle(m, x + r / 3, y + r / 3, r / 5, crater);
-    fillCircle(m, x + r / 4, y - r / 2, r / 7, crater);
+    roundDisc(m, x, y, r, body);
+    roundDisc(m, x - r / 3, y - r / 4, r / 4, crater);
+    roundDisc(m, x + r / 3, y + r / 3, r / 5, crater);
+    roundDisc(m, x + r / 4, y - r / 2, r / 7, crater);
     img.blit(outlined(m, rim), 0, 0);
 }
 
@@ -154,14 +153,14 @@ inline void brickWall(Image& img, int x0, int y0, int w, int h, int bw, int bh, 
     }
     if (worn != kMagenta)
         for (int i = 0; i < w * h / 300; ++i) {
-            int x = x0 + r.range(w), y = y0 + r.range(h);
+            int x = x0 + r.below(w), y = y0 + r.below(h);
             img.set(x, y, worn);
             img.set(x + 1, y, worn);
         }
 }
 
 // A stone column from top to bottom with a capital and a base, lit on its left side.
-inline void pillar(Image& img, int x, int w, int top, int bottom, const Ramp& c, Rgb shade) {
+inline void pillar(Image& img, int x, int w, int top, int bottom, const ShapeTones& c, Rgb shade) {
     for (int y = top; y <= bottom; ++y)
         for (int i = 0; i < w; ++i) {
             Rgb col = c.body;
@@ -191,7 +190,7 @@ inline void rockFace(Image& img, int x0, int y0, int w, int h, int cell, uint32_
     std::vector<std::pair<int, int>> sites;
     for (int gy = -cell; gy < h + cell; gy += cell)
         for (int gx = -cell; gx < w + cell; gx += cell)
-            sites.push_back({gx + r.range(cell), gy + r.range(cell)});
+            sites.push_back({gx + r.below(cell), gy + r.below(cell)});
     std::vector<int> owner(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -227,7 +226,8 @@ inline void rockFace(Image& img, int x0, int y0, int w, int h, int cell, uint32_
 }
 
 // A hanging spike of rock (stalactite) or a rising one (stalagmite) with a lit flank.
-inline void rockSpike(Image& img, int x, int base, int len, int halfWidth, bool hanging, const Ramp& c) {
+inline void rockSpike(Image& img, int x, int base, int len, int halfWidth, bool hanging,
+                      const ShapeTones& c) {
     Image s(img.width(), img.height());
     for (int k = 0; k < len; ++k) {
         int half = halfWidth - (k * halfWidth) / len;
@@ -245,4 +245,4 @@ inline void ditherRect(Image& img, int x0, int y0, int w, int h, Rgb c) {
             if (((x + y) & 1) == 0) img.set(x, y, c);
 }
 
-} // namespace art2
+} // namespace art

@@ -6,6 +6,7 @@
 // shielded, tagged, two star-holder looks, frozen).
 #include "art/characters.h"
 #include "art/draw.h"
+#include "contentgen.h"
 
 namespace art {
 namespace {
@@ -109,7 +110,7 @@ Image legs(const Character& c, Legs l) {
     for (auto& row : g)
         for (auto& ch : row)
             ch = ch == 'f' ? c.foot : (ch == 'F' ? c.footLight : ch);
-    return grid(g, skinPalette(c));
+    return fromGrid(g, skinPalette(c));
 }
 
 // The body; with shut eyes the eye is painted over in the colour beside it and crossed by a
@@ -133,7 +134,7 @@ Image body(const Character& c, bool eyesShut = false) {
                 if (ch == 'w' || ch == 'X') ch = y == (top + bottom) / 2 ? 'K' : skin;
         }
     }
-    return grid(g, skinPalette(c));
+    return fromGrid(g, skinPalette(c));
 }
 
 // Pose 5: the standing pose pressed flat onto the floor (the frame's bottom rows).
@@ -153,7 +154,7 @@ Image squashed(const Image& stand) {
             const int sx = static_cast<int>(std::lround(7.5 + (x - 7.5) / 1.35));
             if (sx >= 0 && sx < 16) img.set(x, first + y, stand.get(sx, std::min(sy, bottom)));
         }
-    outline(img, skin::kOutline);
+    img = outlined(img, skin::kOutline);
     return img;
 }
 
@@ -182,7 +183,7 @@ Image pose(const Character& c, int p) {
         Image up(16, 16);
         up.blit(body(c, true), 0, 1);
         up.blit(legs(c, JUMP), 0, 13);
-        img = flippedV(up);
+        img = flippedVertically(up);
         break;
     }
     default:
@@ -194,7 +195,7 @@ Image pose(const Character& c, int p) {
 Image skinSheet(const Character& c) {
     Image sheet(192, 32);
     for (int p = 0; p < 6; ++p)
-        place(sheet, pose(c, p), 32 * p, 0);
+        placeDoubled(sheet, pose(c, p), 32 * p, 0);
     return sheet;
 }
 

@@ -3,10 +3,25 @@
 // The families of game sprites (sprites_*.cpp) and the pictures they share.
 
 #include "art/draw.h"
+#include "contentgen.h"
 
 #include <functional>
+#include <string>
 
 namespace art {
+
+// Writes a sheet as a 24-bit PNG into the Classic graphics pack ("blocks/x.png").
+inline void writePackImage(const Output& out, const std::string& relative, const Image& img) {
+    out.write("gfx/packs/Classic/" + relative, img.pngBytes());
+}
+
+// Draws a w x h sheet, transparent to start, with `draw` and writes it as writePackImage does.
+inline void writePackSheet(const Output& out, const std::string& relative, int w, int h,
+                           const std::function<void(Image&)>& draw) {
+    Image sheet(w, h);
+    draw(sheet);
+    writePackImage(out, relative, sheet);
+}
 
 // Each family writes its sheets into the Classic graphics pack.
 void generateBlockSprites(const Output& out);      // blocks, debris, map animations, warp lock

@@ -5,12 +5,6 @@
 namespace art {
 namespace {
 
-void save(const Output& out, const std::string& path, int w, int h, const std::function<void(Image&)>& draw) {
-    Image sheet(w, h);
-    draw(sheet);
-    savePack(out, path, sheet);
-}
-
 // A bold 5x6 digit, outlined into an 8x8 cell.
 Image boldDigit(int d, Rgb fill, Rgb shade) {
     static const char* font[10][6] = {
@@ -29,7 +23,7 @@ Image boldDigit(int d, Rgb fill, Rgb shade) {
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 5; ++x)
             if (font[d][y][x] == '#') img.set(1 + x, 1 + y, y >= 4 ? shade : fill);
-    outline(img, kInk, true);
+    img = outlined(img, kInk, true);
     return img;
 }
 
@@ -59,7 +53,7 @@ Image spawnEgg(const Ramp& team, int k) {
             if (crack.get(x, y) != kMagenta && egg.get(x, y) != kMagenta) egg.set(x, y, kInk);
     Image out(16, 16);
     if (k > 1) {
-        outline(egg);
+        egg = outlined(egg);
         out.blit(egg, 0, k % 2 ? 0 : -1); // it rocks while it waits
         return out;
     }
@@ -69,8 +63,8 @@ Image spawnEgg(const Ramp& team, int k) {
         if (bottom.get(x, 0) != kMagenta) bottom.set(x, 0, kGrey[0]);
     bottom.set(6, 0, kWhite);
     bottom.set(9, 0, kWhite);
-    outline(top);
-    outline(bottom);
+    top = outlined(top);
+    bottom = outlined(bottom);
     out.blit(bottom, 0, 8);
     out.blit(top, k == 0 ? 1 : 0, k == 0 ? -2 : -1);
     return out;
@@ -99,7 +93,7 @@ Image upArrow(const Ramp& team) {
     polygon(img, {{7.5, 0.5}, {14.5, 7.5}, {0.5, 7.5}}, team[2]);
     img.fillRect(5, 7, 6, 5, team[2]);
     shadeShape(img, team[2], team[1], team[3]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -112,7 +106,7 @@ Image burstIcon() {
     Image img(8, 8);
     star(img, 3.5, 3.7, 3.9, 1.9, kOrange[2]);
     disc(img, 3.5, 3.7, 1.2, kYellow[3]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -143,19 +137,19 @@ const Grid kSpikeBall = {"...KK...", ".KKllKK.", ".KlWllK.", "KllllleK",
 Image killStyleIcon(int k) {
     switch (k) {
     case 0:
-        return grid(kStomp, iconPalette());
+        return fromGrid(kStomp, iconPalette());
     case 1:
         return itemIcon(6);
     case 2:
-        return grid(kFireball, iconPalette());
+        return fromGrid(kFireball, iconPalette());
     case 3:
         return burstIcon();
     case 4:
-        return grid(kSpikes, iconPalette());
+        return fromGrid(kSpikes, iconPalette());
     case 5:
         return itemIcon(9);
     case 6:
-        return grid(kPlodkin, iconPalette());
+        return fromGrid(kPlodkin, iconPalette());
     case 7:
         return itemIcon(10);
     case 8:
@@ -163,11 +157,11 @@ Image killStyleIcon(int k) {
     case 9:
         return itemIcon(12);
     case 10:
-        return grid(kThrowBlock, iconPalette());
+        return fromGrid(kThrowBlock, iconPalette());
     case 11:
-        return grid(kFinnip, iconPalette());
+        return fromGrid(kFinnip, iconPalette());
     case 12:
-        return grid(kTurvik, iconPalette());
+        return fromGrid(kTurvik, iconPalette());
     case 13:
         return itemIcon(19);
     default:
@@ -176,24 +170,24 @@ Image killStyleIcon(int k) {
 }
 
 Image soulIcon(int k) {
-    if (k < 4) return grid(kSoul, stdPalette(kPlayer[k]));
+    if (k < 4) return fromGrid(kSoul, stdPalette(kPlayer[k]));
     switch (k) {
     case 4:
-        return grid(kPlodkin, iconPalette());
+        return fromGrid(kPlodkin, iconPalette());
     case 5:
         return itemIcon(10);
     case 6:
-        return grid(kFinnip, iconPalette());
+        return fromGrid(kFinnip, iconPalette());
     case 7:
-        return grid(kTurvik, iconPalette());
+        return fromGrid(kTurvik, iconPalette());
     case 8:
-        return grid(kSkull, iconPalette());
+        return fromGrid(kSkull, iconPalette());
     case 9:
-        return grid(kTurvik, with(stdPalette(), {{'C', kRed[2]}, {'c', kRed[1]}}));
+        return fromGrid(kTurvik, withColours(stdPalette(), {{'C', kRed[2]}, {'c', kRed[1]}}));
     case 10:
-        return grid(kSpring, iconPalette());
+        return fromGrid(kSpring, iconPalette());
     default:
-        return grid(kSpikeBall, iconPalette());
+        return fromGrid(kSpikeBall, iconPalette());
     }
 }
 
@@ -215,40 +209,43 @@ Image tinyDigit(int d, Rgb c) {
 }
 
 void generateAwardSprites(const Output& out) {
-    save(out, "fonts/score.png", 160, 32, [](Image& s) {
+    writePackSheet(out, "fonts/score.png", 160, 32, [](Image& s) {
         for (int d = 0; d < 10; ++d) {
-            place(s, boldDigit(d, kWhite, kGrey[3]), 16 * d, 0);
-            place(s, boldDigit(d, kGrey[1], kGrey[0]), 16 * d, 16); // the leading-zero look
+            placeDoubled(s, boldDigit(d, kWhite, kGrey[3]), 16 * d, 0);
+            placeDoubled(s, boldDigit(d, kGrey[1], kGrey[0]), 16 * d, 16); // the leading-zero look
         }
     });
-    save(out, "fonts/race.png", 160, 16, [](Image& s) {
+    writePackSheet(out, "fonts/race.png", 160, 16, [](Image& s) {
         for (int d = 0; d < 10; ++d)
-            place(s, boldDigit(d, kGold[2], kGold[1]), 16 * d, 0);
+            placeDoubled(s, boldDigit(d, kGold[2], kGold[1]), 16 * d, 0);
     });
 
     const int shadeWidths[3] = {90, 124, 158};
     for (int n = 0; n < 3; ++n)
-        save(out, "eyecandy/shade" + std::to_string(n + 1) + ".png", shadeWidths[n], 41,
-             [&](Image& s) { s.paste(shadeBox(shadeWidths[n], 41), 0, 0); });
-    save(out, "eyecandy/timershade.png", 58, 32, [](Image& s) { s.paste(shadeBox(58, 32), 0, 0); });
+        writePackSheet(out, "eyecandy/shade" + std::to_string(n + 1) + ".png", shadeWidths[n], 41,
+                       [&](Image& s) { s.paste(shadeBox(shadeWidths[n], 41), 0, 0); });
+    writePackSheet(out, "eyecandy/timershade.png", 58, 32, [](Image& s) { s.paste(shadeBox(58, 32), 0, 0); });
 
-    save(out, "eyecandy/spawneggs.png", 320, 128, [](Image& s) {
+    writePackSheet(out, "eyecandy/spawneggs.png", 320, 128, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int k = 0; k < 10; ++k)
-                place(s, spawnEgg(kPlayer[c], k), 32 * k, 32 * c);
+                placeDoubled(s, spawnEgg(kPlayer[c], k), 32 * k, 32 * c);
     });
 
-    save(out, "awards/killsinrow.png", 240, 16, [](Image& s) { placeFrames(s, 15, 16, killStyleIcon); });
-    save(out, "awards/souls.png", 192, 16, [](Image& s) { placeFrames(s, 12, 16, soulIcon); });
+    writePackSheet(out, "awards/killsinrow.png", 240, 16,
+                   [](Image& s) { placeFramesDoubled(s, 15, 16, killStyleIcon); });
+    writePackSheet(out, "awards/souls.png", 192, 16,
+                   [](Image& s) { placeFramesDoubled(s, 12, 16, soulIcon); });
     for (int c = 0; c < kPlayerColours; ++c)
-        save(out, "awards/killsinrownumbers" + std::to_string(c + 1) + ".png", 160, 16, [&](Image& s) {
-            for (int k = 0; k < 10; ++k)
-                place(s, badge(kPlayer[c], k + 1), 16 * k, 0);
-        });
+        writePackSheet(out, "awards/killsinrownumbers" + std::to_string(c + 1) + ".png", 160, 16,
+                       [&](Image& s) {
+                           for (int k = 0; k < 10; ++k)
+                               placeDoubled(s, badge(kPlayer[c], k + 1), 16 * k, 0);
+                       });
 
-    save(out, "eyecandy/abovearrows.png", 128, 26, [](Image& s) {
+    writePackSheet(out, "eyecandy/abovearrows.png", 128, 26, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
-            place(s, upArrow(kPlayer[c]), 32 * c, 0);
+            placeDoubled(s, upArrow(kPlayer[c]), 32 * c, 0);
     });
 }
 

@@ -49,7 +49,7 @@ Image noteBlock(int frame) {
     };
     static const int bob[4] = {0, -1, 0, 1};
     Image img = blockBase(kGrey);
-    img.blit(grid(note, stdPalette()), 3, 3 + bob[frame]);
+    img.blit(fromGrid(note, stdPalette()), 3, 3 + bob[frame]);
     return img;
 }
 
@@ -96,7 +96,7 @@ Image powerupBlock(int frame, bool used) {
              {6.4, 6.4}},
             kWhite);
     shadeShape(gem, kWhite, kCyan[3], kWhite);
-    outline(gem);
+    gem = outlined(gem);
     img.blit(gem, 0, 0);
     return img;
 }
@@ -144,7 +144,7 @@ Image bounceBlock() {
         "...KWWK...", "..KWKKWK..", ".KWK..KWK.", ".KK....KK.",
     };
     Image img = blockBase(kGreen);
-    img.blit(grid(arrows, stdPalette()), 3, 3);
+    img.blit(fromGrid(arrows, stdPalette()), 3, 3);
     return img;
 }
 
@@ -215,7 +215,8 @@ Image debris(const Ramp& r, int frame) {
     static const Grid piece = {
         "KKKKK...", "KAAABKK.", "KABBBBK.", "KABBBCK.", ".KBBCCK.", ".KBCCK..", "..KKK...", "........",
     };
-    return turned(grid(piece, with(stdPalette(), {{'A', r[3]}, {'B', r[2]}, {'C', r[1]}})), frame);
+    return turnedClockwise(
+        fromGrid(piece, withColours(stdPalette(), {{'A', r[3]}, {'B', r[2]}, {'C', r[1]}})), frame);
 }
 
 // Lava: a molten body under a wavy crest. The crest is pinned at both tile edges so that
@@ -296,9 +297,9 @@ Image lampFrame(int frame) {
         {"..Y..", "..YO.", ".OWO.", "..O.."},
         {"...Y.", ".YOY.", ".OWO.", "..O.."},
     };
-    Image img = grid(lamp, stdPalette());
+    Image img = fromGrid(lamp, stdPalette());
     img.fillRect(6, 7, 4, 4, frame % 2 ? kYellow[3] : kYellow[2]); // the glowing glass
-    img.blit(grid(flames[frame], stdPalette()), 6, 7);
+    img.blit(fromGrid(flames[frame], stdPalette()), 6, 7);
     return img;
 }
 
@@ -309,7 +310,7 @@ Image warpLock() {
         "..KUWUUKKUUUuK..", "..KUUUKXXKUUuK..", "..KUUUKXXKUUuK..", "..KUUUUKKUUUuK..",
         "..KUUUUKKUUUuK..", "..KuuuuuuuuuuK..", "..KKKKKKKKKKKK..", "................",
     };
-    return grid(lock, stdPalette());
+    return fromGrid(lock, stdPalette());
 }
 
 // The sheets of this family: where each is written and how it is drawn.
@@ -320,79 +321,79 @@ struct Sheet {
 };
 
 const Sheet kSheets[] = {
-    {"blocks/noteblock.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, noteBlock); }},
-    {"blocks/breakableblock.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, breakableBlock); }},
+    {"blocks/noteblock.png", 128, 32, [](Image& s) { placeFramesDoubled(s, 4, 32, noteBlock); }},
+    {"blocks/breakableblock.png", 128, 32, [](Image& s) { placeFramesDoubled(s, 4, 32, breakableBlock); }},
     {"blocks/powerupblock.png", 128, 64,
      [](Image& s) {
          for (int f = 0; f < 4; ++f) {
-             place(s, powerupBlock(f, false), 32 * f, 0);
-             place(s, powerupBlock(f, true), 32 * f, 32);
+             placeDoubled(s, powerupBlock(f, false), 32 * f, 0);
+             placeDoubled(s, powerupBlock(f, true), 32 * f, 32);
          }
      }},
-    {"blocks/donutblock.png", 32, 32, [](Image& s) { place(s, donutBlock(), 0, 0); }},
-    {"blocks/flipblock.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, flipBlock); }},
-    {"blocks/bounceblock.png", 32, 32, [](Image& s) { place(s, bounceBlock(), 0, 0); }},
+    {"blocks/donutblock.png", 32, 32, [](Image& s) { placeDoubled(s, donutBlock(), 0, 0); }},
+    {"blocks/flipblock.png", 128, 32, [](Image& s) { placeFramesDoubled(s, 4, 32, flipBlock); }},
+    {"blocks/bounceblock.png", 32, 32, [](Image& s) { placeDoubled(s, bounceBlock(), 0, 0); }},
     {"blocks/throwblock.png", 128, 64,
      [](Image& s) {
          for (int f = 0; f < 4; ++f) {
-             place(s, throwBlock(kBlue, f), 32 * f, 0);
-             place(s, throwBlock(kRed, f), 32 * f, 32);
+             placeDoubled(s, throwBlock(kBlue, f), 32 * f, 0);
+             placeDoubled(s, throwBlock(kRed, f), 32 * f, 32);
          }
      }},
     {"projectiles/throwblock.png", 128, 64,
      [](Image& s) {
          for (int f = 0; f < 4; ++f) {
-             place(s, throwBlock(kBlue, f), 32 * f, 0);
-             place(s, throwBlock(kRed, f), 32 * f, 32);
+             placeDoubled(s, throwBlock(kBlue, f), 32 * f, 0);
+             placeDoubled(s, throwBlock(kRed, f), 32 * f, 32);
          }
      }},
     {"blocks/switchblock.png", 128, 128,
      [](Image& s) {
          for (int c = 0; c < 4; ++c)
              for (int kind = 0; kind < 4; ++kind)
-                 place(s, switchPicture(kSwitch[c], kind), 32 * c, 32 * kind);
+                 placeDoubled(s, switchPicture(kSwitch[c], kind), 32 * c, 32 * kind);
      }},
     {"blocks/viewblock.png", 32, 64,
      [](Image& s) {
-         place(s, viewBlock(false), 0, 0);
-         place(s, viewBlock(true), 0, 32);
+         placeDoubled(s, viewBlock(false), 0, 0);
+         placeDoubled(s, viewBlock(true), 0, 32);
      }},
 
     {"eyecandy/brokenyellowblock.png", 64, 16,
      [](Image& s) {
          for (int f = 0; f < 4; ++f)
-             place(s, debris(kYellow, f), 16 * f, 0);
+             placeDoubled(s, debris(kYellow, f), 16 * f, 0);
      }},
     {"eyecandy/brokenflipblock.png", 64, 16,
      [](Image& s) {
          for (int f = 0; f < 4; ++f)
-             place(s, debris(kCyan, f), 16 * f, 0);
+             placeDoubled(s, debris(kCyan, f), 16 * f, 0);
      }},
     {"eyecandy/brokenblueblock.png", 96, 32,
      [](Image& s) {
          for (int f = 0; f < 6; ++f) {
              // Six frames turn the piece through one and a half turns.
-             place(s, debris(kBlue, f), 16 * f, 0);
-             place(s, debris(kRed, f), 16 * f, 16);
+             placeDoubled(s, debris(kBlue, f), 16 * f, 0);
+             placeDoubled(s, debris(kRed, f), 16 * f, 16);
          }
      }},
 
     {"map/lava.png", 96, 64,
      [](Image& s) {
-         place(s, lavaFrame(0), 0, 0);
+         placeDoubled(s, lavaFrame(0), 0, 0);
          for (int f = 0; f < 3; ++f)
-             place(s, lavaFrame(f), 32 * f, 32);
+             placeDoubled(s, lavaFrame(f), 32 * f, 32);
      }},
-    {"map/water.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, waterFrame); }},
+    {"map/water.png", 128, 32, [](Image& s) { placeFramesDoubled(s, 4, 32, waterFrame); }},
     {"map/waterfall.png", 128, 64,
      [](Image& s) {
          for (int f = 0; f < 4; ++f) {
-             place(s, waterfallFrame(true, f), 32 * f, 0);
-             place(s, waterfallFrame(false, f), 32 * f, 32);
+             placeDoubled(s, waterfallFrame(true, f), 32 * f, 0);
+             placeDoubled(s, waterfallFrame(false, f), 32 * f, 32);
          }
      }},
-    {"map/lamp.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, lampFrame); }},
-    {"eyecandy/warplock.png", 32, 32, [](Image& s) { place(s, warpLock(), 0, 0); }},
+    {"map/lamp.png", 128, 32, [](Image& s) { placeFramesDoubled(s, 4, 32, lampFrame); }},
+    {"eyecandy/warplock.png", 32, 32, [](Image& s) { placeDoubled(s, warpLock(), 0, 0); }},
 };
 
 Image drawn(const Sheet& sheet) {
@@ -411,7 +412,7 @@ Image blockSheet(const std::string& relative) {
 
 void generateBlockSprites(const Output& out) {
     for (const auto& sheet : kSheets)
-        savePack(out, sheet.path, drawn(sheet));
+        writePackImage(out, sheet.path, drawn(sheet));
 }
 
 } // namespace art

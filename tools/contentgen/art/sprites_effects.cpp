@@ -5,12 +5,6 @@
 namespace art {
 namespace {
 
-void save(const Output& out, const char* path, int w, int h, const std::function<void(Image&)>& draw) {
-    Image sheet(w, h);
-    draw(sheet);
-    savePack(out, path, sheet);
-}
-
 // ---- Clouds and ghosts ----
 
 struct Puff {
@@ -23,7 +17,7 @@ Image cloud(int w, int h, const std::vector<Puff>& puffs) {
         disc(img, p.x, p.y, p.r, kWhite);
     img.fillRect(3, h - 6, w - 6, 4, kWhite);
     shadeShape(img, kWhite, kIce[2], kWhite, 2);
-    outline(img, kSteel[3]);
+    img = outlined(img, kSteel[3]);
     return img;
 }
 
@@ -61,8 +55,8 @@ const Grid kGhosts[3][2] = {
 };
 
 Image ghost(int design, int frame) {
-    const Palette p = with(stdPalette(), {{'h', kIce[2]}, {'g', kGreen[3]}, {'i', kPink[2]}});
-    return grid(kGhosts[design][frame], p);
+    const Palette p = withColours(stdPalette(), {{'h', kIce[2]}, {'g', kGreen[3]}, {'i', kPink[2]}});
+    return fromGrid(kGhosts[design][frame], p);
 }
 
 // ---- Puffs, smoke and fire ----
@@ -83,7 +77,7 @@ Image puff(int size, double grow, double fade, const Ramp& r, uint32_t seed) {
     const double core = c * 0.45 * grow * (1.0 - fade * 1.2);
     if (core >= 0.6) disc(img, c, c, core, r[3]);
     shadeShape(img, r[2], r[1], r[2]);
-    outline(img, r[0]);
+    img = outlined(img, r[0]);
     return img;
 }
 
@@ -121,7 +115,7 @@ Image explosionFrame(int frame) {
     }
     disc(img, 48, 32, 4 + frame, kYellow[3]);
     shadeShape(img, kRed[2], kRed[1], kRed[2], 2);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -154,7 +148,7 @@ Image burnup(int frame) {
         }
         img.fillRect(2, 12, 12, 3, kRed[2]);
         shadeShape(img, f[2], kRed[2], f[3]);
-        outline(img);
+        img = outlined(img);
         return img;
     }
     const Ramp soot{{kBlack, kGrey[0], kGrey[1], kGrey[2]}};
@@ -172,7 +166,7 @@ Image spawnSmoke(const Ramp& team, int frame) {
         disc(img, 7.5 + r * std::cos(a), 7.5 + r * std::sin(a), 2.2 - frame * 0.3, i % 2 ? team[2] : team[3]);
     }
     disc(img, 7.5, 7.5, 1.0 + frame * 0.6, kWhite);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -191,7 +185,7 @@ Image spawnDoor(const Ramp& team, int frame) {
     disc(inner, 7.5, 6.5, 4.6, kBlack);
     if (frame == 0) {
         img.blit(inner, 0, 0);
-        outline(img);
+        img = outlined(img);
         return img;
     }
     // Other frames keep the arch in front and leave the opening clear but for the door leaf.
@@ -208,7 +202,7 @@ Image spawnDoor(const Ramp& team, int frame) {
         for (int y = 5; y < 16; ++y)
             if (img.get(3, y) == team[2]) img.set(3, y, team[3]);
     }
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -266,7 +260,7 @@ Image shellBounce(int frame) {
         thickLine(img, 10 + r0 * std::cos(a), 10 + r0 * std::sin(a), 10 + r1 * std::cos(a),
                   10 + r1 * std::sin(a), 0.4, frame < 3 ? kYellow[3] : kGrey[3]);
     }
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -286,7 +280,7 @@ Image soulPortal(int frame) {
                     kWhite);
         }
     }
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -297,7 +291,7 @@ Image bonusSpark(const Ramp& team, int frame) {
         star(img, 3.5, 3.8, 3.9, 1.7, team[2]);
         shadeShape(img, team[2], team[1], team[3]);
         img.set(3, 3, kWhite);
-        outline(img);
+        img = outlined(img);
         break;
     case 1:
         twinkle(img, 3, 3, 3, kWhite, team[3]);
@@ -344,7 +338,7 @@ Image capeFrame(int row, int frame) {
                 img.set(x, y, y >= 13 ? kPurple[1] : (x == static_cast<int>(left) ? kPurple[3] : kPurple[2]));
         }
     }
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -352,65 +346,72 @@ Image crown() {
     static const Grid g = {
         "W..W..W", "Y.YYY.Y", "YYYYYYY", "YrYcYrY", "uuuuuuu", "KKKKKKK",
     };
-    return grid(g, with(stdPalette(), {{'Y', kGold[2]}, {'u', kGold[1]}}));
+    return fromGrid(g, withColours(stdPalette(), {{'Y', kGold[2]}, {'u', kGold[1]}}));
 }
 
 } // namespace
 
 void generateEffectSprites(const Output& out) {
-    save(out, "eyecandy/cloud1.png", 96, 48, [](Image& s) {
-        place(s, cloud(48, 24, {{10, 15, 6.5}, {20, 10.5, 8.5}, {31, 12, 7.5}, {39, 16, 5.5}}), 0, 0);
+    writePackSheet(out, "eyecandy/cloud1.png", 96, 48, [](Image& s) {
+        placeDoubled(s, cloud(48, 24, {{10, 15, 6.5}, {20, 10.5, 8.5}, {31, 12, 7.5}, {39, 16, 5.5}}), 0, 0);
     });
-    save(out, "eyecandy/cloud2.png", 64, 32, [](Image& s) {
-        place(s, cloud(32, 16, {{8, 10, 4.5}, {16, 7, 5.5}, {24, 10, 4.5}}), 0, 0);
+    writePackSheet(out, "eyecandy/cloud2.png", 64, 32, [](Image& s) {
+        placeDoubled(s, cloud(32, 16, {{8, 10, 4.5}, {16, 7, 5.5}, {24, 10, 4.5}}), 0, 0);
     });
     const char* ghosts[3] = {"eyecandy/ghost1.png", "eyecandy/ghost2.png", "eyecandy/ghost3.png"};
     for (int g = 0; g < 3; ++g)
-        save(out, ghosts[g], 65, 64, [&](Image& s) {
+        writePackSheet(out, ghosts[g], 65, 64, [&](Image& s) {
             // Frames step by 33: column 32 is a gutter.
             for (int f = 0; f < 2; ++f) {
-                place(s, ghost(g, f), 33 * f, 0);
-                place(s, ghost(g, f).mirrored(), 33 * f, 32);
+                placeDoubled(s, ghost(g, f), 33 * f, 0);
+                placeDoubled(s, ghost(g, f).mirrored(), 33 * f, 32);
             }
         });
 
-    save(out, "eyecandy/fireballexplosion.png", 96, 32,
-         [](Image& s) { placeFrames(s, 3, 32, fireballExplosion); });
-    save(out, "eyecandy/frictionsmoke.png", 64, 16, [](Image& s) { placeFrames(s, 4, 16, frictionSmoke); });
-    save(out, "eyecandy/fusebudsmoke.png", 64, 16, [](Image& s) { placeFrames(s, 4, 16, fusebudSmoke); });
-    save(out, "eyecandy/explosion.png", 384, 128, [](Image& s) { placeFrames(s, 2, 192, explosionFrame); });
-    save(out, "eyecandy/burnup.png", 160, 32, [](Image& s) { placeFrames(s, 5, 32, burnup); });
+    writePackSheet(out, "eyecandy/fireballexplosion.png", 96, 32,
+                   [](Image& s) { placeFramesDoubled(s, 3, 32, fireballExplosion); });
+    writePackSheet(out, "eyecandy/frictionsmoke.png", 64, 16,
+                   [](Image& s) { placeFramesDoubled(s, 4, 16, frictionSmoke); });
+    writePackSheet(out, "eyecandy/fusebudsmoke.png", 64, 16,
+                   [](Image& s) { placeFramesDoubled(s, 4, 16, fusebudSmoke); });
+    writePackSheet(out, "eyecandy/explosion.png", 384, 128,
+                   [](Image& s) { placeFramesDoubled(s, 2, 192, explosionFrame); });
+    writePackSheet(out, "eyecandy/burnup.png", 160, 32,
+                   [](Image& s) { placeFramesDoubled(s, 5, 32, burnup); });
     for (int c = 0; c < kPlayerColours; ++c) {
         const std::string n = std::to_string(c + 1);
-        save(out, ("eyecandy/spawnsmoke" + n + ".png").c_str(), 128, 32, [&](Image& s) {
+        writePackSheet(out, ("eyecandy/spawnsmoke" + n + ".png").c_str(), 128, 32, [&](Image& s) {
             for (int f = 0; f < 4; ++f)
-                place(s, spawnSmoke(kPlayer[c], f), 32 * f, 0);
+                placeDoubled(s, spawnSmoke(kPlayer[c], f), 32 * f, 0);
         });
-        save(out, ("eyecandy/spawndoor" + n + ".png").c_str(), 320, 32, [&](Image& s) {
+        writePackSheet(out, ("eyecandy/spawndoor" + n + ".png").c_str(), 320, 32, [&](Image& s) {
             for (int f = 0; f < 10; ++f)
-                place(s, spawnDoor(kPlayer[c], f), 32 * f, 0);
+                placeDoubled(s, spawnDoor(kPlayer[c], f), 32 * f, 0);
         });
     }
 
-    save(out, "eyecandy/coinsparks.png", 224, 32, [](Image& s) { placeFrames(s, 7, 32, coinSparkle); });
-    save(out, "eyecandy/shinesparks.png", 480, 64, [](Image& s) {
+    writePackSheet(out, "eyecandy/coinsparks.png", 224, 32,
+                   [](Image& s) { placeFramesDoubled(s, 7, 32, coinSparkle); });
+    writePackSheet(out, "eyecandy/shinesparks.png", 480, 64, [](Image& s) {
         for (int row = 0; row < 2; ++row)
             for (int f = 0; f < 15; ++f)
-                place(s, shineSparkle(row, f), 32 * f, 32 * row);
+                placeDoubled(s, shineSparkle(row, f), 32 * f, 32 * row);
     });
-    save(out, "eyecandy/shellbounce.png", 168, 40, [](Image& s) { placeFrames(s, 4, 42, shellBounce); });
-    save(out, "awards/soulspawn.png", 224, 32, [](Image& s) { placeFrames(s, 7, 32, soulPortal); });
-    save(out, "eyecandy/bonus.png", 64, 64, [](Image& s) {
+    writePackSheet(out, "eyecandy/shellbounce.png", 168, 40,
+                   [](Image& s) { placeFramesDoubled(s, 4, 42, shellBounce); });
+    writePackSheet(out, "awards/soulspawn.png", 224, 32,
+                   [](Image& s) { placeFramesDoubled(s, 7, 32, soulPortal); });
+    writePackSheet(out, "eyecandy/bonus.png", 64, 64, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 4; ++f)
-                place(s, bonusSpark(kPlayer[c], f), 16 * f, 16 * c);
+                placeDoubled(s, bonusSpark(kPlayer[c], f), 16 * f, 16 * c);
     });
 
-    save(out, "eyecandy/cape.png", 256, 128, [](Image& s) {
+    writePackSheet(out, "eyecandy/cape.png", 256, 128, [](Image& s) {
         // Facing right at x 128, the mirror image facing left at x 0; row y32 is unused.
         auto put = [&](const Image& right, int x, int y) {
-            place(s, right, 128 + x, y);
-            place(s, right.mirrored(), x, y);
+            placeDoubled(s, right, 128 + x, y);
+            placeDoubled(s, right.mirrored(), x, y);
         };
         for (int f = 0; f < 4; ++f)
             put(capeFrame(0, f), 32 * f, 0);
@@ -419,7 +420,7 @@ void generateEffectSprites(const Output& out) {
         put(capeFrame(3, 0), 0, 96);
         put(capeFrame(3, 1), 32, 96);
     });
-    save(out, "eyecandy/crown.png", 14, 12, [](Image& s) { place(s, crown(), 0, 0); });
+    writePackSheet(out, "eyecandy/crown.png", 14, 12, [](Image& s) { placeDoubled(s, crown(), 0, 0); });
 }
 
 } // namespace art

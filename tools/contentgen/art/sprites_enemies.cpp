@@ -60,7 +60,7 @@ Image plodkinDead() {
         "................", "................", "......KKgK......", "..KKKKPPPPKKKK..",
         ".KPPKKPPPPKKPPK.", "KPPPKXPPPPXKPPpK", "KpppppppppppppK.", ".KKnNKKKKKKnNKK.",
     };
-    return grid(g, plodkinPalette());
+    return fromGrid(g, plodkinPalette());
 }
 
 // ---- Turvik: an upright walker carrying a domed shell ----
@@ -85,10 +85,10 @@ const Grid kTurvik[2] = {
 };
 
 Image turvikFrame(int frame, const Ramp& shell) {
-    return grid(
+    return fromGrid(
         kTurvik[frame],
-        with(stdPalette(),
-             {{'C', shell[2]}, {'c', shell[1]}, {'Y', kOrange[2]}, {'y', kOrange[1]}, {'l', kWhite}}));
+        withColours(stdPalette(),
+                    {{'C', shell[2]}, {'c', shell[1]}, {'Y', kOrange[2]}, {'y', kOrange[1]}, {'l', kWhite}}));
 }
 
 // ---- Finnip: a leaping fish, three colours ----
@@ -135,7 +135,7 @@ const Grid kFinnip[2] = {
 };
 
 Image finnipDead(int variant) {
-    Image img = flippedV(finnipFrame(variant, 0));
+    Image img = flippedVertically(finnipFrame(variant, 0));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             if (img.get(x, y) == kWhite && x < 6 && y > 4 && y < 11) img.set(x, y, kInk); // the eye goes out
@@ -162,12 +162,12 @@ Image lavletFrame(const Ramp& fire, bool falling, int frame) {
     static const double len[4][3] = {{7, 9.5, 6}, {8, 8, 7}, {6, 9.5, 8}, {8, 9, 5}};
     Image side(16, 16);
     flameTongues(side, 6.0, 7.5, 2.4, len[frame], fire);
-    Image img = turned(side, 1);
+    Image img = turnedClockwise(side, 1);
     disc(img, 7.5, 6.0, 4.8, fire[2]);
     shadeShape(img, fire[2], fire[1], fire[3]);
     disc(img, 7.5, 6.5, 2.4, kYellow[3]);
-    outline(img);
-    if (falling) img = flippedV(img);
+    img = outlined(img);
+    if (falling) img = flippedVertically(img);
     const int ey = falling ? 9 : 5;
     for (int x : {6, 9}) {
         img.set(x, ey, kInk);
@@ -186,7 +186,7 @@ Image drakmorFrame(const Ramp& fire, int frame) {
     shadeShape(img, fire[2], fire[1], fire[3]);
     disc(img, 6.5, 8, 3.4, fire[3]);
     disc(img, 6.0, 8, 1.8, kWhite);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -207,8 +207,8 @@ Image slammo() {
     for (int i = 0; i < 5; ++i)
         polygon(img, {{2.0 + 4 * i, 18.5}, {6.0 + 4 * i, 18.5}, {4.0 + 4 * i, 22.6}}, kStone[3]);
     shadeShape(img, kStone[3], kStone[2], kStone[3]);
-    outline(img);
-    img.blit(grid(kSlammoFace, with(stdPalette(), {{'l', kStone[3]}})), 0, 0);
+    img = outlined(img);
+    img.blit(fromGrid(kSlammoFace, withColours(stdPalette(), {{'l', kStone[3]}})), 0, 0);
     return img;
 }
 
@@ -219,7 +219,7 @@ Image slammoIcon() {
         ".KTTKKKKKKKKTtK.", ".KTTKWKWKWKKTtK.", ".KTTKKKKKKKKTtK.", ".KttttttttttttK.",
         "..KKKKKKKKKKKK..", "..KlKKlKKlKKlK..", "...K..K..K..K...", "................",
     };
-    return grid(g, with(stdPalette(), {{'l', kStone[3]}}));
+    return fromGrid(g, withColours(stdPalette(), {{'l', kStone[3]}}));
 }
 
 Image turvikIcon() {
@@ -229,9 +229,10 @@ Image turvikIcon() {
         "..KCWCCCCCKK....", ".KCCCCCCCCCK....", ".KCCcCCcCCcKK...", ".KccCCcCCccKYK..",
         "..KWWWWWWWWKK...", "...KYYKKYYK.....", "...KYYK.KYYK....", "..KKKKK.KKKKK...",
     };
-    return grid(
-        g, with(stdPalette(),
-                {{'C', kShellRamp[0][2]}, {'c', kShellRamp[0][1]}, {'Y', kOrange[2]}, {'y', kOrange[1]}}));
+    return fromGrid(
+        g, withColours(
+               stdPalette(),
+               {{'C', kShellRamp[0][2]}, {'c', kShellRamp[0][1]}, {'Y', kOrange[2]}, {'y', kOrange[1]}}));
 }
 
 // ---- The boss: a hulking brute with a huge jaw, in three kinds ----
@@ -268,25 +269,19 @@ const Ramp kBossRamp[3] = {kGreen, kBlue, kRed};
 
 Image bossPose(int kind, bool step, bool armUp) {
     const Palette p =
-        with(stdPalette(), {{'A', kBossRamp[kind][2]}, {'a', kBossRamp[kind][1]}, {'l', kSkin[3]}});
+        withColours(stdPalette(), {{'A', kBossRamp[kind][2]}, {'a', kBossRamp[kind][1]}, {'l', kSkin[3]}});
     Image img(24, 32);
-    img.blit(grid(kBossBody, p), 0, 0);
-    img.blit(grid(kBossLegs[step ? 1 : 0], p), 0, 22);
+    img.blit(fromGrid(kBossBody, p), 0, 0);
+    img.blit(fromGrid(kBossLegs[step ? 1 : 0], p), 0, 22);
     if (armUp)
-        img.blit(grid(kBossArm[1], p), 2, 2);
+        img.blit(fromGrid(kBossArm[1], p), 2, 2);
     else
-        img.blit(grid(kBossArm[0], p), 1, 13);
+        img.blit(fromGrid(kBossArm[0], p), 1, 13);
     return img;
 }
 
 Image menuIcon(const Image& half, int x, int y) {
     return half.crop(x, y, 16, 16);
-}
-
-void save(const Output& out, const char* path, int w, int h, const std::function<void(Image&)>& draw) {
-    Image sheet(w, h);
-    draw(sheet);
-    savePack(out, path, sheet);
 }
 
 } // namespace
@@ -316,18 +311,18 @@ Image zoomrodPicture(const Ramp& team, int frame) {
         {"...", "OYY", "OOO", "OYY", "..."},
         {"Y..", "YOY", "OOY", "YOY", "Y.."},
     };
-    outline(img);
-    img.blit(grid(flames[frame], stdPalette()), 13, 5);
+    img = outlined(img);
+    img.blit(fromGrid(flames[frame], stdPalette()), 13, 5);
     return img; // facing left
 }
 
 Image plodkinFrame(int frame) {
-    return grid(kPlodkin[frame], plodkinPalette());
+    return fromGrid(kPlodkin[frame], plodkinPalette());
 }
 
 Image finnipFrame(int variant, int frame) {
     const Ramp& r = kFinnipRamp[variant];
-    return grid(kFinnip[frame], with(stdPalette(), {{'O', r[2]}, {'o', r[1]}, {'r', r[0]}}));
+    return fromGrid(kFinnip[frame], withColours(stdPalette(), {{'O', r[2]}, {'o', r[1]}, {'r', r[0]}}));
 }
 
 Image shellPicture(int kind, int frame) {
@@ -348,104 +343,107 @@ Image shellPicture(int kind, int frame) {
             polygon(img, {{x - 1.4, 7.5}, {x, 3.6}, {x + 1.4, 7.5}}, kWhite);
         }
     img.set(5, 8, kWhite);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
 void generateEnemySprites(const Output& out) {
-    save(out, "modeobjects/plodkin.png", 64, 32, [](Image& s) { placeFrames(s, 2, 32, plodkinFrame); });
-    save(out, "eyecandy/plodkindead.png", 32, 32, [](Image& s) { place(s, plodkinDead(), 0, 0); });
-    save(out, "eyecandy/plodkindeadflying.png", 32, 32,
-         [](Image& s) { place(s, flippedV(plodkinFrame(0)), 0, 0); });
+    writePackSheet(out, "modeobjects/plodkin.png", 64, 32,
+                   [](Image& s) { placeFramesDoubled(s, 2, 32, plodkinFrame); });
+    writePackSheet(out, "eyecandy/plodkindead.png", 32, 32,
+                   [](Image& s) { placeDoubled(s, plodkinDead(), 0, 0); });
+    writePackSheet(out, "eyecandy/plodkindeadflying.png", 32, 32,
+                   [](Image& s) { placeDoubled(s, flippedVertically(plodkinFrame(0)), 0, 0); });
 
     for (int red = 0; red < 2; ++red)
-        save(out, red ? "modeobjects/redturvik.png" : "modeobjects/turvik.png", 64, 108, [&](Image& s) {
-            for (int f = 0; f < 2; ++f) {
-                Image frame = turvikFrame(f, kShellRamp[red]);
-                place(s, frame, 32 * f, 0);
-                place(s, frame.mirrored(), 32 * f, 54);
-            }
-        });
+        writePackSheet(out, red ? "modeobjects/redturvik.png" : "modeobjects/turvik.png", 64, 108,
+                       [&](Image& s) {
+                           for (int f = 0; f < 2; ++f) {
+                               Image frame = turvikFrame(f, kShellRamp[red]);
+                               placeDoubled(s, frame, 32 * f, 0);
+                               placeDoubled(s, frame.mirrored(), 32 * f, 54);
+                           }
+                       });
 
-    save(out, "projectiles/shell.png", 128, 128, [](Image& s) {
+    writePackSheet(out, "projectiles/shell.png", 128, 128, [](Image& s) {
         for (int kind = 0; kind < 4; ++kind)
             for (int f = 0; f < 4; ++f)
-                place(s, shellPicture(kind, f), 32 * f, 32 * kind);
+                placeDoubled(s, shellPicture(kind, f), 32 * f, 32 * kind);
     });
-    save(out, "eyecandy/shelldead.png", 128, 32, [](Image& s) {
+    writePackSheet(out, "eyecandy/shelldead.png", 128, 32, [](Image& s) {
         for (int kind = 0; kind < 4; ++kind)
-            place(s, flippedV(shellPicture(kind, 0)), 32 * kind, 0);
+            placeDoubled(s, flippedVertically(shellPicture(kind, 0)), 32 * kind, 0);
     });
 
-    save(out, "modeobjects/finnip.png", 64, 192, [](Image& s) {
+    writePackSheet(out, "modeobjects/finnip.png", 64, 192, [](Image& s) {
         for (int v = 0; v < 3; ++v)
             for (int f = 0; f < 2; ++f) {
-                place(s, finnipFrame(v, f), 32 * f, 64 * v);
-                place(s, finnipFrame(v, f).mirrored(), 32 * f, 64 * v + 32);
+                placeDoubled(s, finnipFrame(v, f), 32 * f, 64 * v);
+                placeDoubled(s, finnipFrame(v, f).mirrored(), 32 * f, 64 * v + 32);
             }
     });
-    save(out, "eyecandy/finnipdead.png", 32, 192, [](Image& s) {
+    writePackSheet(out, "eyecandy/finnipdead.png", 32, 192, [](Image& s) {
         for (int v = 0; v < 3; ++v) {
-            place(s, finnipDead(v), 0, 64 * v);
-            place(s, finnipDead(v).mirrored(), 0, 64 * v + 32);
+            placeDoubled(s, finnipDead(v), 0, 64 * v);
+            placeDoubled(s, finnipDead(v).mirrored(), 0, 64 * v + 32);
         }
     });
 
-    save(out, "projectiles/zoomrod.png", 96, 256, [](Image& s) {
+    writePackSheet(out, "projectiles/zoomrod.png", 96, 256, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 3; ++f) {
-                place(s, zoomrodPicture(kPlayer[c], f), 32 * f, 64 * c);
-                place(s, zoomrodPicture(kPlayer[c], f).mirrored(), 32 * f, 64 * c + 32);
+                placeDoubled(s, zoomrodPicture(kPlayer[c], f), 32 * f, 64 * c);
+                placeDoubled(s, zoomrodPicture(kPlayer[c], f).mirrored(), 32 * f, 64 * c + 32);
             }
     });
-    save(out, "eyecandy/zoomroddead.png", 64, 128, [](Image& s) {
+    writePackSheet(out, "eyecandy/zoomroddead.png", 64, 128, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c) {
-            Image left = flippedV(zoomrodPicture(kPlayer[c], 0));
-            place(s, left.mirrored(), 0, 32 * c); // was flying right
-            place(s, left, 32, 32 * c);
+            Image left = flippedVertically(zoomrodPicture(kPlayer[c], 0));
+            placeDoubled(s, left.mirrored(), 0, 32 * c); // was flying right
+            placeDoubled(s, left, 32, 32 * c);
         }
     });
 
     // Lava-ball and flame rows: unowned first, then one block per player colour.
     auto fireOf = [](int row) { return row == 0 ? kOrange : kPlayer[row - 1]; };
-    save(out, "modeobjects/lavlet.png", 128, 320, [&](Image& s) {
+    writePackSheet(out, "modeobjects/lavlet.png", 128, 320, [&](Image& s) {
         for (int row = 0; row < 5; ++row)
             for (int f = 0; f < 4; ++f) {
-                place(s, lavletFrame(fireOf(row), false, f), 32 * f, 64 * row);
-                place(s, lavletFrame(fireOf(row), true, f), 32 * f, 64 * row + 32);
+                placeDoubled(s, lavletFrame(fireOf(row), false, f), 32 * f, 64 * row);
+                placeDoubled(s, lavletFrame(fireOf(row), true, f), 32 * f, 64 * row + 32);
             }
     });
-    save(out, "modeobjects/drakmorfire.png", 162, 320, [&](Image& s) {
+    writePackSheet(out, "modeobjects/drakmorfire.png", 162, 320, [&](Image& s) {
         for (int row = 0; row < 5; ++row)
             for (int f = 0; f < 3; ++f) {
-                place(s, drakmorFrame(fireOf(row), f), 54 * f, 64 * row);
-                place(s, drakmorFrame(fireOf(row), f).mirrored(), 54 * f, 64 * row + 32);
+                placeDoubled(s, drakmorFrame(fireOf(row), f), 54 * f, 64 * row);
+                placeDoubled(s, drakmorFrame(fireOf(row), f).mirrored(), 54 * f, 64 * row + 32);
             }
     });
-    save(out, "modeobjects/slammo.png", 48, 48, [](Image& s) { place(s, slammo(), 0, 0); });
+    writePackSheet(out, "modeobjects/slammo.png", 48, 48, [](Image& s) { placeDoubled(s, slammo(), 0, 0); });
 
-    save(out, "modeobjects/sledgehulkmaws.png", 384, 192, [](Image& s) {
+    writePackSheet(out, "modeobjects/sledgehulkmaws.png", 384, 192, [](Image& s) {
         for (int kind = 0; kind < 3; ++kind)
             for (int pose = 0; pose < 4; ++pose) {
                 Image p = bossPose(kind, pose & 1, pose & 2);
-                place(s, p, 48 * pose, 64 * kind);
-                place(s, p.mirrored(), 192 + 48 * pose, 64 * kind);
+                placeDoubled(s, p, 48 * pose, 64 * kind);
+                placeDoubled(s, p.mirrored(), 192 + 48 * pose, 64 * kind);
             }
     });
-    save(out, "eyecandy/sledgehulkmawsdead.png", 48, 192, [](Image& s) {
+    writePackSheet(out, "eyecandy/sledgehulkmawsdead.png", 48, 192, [](Image& s) {
         for (int kind = 0; kind < 3; ++kind)
-            place(s, flippedV(bossPose(kind, false, true)), 0, 64 * kind);
+            placeDoubled(s, flippedVertically(bossPose(kind, false, true)), 0, 64 * kind);
     });
 
-    save(out, "modeobjects/menu_survival.png", 96, 32, [&](Image& s) {
-        place(s, slammoIcon(), 0, 0);
-        place(s, lavletFrame(kOrange, false, 0), 32, 0);
-        place(s, menuIcon(drakmorFrame(kOrange, 0), 0, 0), 64, 0);
+    writePackSheet(out, "modeobjects/menu_survival.png", 96, 32, [&](Image& s) {
+        placeDoubled(s, slammoIcon(), 0, 0);
+        placeDoubled(s, lavletFrame(kOrange, false, 0), 32, 0);
+        placeDoubled(s, menuIcon(drakmorFrame(kOrange, 0), 0, 0), 64, 0);
     });
-    save(out, "modeobjects/menu_stomp.png", 96, 32, [&](Image& s) {
-        place(s, plodkinFrame(0), 0, 0);
-        place(s, turvikIcon(), 32, 0);
-        place(s, finnipFrame(0, 0), 64, 0);
+    writePackSheet(out, "modeobjects/menu_stomp.png", 96, 32, [&](Image& s) {
+        placeDoubled(s, plodkinFrame(0), 0, 0);
+        placeDoubled(s, turvikIcon(), 32, 0);
+        placeDoubled(s, finnipFrame(0, 0), 64, 0);
     });
 }
 

@@ -16,14 +16,14 @@ Image furtail() {
         "....KOOOnnooK...", "....KOOOOOnnK...", "...KnOOOOOoK....", "...KOnnOOooK....",
         "..KOOOOnnoK.....", "..KOOOOOooK.....", "...KKOOooK......", ".....KKKK.......",
     };
-    return grid(g, stdPalette());
+    return fromGrid(g, stdPalette());
 }
 
 Image starShape(const Ramp& ramp, int frame) {
     Image img = blank16();
     star(img, 7.5, 8.6, 7.6, 3.4, ramp[2]);
     shadeShape(img, ramp[2], ramp[1], ramp[3]);
-    outline(img);
+    img = outlined(img);
     // A glint that travels along the star's upper left edge.
     const int gx[4] = {5, 6, 7, 6}, gy[4] = {7, 5, 3, 5};
     img.set(gx[frame], gy[frame], kWhite);
@@ -42,11 +42,11 @@ Image heart(const Ramp& ramp, int digit) {
         ".KRRRRRRRRRRrrK.", "..KRRRRRRRRrrK..", "...KRRRRRRrrK...", "....KRRRRrrK....",
         ".....KRRrrK.....", "......KrrK......", ".......KK.......", "................",
     };
-    Image img = grid(g, with(stdPalette(), {{'R', ramp[2]}, {'r', ramp[1]}}));
+    Image img = fromGrid(g, withColours(stdPalette(), {{'R', ramp[2]}, {'r', ramp[1]}}));
     Image d = tinyDigit(digit, kWhite);
     Image badge(5, 7);
     badge.blit(d, 1, 1);
-    outline(badge);
+    badge = outlined(badge);
     img.blit(badge, 6, 3);
     return img;
 }
@@ -58,7 +58,7 @@ Image fireBloom() {
         "...KOorYYroOK...", "...KOrYWWYrOK...", "...KOrYWWYrOK...", "....KOrYYrOK....",
         ".....KKrrKK.....", "..KKggKKKKggKK..", "...KgGGKKGGgK...", ".....KKggKK.....",
     };
-    return grid(g, stdPalette());
+    return fromGrid(g, stdPalette());
 }
 
 // A hammer seen at a slant: a handle up to the right and a block head across its top.
@@ -83,7 +83,7 @@ Image tool(double halfLength, double halfWidth, const Ramp& head, Rgb handle, bo
             img.set(static_cast<int>(x1), static_cast<int>(y1), kGold[2]);
         }
     shadeShape(img, handle, kBrown[1], handle);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -105,7 +105,7 @@ Image lavaBubble() {
     img.set(4, 3, kWhite);
     img.set(6, 8, kInk);
     img.set(9, 8, kInk);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -116,7 +116,7 @@ Image poisonFlask() {
         "..KgGWGGGGGGgK..", "..KgGGGKGKGGgK..", "..KgGGGGKGGGgK..", "..KgGGGKGKGGgK..",
         "...KgGGGGGGgK...", "....KKggggKK....", "......KKKK......", "................",
     };
-    return grid(g, with(stdPalette(), {{'G', kPurple[2]}, {'g', kPurple[1]}}));
+    return fromGrid(g, withColours(stdPalette(), {{'G', kPurple[2]}, {'g', kPurple[1]}}));
 }
 
 // The swap orb: two arrows chasing each other round a glassy ball.
@@ -137,7 +137,7 @@ Image swapOrb() {
     }
     img.set(4, 2, kWhite);
     img.set(3, 3, kWhite);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -148,7 +148,7 @@ Image boomerangPicture() {
         "......KOyOOKKKK.", ".......KOyOOOOOK", "......KOyyyyyOoK", ".....KOOOOOOOooK",
         "....KOOoKKKKKKK.", "...KOOoK........", "...KKKK.........", "................",
     };
-    return grid(g, stdPalette());
+    return fromGrid(g, stdPalette());
 }
 
 Image clockPicture() {
@@ -167,7 +167,7 @@ Image clockPicture() {
     img.set(3, 8, kGrey[1]);
     img.set(11, 8, kGrey[1]);
     img.set(7, 4, kGrey[1]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -178,7 +178,7 @@ Image fusebudPicture() {
         "..KxeWKxxWKxxK..", ".KxxxWKxxWKxxxK.", ".KxxxxxxxxxxxxK.", ".KxxxxxxxxxxxXK.",
         "..KxxxxxxxxxXK..", "...KKOOKKOOKK...", "..KOOOOKKOOOOK..", "..KKKKKKKKKKKK..",
     };
-    return grid(g, stdPalette());
+    return fromGrid(g, stdPalette());
 }
 
 Image bombPicture() {
@@ -188,7 +188,7 @@ Image bombPicture() {
         "..KxeWexxxxxxxXK", "..KxeexxxxxxxxXK", "..KxxxxxxxxxxxXK", "..KxxxxxxxxxxXXK",
         "..KxxxxxxxxxXXXK", "...KxxxxxxXXXXK.", "....KKXXXXXXKK..", "......KKKKKK....",
     };
-    return grid(g, with(stdPalette(), {{'X', kBlack}}));
+    return fromGrid(g, withColours(stdPalette(), {{'X', kBlack}}));
 }
 
 // A quake block: a framed block with a symbol whose glow pulses over eight frames.
@@ -199,9 +199,9 @@ Image quakeBlock(const Ramp& body, const Grid& symbol, int frame) {
     img.fillRect(1, 1, 14, 14, body[2]);
     shadeShape(img, body[2], body[1], body[3]);
     const Rgb sym = glowColour[glow[frame]];
-    Image s = grid(symbol, with(stdPalette(), {{'S', sym}}));
+    Image s = fromGrid(symbol, withColours(stdPalette(), {{'S', sym}}));
     img.blit(s, 3, 3);
-    outline(img);
+    img = outlined(img);
     if (glow[frame] >= 2) // the block jolts at the height of its pulse
         return img.crop(0, glow[frame] == 3 ? 1 : 0, 16, 16);
     return img;
@@ -231,7 +231,7 @@ Image featherPicture() {
     img = rotated(img, -M_PI / 4);
     shadeShape(img, kWhite, kGrey[3], kWhite);
     shadeShape(img, kCyan[2], kCyan[1], kCyan[3]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -250,7 +250,7 @@ Image springFrame(int frame) {
     img.fillRect(1, top, 14, 2, kGrey[3]);
     shadeShape(img, kGrey[3], kGrey[2], kWhite);
     shadeShape(img, kRed[2], kRed[1], kRed[3]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -264,7 +264,7 @@ Image spikeBall() {
     }
     disc(img, 7.5, 7.5, 4.4, kGrey[2]);
     shadeShape(img, kGrey[2], kGrey[1], kWhite);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -306,7 +306,7 @@ Image shellIcon(int kind) {
             Rgb c = big.get(x * 2 + 1, y * 2 + 1);
             if (c != kInk) icon.set(x, y, c);
         }
-    outline(icon);
+    icon = outlined(icon);
     return icon;
 }
 
@@ -336,7 +336,7 @@ Image frenzyCard(int kind, int frame) {
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < w; ++x)
             img.set(x0 + x, 1 + y, face.get(x * 14 / w, y));
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -349,7 +349,7 @@ Image selectorFrame(int frame) {
         disc(img, 15.5 + 12.5 * std::cos(a), 15.5 + 12.5 * std::sin(a), 1.6, kWhite);
     }
     shadeShape(img, r[2], r[1], r[3]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -412,24 +412,25 @@ Image itemIcon(int type) {
         static const int lives[4] = {1, 2, 3, 5};
         static const Grid g = {".KK..KK.", "KRRKKRrK", "KRRRRRrK", "KRRRRRrK",
                                ".KRRRrK.", "..KRrK..", "...KK...", "........"};
-        Image img = grid(g, with(stdPalette(), {{'R', ramps[type - 1][2]}, {'r', ramps[type - 1][1]}}));
+        Image img =
+            fromGrid(g, withColours(stdPalette(), {{'R', ramps[type - 1][2]}, {'r', ramps[type - 1][1]}}));
         img.blit(tinyDigit(lives[type - 1], kWhite), 3, 1);
         return img;
     }
-    return grid(kIconGrids[type], stdPalette());
+    return fromGrid(kIconGrids[type], stdPalette());
 }
 
 void generateItemSprites(const Output& out) {
     auto single = [&](const char* path, const Image& half) {
         Image sheet(32, 32);
-        place(sheet, half, 0, 0);
-        savePack(out, path, sheet);
+        placeDoubled(sheet, half, 0, 0);
+        writePackImage(out, path, sheet);
     };
     auto strip = [&](const char* path, int frames, const std::function<Image(int)>& frame) {
         Image sheet(32 * frames, 32);
         for (int f = 0; f < frames; ++f)
-            place(sheet, frame(f), 32 * f, 0);
-        savePack(out, path, sheet);
+            placeDoubled(sheet, frame(f), 32 * f, 0);
+        writePackImage(out, path, sheet);
     };
 
     strip("powerups/spring.png", 4, springFrame);
@@ -454,30 +455,30 @@ void generateItemSprites(const Output& out) {
     single("powerups/zoomrodpowerup.png", itemPicture(10));
     {
         Image sheet(64, 32);
-        place(sheet, featherPicture(), 0, 0);
-        place(sheet, featherPicture().mirrored(), 32, 0);
-        savePack(out, "powerups/featherpowerup.png", sheet);
+        placeDoubled(sheet, featherPicture(), 0, 0);
+        placeDoubled(sheet, featherPicture().mirrored(), 32, 0);
+        writePackImage(out, "powerups/featherpowerup.png", sheet);
     }
     single("powerups/bombpowerup.png", bombPicture());
 
     Image small(16 * kItemTypes, 16), large(32 * kItemTypes, 32);
     for (int t = 0; t < kItemTypes; ++t) {
-        place(small, itemIcon(t), 16 * t, 0);
-        place(large, itemPicture(t), 32 * t, 0);
+        placeDoubled(small, itemIcon(t), 16 * t, 0);
+        placeDoubled(large, itemPicture(t), 32 * t, 0);
     }
-    savePack(out, "powerups/small.png", small);
-    savePack(out, "powerups/large.png", large);
+    writePackImage(out, "powerups/small.png", small);
+    writePackImage(out, "powerups/large.png", large);
 
     Image cards(384, 384);
     for (int kind = 0; kind < 12; ++kind)
         for (int f = 0; f < 12; ++f)
-            place(cards, frenzyCard(kind, f), 32 * f, 32 * kind);
-    savePack(out, "modeobjects/frenzycards.png", cards);
+            placeDoubled(cards, frenzyCard(kind, f), 32 * f, 32 * kind);
+    writePackImage(out, "modeobjects/frenzycards.png", cards);
 
     Image selector(128, 64);
     for (int f = 0; f < 2; ++f)
-        place(selector, selectorFrame(f), 64 * f, 0);
-    savePack(out, "awards/award.png", selector);
+        placeDoubled(selector, selectorFrame(f), 64 * f, 0);
+    writePackImage(out, "awards/award.png", selector);
 
     // Extra-life icons: a heart and "+n" per player colour and number of lives.
     Image lives(152, 64);
@@ -486,16 +487,14 @@ void generateItemSprites(const Output& out) {
         for (int row = 0; row < 4; ++row) {
             Image icon(19, 8);
             static const Grid plus = {".....", "..W..", ".WWW.", "..W..", "....."};
-            Image h = grid({".KK.KK.", "K43K33K", "K33333K", ".K332K.", "..K2K..", "...K..."},
-                           stdPalette(kPlayer[c]));
+            Image h = fromGrid({".KK.KK.", "K43K33K", "K33333K", ".K332K.", "..K2K..", "...K..."},
+                               stdPalette(kPlayer[c]));
             icon.blit(h, 1, 1);
-            icon.blit(grid(plus, stdPalette()), 7, 1);
+            icon.blit(fromGrid(plus, stdPalette()), 7, 1);
             icon.blit(tinyDigit(counts[row], kWhite), 12, 1);
-            Image outlined = icon;
-            outline(outlined);
-            place(lives, outlined, 38 * c, 16 * row);
+            placeDoubled(lives, outlined(icon), 38 * c, 16 * row);
         }
-    savePack(out, "eyecandy/extralife.png", lives);
+    writePackImage(out, "eyecandy/extralife.png", lives);
 }
 
 } // namespace art

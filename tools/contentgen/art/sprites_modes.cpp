@@ -5,12 +5,6 @@
 namespace art {
 namespace {
 
-void save(const Output& out, const char* path, int w, int h, const std::function<void(Image&)>& draw) {
-    Image sheet(w, h);
-    draw(sheet);
-    savePack(out, path, sheet);
-}
-
 const Ramp kNeutral = kGrey;
 
 // The colour of area and zone looks: neutral, then the four player colours.
@@ -26,7 +20,7 @@ Image egg(int frame) {
         img.fillRect(x, y, 2, 2, kGreen[2]);
     shadeShape(img, kWhite, kGrey[3], kWhite, 2);
     if (frame > 0) img = rotated(img, frame == 1 ? -0.25 : 0.25);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -41,7 +35,7 @@ Image kobin(int frame) {
          "..KNNNKKKKNnnK..", "..KnNNNNNNNnnK..", "..KnnnnnnnnnnK..", "..KnnnnnnnnnnK..", "..KKssKKKKssKK..",
          "..KKKKK..KKKKK.."},
     };
-    return grid(g[frame], stdPalette());
+    return fromGrid(g[frame], stdPalette());
 }
 
 // The star of the star mode, turning: row 0 the "Ztar" look, row 1 the "Shine" look.
@@ -51,7 +45,7 @@ Image modeStar(int look, int frame) {
     star(img, 7.5, 8.2, 7.4, 3.2, r[2], frame * (2 * M_PI / 5) / 8);
     shadeShape(img, r[2], r[1], r[3]);
     disc(img, 7.5, 8.2, 1.3, look == 0 ? kYellow[3] : kWhite);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -69,7 +63,7 @@ Image flag(const Ramp& team, int frame) {
     img.fillRect(13, 1, 2, 14, kBrown[2]);
     img.set(13, 0, kGold[2]);
     img.set(14, 0, kGold[2]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -83,7 +77,7 @@ Image coin(int frame) {
         img.fillRect(7 - w, 4, 1 + w, 7, kGold[1]);
         img.set(8, 4, kGold[3]);
     }
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -100,7 +94,7 @@ Image area(int look) {
     img.fillRect(5, 3, 1, 10, kGrey[3]);
     polygon(img, {{6, 3}, {12, 5.5}, {6, 8}}, r[2]);
     shadeShape(img, r[2], r[1], r[3]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -143,7 +137,7 @@ Image jail() {
     img.set(10, 8, kGrey[3]);
     img.set(11, 8, kGrey[3]);
     img.set(10, 11, kInk);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -155,7 +149,7 @@ Image chickenTarget() {
         thickLine(img, 15.5 + 9 * std::cos(a), 15.5 + 9 * std::sin(a), 15.5 + 15 * std::cos(a),
                   15.5 + 15 * std::sin(a), 0.8, kWhite);
     }
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -180,7 +174,7 @@ Image raceGoal(bool last, int frame) {
     // The number sign (the digit is drawn over it by the game).
     img.fillRect(12, 0, 10, 8, last ? kWhite : kGrey[3]);
     img.fillRect(16, 8, 2, 1, kGrey[1]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -216,43 +210,48 @@ Image ownedTag(const Ramp& team) {
 } // namespace
 
 void generateModeSprites(const Output& out) {
-    save(out, "modeobjects/egg.png", 96, 32, [](Image& s) {
+    writePackSheet(out, "modeobjects/egg.png", 96, 32, [](Image& s) {
         const int order[3] = {1, 2, 0}; // x 64, the held look, stands upright
         for (int f = 0; f < 3; ++f)
-            place(s, egg(order[f]), 32 * f, 0);
+            placeDoubled(s, egg(order[f]), 32 * f, 0);
     });
-    save(out, "modeobjects/kobin.png", 64, 32, [](Image& s) { placeFrames(s, 2, 32, kobin); });
-    save(out, "modeobjects/star.png", 256, 64, [](Image& s) {
+    writePackSheet(out, "modeobjects/kobin.png", 64, 32,
+                   [](Image& s) { placeFramesDoubled(s, 2, 32, kobin); });
+    writePackSheet(out, "modeobjects/star.png", 256, 64, [](Image& s) {
         for (int look = 0; look < 2; ++look)
             for (int f = 0; f < 8; ++f)
-                place(s, modeStar(look, f), 32 * f, 32 * look);
+                placeDoubled(s, modeStar(look, f), 32 * f, 32 * look);
     });
-    save(out, "modeobjects/flags.png", 128, 256, [](Image& s) {
+    writePackSheet(out, "modeobjects/flags.png", 128, 256, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 4; ++f) {
                 Image right = flag(kPlayer[c], f);
-                place(s, right.mirrored(), 32 * f, 64 * c);
-                place(s, right, 32 * f, 64 * c + 32);
+                placeDoubled(s, right.mirrored(), 32 * f, 64 * c);
+                placeDoubled(s, right, 32 * f, 64 * c + 32);
             }
     });
-    save(out, "modeobjects/coin.png", 128, 32, [](Image& s) { placeFrames(s, 4, 32, coin); });
-    save(out, "modeobjects/areas.png", 160, 32, [](Image& s) { placeFrames(s, 5, 32, area); });
-    save(out, "modeobjects/kingofthehill.png", 480, 96, [](Image& s) { placeFrames(s, 5, 96, hillBlock); });
-    save(out, "modeobjects/jail.png", 44, 44, [](Image& s) { place(s, jail(), 0, 0); });
-    save(out, "modeobjects/chicken.png", 64, 64, [](Image& s) { place(s, chickenTarget(), 0, 0); });
-    save(out, "modeobjects/racegoal.png", 136, 108, [](Image& s) {
+    writePackSheet(out, "modeobjects/coin.png", 128, 32,
+                   [](Image& s) { placeFramesDoubled(s, 4, 32, coin); });
+    writePackSheet(out, "modeobjects/areas.png", 160, 32,
+                   [](Image& s) { placeFramesDoubled(s, 5, 32, area); });
+    writePackSheet(out, "modeobjects/kingofthehill.png", 480, 96,
+                   [](Image& s) { placeFramesDoubled(s, 5, 96, hillBlock); });
+    writePackSheet(out, "modeobjects/jail.png", 44, 44, [](Image& s) { placeDoubled(s, jail(), 0, 0); });
+    writePackSheet(out, "modeobjects/chicken.png", 64, 64,
+                   [](Image& s) { placeDoubled(s, chickenTarget(), 0, 0); });
+    writePackSheet(out, "modeobjects/racegoal.png", 136, 108, [](Image& s) {
         for (int f = 0; f < 2; ++f) {
-            place(s, raceGoal(false, f), 68 * f, 0);
-            place(s, raceGoal(true, f), 68 * f, 54);
+            placeDoubled(s, raceGoal(false, f), 68 * f, 0);
+            placeDoubled(s, raceGoal(true, f), 68 * f, 54);
         }
     });
-    save(out, "modeobjects/flagbases.png", 192, 48, [](Image& s) {
+    writePackSheet(out, "modeobjects/flagbases.png", 192, 48, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
-            place(s, flagBase(kPlayer[c]), 48 * c, 0);
+            placeDoubled(s, flagBase(kPlayer[c]), 48 * c, 0);
     });
-    save(out, "modeobjects/ownedtags.png", 192, 48, [](Image& s) {
+    writePackSheet(out, "modeobjects/ownedtags.png", 192, 48, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
-            place(s, ownedTag(kPlayer[c]), 48 * c, 0);
+            placeDoubled(s, ownedTag(kPlayer[c]), 48 * c, 0);
     });
 }
 

@@ -25,7 +25,7 @@ Image fireball(const Ramp& fire, int frame) {
     }
     disc(img, 5.0, 4.5, 2.6, fire[2]);
     disc(img, 5.4, 4.0, 1.2, fire[3]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -42,7 +42,7 @@ Image superfire(const Ramp& fire, int frame) {
     shadeShape(img, fire[2], fire[1], fire[3]);
     disc(img, 6.0, 7.0, 3.0, fire[3]);
     disc(img, 5.5, 6.5, 1.4, kWhite);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -62,7 +62,7 @@ Image hammer(const Ramp& team, double angle) {
     turnedRect(img, 7, 7, angle, 0, -2.6, 4.2, 2.0, kGrey[2]);
     shadeShape(img, kGrey[2], kGrey[1], kGrey[3]);
     shadeShape(img, team[2], team[1], team[2]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -76,7 +76,7 @@ Image sledge(const Ramp& team, int frame) {
     turnedRect(img, 8, 8, angle, 3.2, -2.8, 0.6, 2.6, kGold[2]);
     shadeShape(img, kStone[1], kStone[0], kStone[2]);
     shadeShape(img, team[2], team[1], team[2]);
-    outline(img);
+    img = outlined(img);
     return img;
 }
 
@@ -88,7 +88,7 @@ Image boomerang(const Ramp& team, int frame) {
         "......K4333KKKK.", ".......K43333WWK", "......K43222223K", ".....K433333332K",
         "....K4332KKKKKK.", "...K4332K.......", "...KKKKK........", "................",
     };
-    return turned(grid(g, stdPalette(team)), frame);
+    return turnedClockwise(fromGrid(g, stdPalette(team)), frame);
 }
 
 // A 14x19 bomb: its body in the lower 12 rows, a band in the owner's colour and a fuse
@@ -106,7 +106,7 @@ Image bomb(const Ramp& band, int frame) {
     const int fuseTop = 1 + frame;      // the fuse burns down
     for (int y = fuseTop; y < 6; ++y)
         img.set(8 + (y % 2), y, kBrown[2]);
-    outline(img);
+    img = outlined(img);
     // The spark.
     const int sx = 8 + (fuseTop % 2), sy = fuseTop - 1;
     img.set(sx, sy, kWhite);
@@ -127,57 +127,51 @@ Image statue() {
         "...KTTK..KTtK...",  "..KKKKKKKKKKKK..", ".KlllllllllllltK", ".KTTTTTTTTTTTTtK", ".KTTTTTTTTTTTTtK",
         ".KttttttttttttttK", "KllllllllllllllK", "KKKKKKKKKKKKKKKK", "................",
     };
-    return grid(g, with(stdPalette(), {{'l', kStone[3]}}));
-}
-
-void save(const Output& out, const char* path, int w, int h, const std::function<void(Image&)>& draw) {
-    Image sheet(w, h);
-    draw(sheet);
-    savePack(out, path, sheet);
+    return fromGrid(g, withColours(stdPalette(), {{'l', kStone[3]}}));
 }
 
 } // namespace
 
 void generateProjectileSprites(const Output& out) {
-    save(out, "projectiles/fireball.png", 72, 144, [](Image& s) {
+    writePackSheet(out, "projectiles/fireball.png", 72, 144, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 4; ++f) {
                 Image right = fireball(flameOf(kPlayer[c]), f);
-                place(s, right, 18 * f, 36 * c);
-                place(s, right.mirrored(), 18 * f, 36 * c + 18);
+                placeDoubled(s, right, 18 * f, 36 * c);
+                placeDoubled(s, right.mirrored(), 18 * f, 36 * c + 18);
             }
     });
-    save(out, "projectiles/superfire.png", 128, 320, [](Image& s) {
+    writePackSheet(out, "projectiles/superfire.png", 128, 320, [](Image& s) {
         for (int row = 0; row < 5; ++row)
             for (int f = 0; f < 4; ++f) {
                 Image left = superfire(row == 0 ? kBossFlame : flameOf(kPlayer[row - 1]), f);
-                place(s, left, 32 * f, 64 * row);
-                place(s, left.mirrored(), 32 * f, 64 * row + 32);
+                placeDoubled(s, left, 32 * f, 64 * row);
+                placeDoubled(s, left.mirrored(), 32 * f, 64 * row + 32);
             }
     });
-    save(out, "projectiles/hammer.png", 168, 112, [](Image& s) {
+    writePackSheet(out, "projectiles/hammer.png", 168, 112, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 6; ++f)
-                place(s, hammer(kPlayer[c], f * M_PI / 3), 28 * f, 28 * c);
+                placeDoubled(s, hammer(kPlayer[c], f * M_PI / 3), 28 * f, 28 * c);
     });
-    save(out, "projectiles/sledgehammer.png", 256, 160, [](Image& s) {
+    writePackSheet(out, "projectiles/sledgehammer.png", 256, 160, [](Image& s) {
         for (int row = 0; row < 5; ++row)
             for (int f = 0; f < 8; ++f)
-                place(s, sledge(row == 0 ? kBrown : kPlayer[row - 1], f), 32 * f, 32 * row);
+                placeDoubled(s, sledge(row == 0 ? kBrown : kPlayer[row - 1], f), 32 * f, 32 * row);
     });
-    save(out, "projectiles/boomerang.png", 128, 256, [](Image& s) {
+    writePackSheet(out, "projectiles/boomerang.png", 128, 256, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 4; ++f) {
-                place(s, boomerang(kPlayer[c], f), 32 * f, 64 * c);
-                place(s, boomerang(kPlayer[c], f).mirrored(), 32 * f, 64 * c + 32);
+                placeDoubled(s, boomerang(kPlayer[c], f), 32 * f, 64 * c);
+                placeDoubled(s, boomerang(kPlayer[c], f).mirrored(), 32 * f, 64 * c + 32);
             }
     });
-    save(out, "projectiles/bomb.png", 140, 190, [](Image& s) {
+    writePackSheet(out, "projectiles/bomb.png", 140, 190, [](Image& s) {
         for (int row = 0; row < 5; ++row)
             for (int f = 0; f < 5; ++f)
-                place(s, bomb(row == 0 ? kGrey : kPlayer[row - 1], f), 28 * f, 38 * row);
+                placeDoubled(s, bomb(row == 0 ? kGrey : kPlayer[row - 1], f), 28 * f, 38 * row);
     });
-    save(out, "projectiles/statue.png", 32, 58, [](Image& s) { place(s, statue(), 0, 0); });
+    writePackSheet(out, "projectiles/statue.png", 32, 58, [](Image& s) { placeDoubled(s, statue(), 0, 0); });
 }
 
 } // namespace art

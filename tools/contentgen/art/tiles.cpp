@@ -1,26 +1,16 @@
 // The tile set at 32, 16 and 8 pixels. The whole set is first drawn at 16 pixels per tile
 // (the authored size): the 32-pixel image doubles it, the 16-pixel image is it, and the
 // 8-pixel image halves it keeping outlines. Both reduced images carry the block icon rows.
-#include "art/draw2.h"
 #include "art/tiles.h"
+#include "art/draw.h"
 #include "contentgen.h"
 
-namespace art2 {
+namespace art {
 
 namespace {
 
 constexpr int kColumns = 32;
 constexpr int kRows = tiles::kCount / kColumns; // 30
-
-Image fromChars(const std::vector<std::string>& rows, const Palette& pal) {
-    Image img(kTileHalf, kTileHalf);
-    for (int y = 0; y < kTileHalf && y < static_cast<int>(rows.size()); ++y)
-        for (int x = 0; x < kTileHalf && x < static_cast<int>(rows[y].size()); ++x) {
-            auto it = pal.find(rows[y][x]);
-            if (it != pal.end()) img.set(x, y, it->second);
-        }
-    return img;
-}
 
 } // namespace
 
@@ -64,7 +54,7 @@ Image groundTile(const ThemeArt& art, bool top, bool left, bool right, bool bott
     if (top && right) corner(last, 0, -1, 1);
     if (bottom && left) corner(0, last, 1, -1);
     if (bottom && right) corner(last, last, -1, -1);
-    return fromChars(g, art.pal);
+    return fromGrid(g, art.pal);
 }
 
 Image ledgeTile(const ThemeArt& art, int end) {
@@ -94,7 +84,7 @@ Image ledgeTile(const ThemeArt& art, int end) {
             }
         }
     }
-    return fromChars(g, art.pal);
+    return fromGrid(g, art.pal);
 }
 
 namespace {
@@ -164,17 +154,17 @@ Image authoredSet() {
 }
 
 } // namespace
-} // namespace art2
+} // namespace art
 
 void generateTiles(const Output& out) {
-    using namespace art2;
+    using namespace art;
     const Image set = authoredSet();
     out.write("gfx/packs/Classic/tileset.png", set.scaledUp(2).pngBytes());
 
     Image medium(512, 512);
     medium.paste(set, 0, 0);
     Image small(256, 256);
-    small.paste(reduceHalf(set), 0, 0);
+    small.paste(halvedByMajority(set), 0, 0);
     for (int code = 0; code < 15; ++code) {
         Image icon = blockIcon(code, false);
         medium.paste(icon, 16 * code, 480);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace art2 {
+namespace art {
 
 constexpr int kTileHalf = 16; // authored pixels per tile side
 
@@ -44,4 +44,4 @@ Image blockIcon(int code, bool alternate);
 // The same icon at 8x8.
 Image blockIconSmall(int code, bool alternate);
 
-} // namespace art2
+} // namespace art

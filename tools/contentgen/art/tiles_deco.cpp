@@ -1,10 +1,9 @@
 // Free scenery tiles: two background and two foreground pieces per theme. Each is built
 // from a few shapes (or a small text grid) at half resolution and ringed with a dark outline.
-#include "art/draw2.h"
-#include "art/palette2.h"
+#include "art/draw.h"
 #include "art/tiles.h"
 
-namespace art2 {
+namespace art {
 namespace {
 
 constexpr int N = kTileHalf;
@@ -12,58 +11,55 @@ constexpr int N = kTileHalf;
 // Colours of the small authored grids below.
 const Palette& decoPalette() {
     static const Palette pal = {
-        {'k', kInk},     {'1', kGreen1},  {'2', kGreen2}, {'3', kGreen3},  {'4', kGreen4},  {'f', kBrown0},
-        {'b', kBrown1},  {'B', kBrown2},  {'n', kBrown3}, {'w', kWhite},   {'i', kIce2},    {'I', kIce1},
-        {'r', kRed2},    {'R', kRed1},    {'p', kPink2},  {'P', kPink3},   {'y', kYellow2}, {'Y', kYellow3},
-        {'O', kOrange2}, {'q', kOrange1}, {'c', kCyan2},  {'C', kCyan3},   {'e', kCyan1},   {'d', kGrey1},
-        {'g', kGrey2},   {'h', kGrey3},   {'H', kGrey4},  {'v', kPurple2}, {'V', kPurple3}, {'u', kPurple1},
-        {'U', kPurple4}, {'s', kSand2},   {'S', kSand3},  {'a', kSand1},   {'m', kGhost2},  {'M', kGhost3},
-        {'x', kGhost1},  {'z', kBlue1},   {'l', kBlue2},  {'L', kBlue3},
+        {'k', kInk},       {'1', kGreen[0]}, {'2', kGreen[1]},  {'3', kGreen[2]},  {'4', kGreen[3]},
+        {'f', kBrownDeep}, {'b', kBrown[0]}, {'B', kBrown[1]},  {'n', kBrown[2]},  {'w', kWhite},
+        {'i', kIce[2]},    {'I', kIce[1]},   {'r', kRed[1]},    {'R', kRed[0]},    {'p', kPink[1]},
+        {'P', kPink[2]},   {'y', kGold[2]},  {'Y', kGold[3]},   {'O', kOrange[2]}, {'q', kOrange[1]},
+        {'c', kCyan[1]},   {'C', kCyan[2]},  {'e', kCyan[0]},   {'d', kGrey[0]},   {'g', kGrey[1]},
+        {'h', kGrey[2]},   {'H', kGrey[3]},  {'v', kPurple[1]}, {'V', kPurple[2]}, {'u', kPurple[0]},
+        {'U', kPurple[3]}, {'s', kSand[1]},  {'S', kSand[2]},   {'a', kSand[0]},   {'m', kMint[1]},
+        {'M', kMint[3]},   {'x', kMint[0]},  {'z', kBlue[0]},   {'l', kBlue[1]},   {'L', kBlue[2]},
     };
     return pal;
 }
 
 Image art(const std::vector<std::string>& rows) {
-    return grid(rows, decoPalette());
+    return fromGrid(rows, decoPalette());
 }
 
 Image canvas() {
     return Image(N, N);
 }
 
-Image inked(const Image& img) {
-    return outlined(img, kInk);
-}
-
 // --- grass ---
 
 Image bush() {
     Image c = canvas();
-    fillCircle(c, 4, 11, 3, kGreen2);
-    fillCircle(c, 9, 9, 5, kGreen2);
-    fillCircle(c, 13, 12, 3, kGreen2);
-    fillCircle(c, 4, 10, 1, kGreen3);
-    fillCircle(c, 8, 7, 2, kGreen3);
-    fillCircle(c, 13, 11, 1, kGreen3);
-    c.set(7, 6, kGreen4);
-    c.set(8, 6, kGreen4);
-    hline(c, 1, 15, 15, kGreen1);
-    hline(c, 2, 14, 14, kGreen1);
-    return inked(c);
+    roundDisc(c, 4, 11, 3, kGreen[1]);
+    roundDisc(c, 9, 9, 5, kGreen[1]);
+    roundDisc(c, 13, 12, 3, kGreen[1]);
+    roundDisc(c, 4, 10, 1, kGreen[2]);
+    roundDisc(c, 8, 7, 2, kGreen[2]);
+    roundDisc(c, 13, 11, 1, kGreen[2]);
+    c.set(7, 6, kGreen[3]);
+    c.set(8, 6, kGreen[3]);
+    hline(c, 1, 15, 15, kGreen[0]);
+    hline(c, 2, 14, 14, kGreen[0]);
+    return outlined(c);
 }
 
 Image flowers() {
     Image c = canvas();
     const int xs[3] = {3, 8, 12}, tops[3] = {9, 6, 10};
-    const Rgb petals[3] = {kRed3, kWhite, kPink3};
+    const Rgb petals[3] = {kRed[2], kWhite, kPink[2]};
     for (int i = 0; i < 3; ++i) {
-        vline(c, xs[i], tops[i] + 1, 15, kGreen2);
-        c.set(xs[i] + 1, tops[i] + 4, kGreen3);
-        c.set(xs[i] - 1, tops[i] + 5, kGreen3);
-        fillCircle(c, xs[i], tops[i], 1, petals[i]);
-        c.set(xs[i], tops[i], kYellow2);
+        vline(c, xs[i], tops[i] + 1, 15, kGreen[1]);
+        c.set(xs[i] + 1, tops[i] + 4, kGreen[2]);
+        c.set(xs[i] - 1, tops[i] + 5, kGreen[2]);
+        roundDisc(c, xs[i], tops[i], 1, petals[i]);
+        c.set(xs[i], tops[i], kGold[2]);
     }
-    return inked(c);
+    return outlined(c);
 }
 
 Image tallGrass() {
@@ -73,9 +69,9 @@ Image tallGrass() {
     for (int i = 0; i < 6; ++i)
         for (int k = 0; k < heights[i]; ++k) {
             int x = roots[i] + (k * lean[i]) / 4;
-            c.set(x, 15 - k, k > heights[i] / 2 ? kGreen3 : kGreen2);
+            c.set(x, 15 - k, k > heights[i] / 2 ? kGreen[2] : kGreen[1]);
         }
-    return inked(c);
+    return outlined(c);
 }
 
 Image fence() {
@@ -110,14 +106,14 @@ Image crystals() {
             int rise = y - (15 - h);
             int half = std::min(w, 1 + rise);
             for (int i = -half; i < half; ++i)
-                c.set(x + i, y, i < 0 ? kCyan3 : kCyan2);
+                c.set(x + i, y, i < 0 ? kCyan[2] : kCyan[1]);
         }
         vline(c, x - 1, 16 - h + 2, 14, kWhite);
     };
     crystal(5, 2, 9);
     crystal(10, 2, 12);
     crystal(13, 1, 6);
-    return inked(c);
+    return outlined(c);
 }
 
 Image stalactites() {
@@ -126,12 +122,12 @@ Image stalactites() {
         for (int y = 0; y < len; ++y) {
             int half = std::max(0, w - (y * w) / len);
             for (int i = -half; i <= half; ++i)
-                c.set(x + i, y, i < 0 ? art::kVioletPale : art::kViolet[2]);
+                c.set(x + i, y, i < 0 ? kVioletPale : kViolet[2]);
         }
     };
     drip(4, 3, 12);
     drip(11, 2, 8);
-    return inked(c);
+    return outlined(c);
 }
 
 Image roots() {
@@ -140,25 +136,26 @@ Image roots() {
     for (int i = 0; i < 3; ++i)
         for (int y = 0; y < lens[i]; ++y) {
             int x = xs[i] + ((y / 3) % 2 == 0 ? 0 : 1);
-            c.set(x, y, y % 4 == 1 ? kGreen2 : kBrown2);
-            if (y % 5 == 3) c.set(x + 1, y, kGreen3);
+            c.set(x, y, y % 4 == 1 ? kGreen[1] : kBrown[1]);
+            if (y % 5 == 3) c.set(x + 1, y, kGreen[2]);
         }
-    return inked(c);
+    return outlined(c);
 }
 
 Image mushrooms() {
     Image c = canvas();
     auto shroom = [&](int x, int stem, int r) {
-        vline(c, x, 15 - stem, 15, kGrey5);
-        vline(c, x + 1, 15 - stem, 15, kGrey4);
+        vline(c, x, 15 - stem, 15, kGreyPale);
+        vline(c, x + 1, 15 - stem, 15, kGrey[3]);
         for (int y = -r; y <= 0; ++y)
             for (int i = -r - 1; i <= r + 1; ++i)
-                if (i * i + y * y * 2 <= r * r + r) c.set(x + i, 15 - stem + y, y < -r / 2 ? kCyan3 : kCyan2);
+                if (i * i + y * y * 2 <= r * r + r)
+                    c.set(x + i, 15 - stem + y, y < -r / 2 ? kCyan[2] : kCyan[1]);
         c.set(x - 1, 15 - stem - r + 1, kWhite);
     };
     shroom(4, 4, 3);
     shroom(11, 7, 4);
-    return inked(c);
+    return outlined(c);
 }
 
 // --- castle ---
@@ -212,12 +209,12 @@ Image torch() {
 Image chain() {
     Image c = canvas();
     for (int y = 0; y < N; y += 4) {
-        frameRect(c, 6, y, 4, 3, kGrey3);
-        c.set(6, y, kGrey4);
-        c.set(8, y + 3, kGrey2);
-        c.set(7, y + 3, kGrey2);
+        frameRect(c, 6, y, 4, 3, kGrey[2]);
+        c.set(6, y, kGrey[3]);
+        c.set(8, y + 3, kGrey[1]);
+        c.set(7, y + 3, kGrey[1]);
     }
-    return inked(c);
+    return outlined(c);
 }
 
 Image banner() {
@@ -296,8 +293,8 @@ Image dryGrass() {
     const int roots[5] = {2, 5, 8, 11, 13}, heights[5] = {5, 8, 6, 9, 5}, lean[5] = {-2, -1, 0, 1, 2};
     for (int i = 0; i < 5; ++i)
         for (int k = 0; k < heights[i]; ++k)
-            c.set(roots[i] + (k * lean[i]) / 5, 15 - k, k > heights[i] / 2 ? kSand3 : kSand1);
-    return inked(c);
+            c.set(roots[i] + (k * lean[i]) / 5, 15 - k, k > heights[i] / 2 ? kSand[2] : kSand[0]);
+    return outlined(c);
 }
 
 Image tumbleweed() {
@@ -307,9 +304,9 @@ Image tumbleweed() {
         double a0 = r.unit() * 6.283, a1 = a0 + 1.5 + r.unit();
         int x0 = 8 + static_cast<int>(std::cos(a0) * 5), y0 = 10 + static_cast<int>(std::sin(a0) * 5);
         int x1 = 8 + static_cast<int>(std::cos(a1) * 5), y1 = 10 + static_cast<int>(std::sin(a1) * 5);
-        line(c, x0, y0, x1, y1, i % 3 ? kBrown2 : kBrown3);
+        line(c, x0, y0, x1, y1, i % 3 ? kBrown[1] : kBrown[2]);
     }
-    return inked(c);
+    return outlined(c);
 }
 
 // --- snow ---
@@ -363,28 +360,28 @@ Image snowman() {
 Image icicles() {
     Image c = canvas();
     hline(c, 0, 15, 0, kWhite);
-    hline(c, 0, 15, 1, kIce3);
+    hline(c, 0, 15, 1, kIce[3]);
     const int xs[5] = {1, 4, 8, 11, 14}, lens[5] = {6, 10, 5, 12, 7};
     for (int i = 0; i < 5; ++i)
         for (int y = 2; y < lens[i]; ++y) {
-            c.set(xs[i], y, kIce2);
-            if (y < lens[i] - 3) c.set(xs[i] + 1, y, kIce1);
+            c.set(xs[i], y, kIce[2]);
+            if (y < lens[i] - 3) c.set(xs[i] + 1, y, kIce[1]);
         }
-    return inked(c);
+    return outlined(c);
 }
 
 Image snowDrift() {
     Image c = canvas();
-    fillEllipse(c, 5, 15, 5, 4, kWhite);
-    fillEllipse(c, 11, 15, 5, 3, kIce3);
-    fillEllipse(c, 5, 14, 3, 2, kWhite);
-    c.set(4, 12, kIce2);
-    c.set(12, 13, kIce2);
-    Image out = inked(c);
-    out.set(2, 6, kIce3);
-    out.set(1, 7, kIce2);
-    out.set(3, 7, kIce2);
-    out.set(2, 8, kIce3);
+    roundEllipse(c, 5, 15, 5, 4, kWhite);
+    roundEllipse(c, 11, 15, 5, 3, kIce[3]);
+    roundEllipse(c, 5, 14, 3, 2, kWhite);
+    c.set(4, 12, kIce[2]);
+    c.set(12, 13, kIce[2]);
+    Image out = outlined(c);
+    out.set(2, 6, kIce[3]);
+    out.set(1, 7, kIce[2]);
+    out.set(3, 7, kIce[2]);
+    out.set(2, 8, kIce[3]);
     out.set(12, 4, kWhite);
     return out;
 }
@@ -393,12 +390,12 @@ Image snowDrift() {
 
 Image smallCloud() {
     Image c = canvas();
-    fillCircle(c, 5, 9, 3, kWhite);
-    fillCircle(c, 9, 7, 4, kWhite);
-    fillCircle(c, 12, 10, 2, kWhite);
-    hline(c, 3, 13, 11, kIce2);
-    hline(c, 4, 12, 12, kSky3);
-    return outlined(c, art::kIce[0]);
+    roundDisc(c, 5, 9, 3, kWhite);
+    roundDisc(c, 9, 7, 4, kWhite);
+    roundDisc(c, 12, 10, 2, kWhite);
+    hline(c, 3, 13, 11, kIce[2]);
+    hline(c, 4, 12, 12, kSky[2]);
+    return outlined(c, kIce[0]);
 }
 
 Image sparkle() {
@@ -427,17 +424,17 @@ Image sparkle() {
 Image cloudFringe() {
     Image c = canvas();
     for (int i = 0; i < 4; ++i)
-        fillCircle(c, 2 + i * 4, 15, 3, kWhite);
-    hline(c, 0, 15, 15, kIce2);
-    return outlined(c, art::kIce[0]);
+        roundDisc(c, 2 + i * 4, 15, 3, kWhite);
+    hline(c, 0, 15, 15, kIce[2]);
+    return outlined(c, kIce[0]);
 }
 
 Image rainbow() {
     Image c = canvas();
-    const Rgb bands[5] = {kRed2, kOrange2, kYellow2, kGreen3, kBlue3};
+    const Rgb bands[5] = {kRed[1], kOrange[2], kGold[2], kGreen[2], kBlue[2]};
     for (int i = 0; i < 5; ++i)
         hline(c, 0, 15, 5 + i, bands[i]);
-    return inked(c);
+    return outlined(c);
 }
 
 // --- metal ---
@@ -491,18 +488,18 @@ Image warningSign() {
 Image verticalPipe() {
     Image c = canvas();
     for (int y = 0; y < N; ++y) {
-        c.set(5, y, kGrey4);
-        c.set(6, y, kGrey3);
-        c.set(7, y, kGrey3);
-        c.set(8, y, kGrey2);
-        c.set(9, y, kGrey2);
+        c.set(5, y, kGrey[3]);
+        c.set(6, y, kGrey[2]);
+        c.set(7, y, kGrey[2]);
+        c.set(8, y, kGrey[1]);
+        c.set(9, y, kGrey[1]);
     }
     for (int x = 4; x <= 10; ++x) {
-        c.set(x, 6, kGrey3);
-        c.set(x, 7, kGrey2);
+        c.set(x, 6, kGrey[2]);
+        c.set(x, 7, kGrey[1]);
     }
-    c.set(5, 6, kGrey5);
-    return inked(c);
+    c.set(5, 6, kGreyPale);
+    return outlined(c);
 }
 
 Image hook() {
@@ -528,7 +525,7 @@ Image hook() {
 
 Image cobweb() {
     Image c = canvas();
-    const Rgb silk = kGrey4;
+    const Rgb silk = kGrey[3];
     line(c, 0, 0, 14, 14, silk);
     line(c, 0, 0, 15, 6, silk);
     line(c, 0, 0, 6, 15, silk);
@@ -567,10 +564,10 @@ Image curtain() {
     for (int x = 0; x < N; ++x) {
         int len = 9 + ((x * 7) % 5) - (x % 3 == 0 ? 2 : 0);
         for (int y = 1; y < len; ++y)
-            c.set(x, y, (x % 4 == 0) ? kPurple3 : (x % 4 == 3 ? kPurple1 : kPurple2));
+            c.set(x, y, (x % 4 == 0) ? kPurple[2] : (x % 4 == 3 ? kPurple[0] : kPurple[1]));
     }
-    hline(c, 0, 15, 0, kBrown2);
-    return inked(c);
+    hline(c, 0, 15, 0, kBrown[1]);
+    return outlined(c);
 }
 
 Image wisp() {
@@ -604,10 +601,10 @@ Image seaweed() {
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < lens[i]; ++k) {
             int x = xs[i] + ((k / 2) % 2);
-            c.set(x, 15 - k, kGreen2);
-            c.set(x + 1, 15 - k, k % 3 == 0 ? kGreen3 : kGreen2);
+            c.set(x, 15 - k, kGreen[1]);
+            c.set(x + 1, 15 - k, k % 3 == 0 ? kGreen[2] : kGreen[1]);
         }
-    return inked(c);
+    return outlined(c);
 }
 
 Image starfish() {
@@ -637,16 +634,16 @@ Image bubbles() {
     Image c = canvas();
     const int bx[4] = {4, 10, 6, 12}, by[4] = {12, 9, 5, 2}, br[4] = {2, 2, 1, 1};
     for (int i = 0; i < 4; ++i) {
-        fillCircle(c, bx[i], by[i], br[i], kCyan3);
-        fillCircle(c, bx[i], by[i], br[i] - 1, kCyan2);
+        roundDisc(c, bx[i], by[i], br[i], kCyan[2]);
+        roundDisc(c, bx[i], by[i], br[i] - 1, kCyan[1]);
         c.set(bx[i] - br[i] / 2, by[i] - br[i] / 2, kWhite);
     }
-    return outlined(c, kCyan1);
+    return outlined(c, kCyan[0]);
 }
 
 Image coral() {
     Image c = canvas();
-    auto branch = [&](int x0, int y0, int x1, int y1) { line(c, x0, y0, x1, y1, kPink2); };
+    auto branch = [&](int x0, int y0, int x1, int y1) { line(c, x0, y0, x1, y1, kPink[1]); };
     branch(8, 15, 8, 6);
     branch(8, 11, 4, 7);
     branch(4, 7, 4, 3);
@@ -655,8 +652,8 @@ Image coral() {
     branch(6, 9, 6, 6);
     branch(10, 12, 13, 10);
     for (const auto& tip : {std::pair<int, int>{4, 3}, {12, 2}, {8, 6}, {6, 6}, {13, 10}})
-        c.set(tip.first, tip.second, kPink3);
-    return inked(c);
+        c.set(tip.first, tip.second, kPink[2]);
+    return outlined(c);
 }
 
 // --- volcano ---
@@ -666,43 +663,43 @@ Image spire() {
     for (int y = 3; y < N; ++y) {
         int half = (y - 3) / 2 + 1;
         for (int i = -half; i <= half; ++i)
-            c.set(7 + i, y, i < 0 ? art::kCinder[2] : art::kCinder[1]);
+            c.set(7 + i, y, i < 0 ? kCinder[2] : kCinder[1]);
     }
-    c.set(7, 3, kOrange2);
-    c.set(7, 4, kOrange1);
-    line(c, 7, 6, 9, 11, kOrange1);
-    return inked(c);
+    c.set(7, 3, kOrange[2]);
+    c.set(7, 4, kOrange[1]);
+    line(c, 7, 6, 9, 11, kOrange[1]);
+    return outlined(c);
 }
 
 Image emberRocks() {
     Image c = canvas();
-    fillCircle(c, 4, 13, 3, art::kCinder[1]);
-    fillCircle(c, 10, 12, 4, art::kCinder[1]);
-    fillCircle(c, 14, 14, 2, art::kCinder[1]);
-    fillCircle(c, 3, 12, 1, art::kCinder[2]);
-    fillCircle(c, 9, 10, 1, art::kCinder[2]);
-    line(c, 10, 12, 12, 15, kOrange1);
-    c.set(11, 13, kOrange2);
-    c.set(5, 15, kOrange1);
-    return inked(c);
+    roundDisc(c, 4, 13, 3, kCinder[1]);
+    roundDisc(c, 10, 12, 4, kCinder[1]);
+    roundDisc(c, 14, 14, 2, kCinder[1]);
+    roundDisc(c, 3, 12, 1, kCinder[2]);
+    roundDisc(c, 9, 10, 1, kCinder[2]);
+    line(c, 10, 12, 12, 15, kOrange[1]);
+    c.set(11, 13, kOrange[2]);
+    c.set(5, 15, kOrange[1]);
+    return outlined(c);
 }
 
 Image smoke() {
     Image c = canvas();
-    fillCircle(c, 8, 12, 3, kGrey2);
-    fillCircle(c, 6, 7, 3, kGrey2);
-    fillCircle(c, 9, 3, 2, kGrey3);
-    c.set(5, 6, kGrey3);
-    c.set(7, 11, kGrey3);
-    return outlined(c, kGrey1);
+    roundDisc(c, 8, 12, 3, kGrey[1]);
+    roundDisc(c, 6, 7, 3, kGrey[1]);
+    roundDisc(c, 9, 3, 2, kGrey[2]);
+    c.set(5, 6, kGrey[2]);
+    c.set(7, 11, kGrey[2]);
+    return outlined(c, kGrey[0]);
 }
 
 Image embers() {
     Image c = canvas();
     const int pts[6][2] = {{3, 12}, {7, 4}, {12, 9}, {10, 14}, {2, 6}, {13, 2}};
     for (int i = 0; i < 6; ++i) {
-        c.set(pts[i][0], pts[i][1], i % 2 ? kYellow2 : kOrange2);
-        c.set(pts[i][0], pts[i][1] + 1, kOrange1);
+        c.set(pts[i][0], pts[i][1], i % 2 ? kGold[2] : kOrange[2]);
+        c.set(pts[i][0], pts[i][1] + 1, kOrange[1]);
     }
     return c;
 }
@@ -727,4 +724,4 @@ Image decoTile(tiles::Theme theme, int which) {
     return img;
 }
 
-} // namespace art2
+} // namespace art

@@ -1,12 +1,11 @@
 // Tiles with a fixed meaning: pipes, ice, hazards, the still pictures of the animated tiles
 // (lava, water, waterfall, lamp), and the block icons of the preview rows. The last two are
 // cut from the game's own sprite sheets so that previews match what the game shows.
-#include "art/draw2.h"
-#include "art/palette2.h"
-#include "art/tiles.h"
+#include "art/draw.h"
 #include "art/sprites.h"
+#include "art/tiles.h"
 
-namespace art2 {
+namespace art {
 namespace {
 
 constexpr int N = kTileHalf;
@@ -19,13 +18,13 @@ using namespace tiles;
 Rgb pipeShade(int x, int w, bool lip) {
     const int a = lip ? 0 : 1, b = lip ? w - 1 : w - 2;
     if (x < a || x > b) return kMagenta;
-    if (x == a || x == b) return kGreen0;
+    if (x == a || x == b) return kGreenDeep;
     double t = double(x - a) / (b - a);
-    if (t < 0.08) return kGreen2;
-    if (t < 0.22) return kGreen4;
-    if (t < 0.55) return kGreen3;
-    if (t < 0.85) return kGreen2;
-    return kGreen1;
+    if (t < 0.08) return kGreen[1];
+    if (t < 0.22) return kGreen[3];
+    if (t < 0.55) return kGreen[2];
+    if (t < 0.85) return kGreen[1];
+    return kGreen[0];
 }
 
 // A vertical pipe piece two tiles wide: 'lipTop' rows of lip at the top (0 for a plain body).
@@ -35,8 +34,8 @@ Image verticalPipe(int lipRows) {
         bool lip = y < lipRows;
         for (int x = 0; x < 2 * N; ++x) {
             Rgb c = pipeShade(x, 2 * N, lip);
-            if (lip && (y == 0 || y == lipRows - 1) && c != kMagenta) c = kGreen0;
-            if (lip && y == 1 && c != kMagenta && c != kGreen0) c = kGreen4;
+            if (lip && (y == 0 || y == lipRows - 1) && c != kMagenta) c = kGreenDeep;
+            if (lip && y == 1 && c != kMagenta && c != kGreenDeep) c = kGreen[3];
             img.set(x, y, c);
         }
     }
@@ -51,16 +50,8 @@ Image transposed(const Image& src) {
     return out;
 }
 
-Image flippedV(const Image& src) {
-    Image out(src.width(), src.height());
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x)
-            out.set(x, src.height() - 1 - y, src.get(x, y));
-    return out;
-}
-
 Image pipeTile(int tile) {
-    const Image up = verticalPipe(7), body = verticalPipe(0), down = flippedV(up);
+    const Image up = verticalPipe(7), body = verticalPipe(0), down = flippedVertically(up);
     const Image left = transposed(up), hbody = transposed(body), right = left.mirrored();
     switch (tile) {
     case PIPE_UP_L:
@@ -101,14 +92,14 @@ Image spikesUp() {
         for (int y = 1; y < 11; ++y) {
             int half = 1 + (y * 3) / 10;
             for (int x = 4 - half; x < 4 + half; ++x)
-                img.set(x0 + x, y, x < 4 ? kGrey5 : kGrey3);
+                img.set(x0 + x, y, x < 4 ? kGreyPale : kGrey[2]);
         }
     }
     for (int y = 11; y < N; ++y)
         for (int x = 0; x < N; ++x)
-            img.set(x, y, y == 11 ? kGrey4 : (y == N - 1 ? kGrey1 : kGrey2));
+            img.set(x, y, y == 11 ? kGrey[3] : (y == N - 1 ? kGrey[0] : kGrey[1]));
     for (int x = 3; x < N; x += 8)
-        img.set(x, 13, kGrey1);
+        img.set(x, 13, kGrey[0]);
     Image out = outlined(img, kInk);
     for (int x = 0; x < N; ++x)
         out.set(x, N - 1, kInk);
@@ -124,13 +115,13 @@ Image saw() {
             double ang = std::atan2(dy, dx);
             double toothR = 6.2 + 1.4 * (std::fmod(ang + 3.14159, 0.7854) / 0.7854);
             if (r <= toothR) {
-                Rgb c = r > 5.2 ? (dx + dy < 0 ? kGrey5 : kGrey3) : (r > 2.3 ? kGrey2 : kRed2);
-                if (r <= 1.2) c = kRed1;
+                Rgb c = r > 5.2 ? (dx + dy < 0 ? kGreyPale : kGrey[2]) : (r > 2.3 ? kGrey[1] : kRed[1]);
+                if (r <= 1.2) c = kRed[0];
                 img.set(x, y, c);
             }
         }
-    img.set(5, 5, kGrey4);
-    img.set(6, 5, kGrey4);
+    img.set(5, 5, kGrey[3]);
+    img.set(6, 5, kGrey[3]);
     return outlined(img, kInk);
 }
 
@@ -140,8 +131,8 @@ Image hotRock() {
     for (int x = 0; x < N; ++x) {
         int h = 2 + ((x * 5 + 3) % 7 == 0 ? 2 : (x % 3 == 0 ? 1 : 0));
         for (int y = 0; y < h; ++y)
-            img.set(x, y, y == 0 ? kYellow2 : (y == 1 ? kOrange2 : kOrange1));
-        if (r.chance(30)) img.set(x, h, kRed2);
+            img.set(x, y, y == 0 ? kGold[2] : (y == 1 ? kOrange[2] : kOrange[1]));
+        if (r.chance(30)) img.set(x, h, kRed[1]);
     }
     return img;
 }
@@ -152,7 +143,7 @@ Image hotRock() {
 // 16-pixel size. The sheets are drawn doubled, so the reduction is exact: the tile set shows
 // the very picture the game animates or draws as a block.
 Image sheetFrame(const char* sheet, int x, int y) {
-    return art::blockSheet(sheet).crop(x, y, 32, 32).scaledDown(2);
+    return blockSheet(sheet).crop(x, y, 32, 32).scaledDown(2);
 }
 
 } // namespace
@@ -172,7 +163,7 @@ Image specialTile(int tile) {
     case SPIKES_UP:
         return spikesUp();
     case SPIKES_DOWN:
-        return flippedV(spikesUp());
+        return flippedVertically(spikesUp());
     case SAW:
         return saw();
     case HOT_ROCK:
@@ -214,7 +205,7 @@ Image blockIcon(int code, bool alternate) {
 }
 
 Image blockIconSmall(int code, bool alternate) {
-    return reduceHalf(blockIcon(code, alternate));
+    return halvedByMajority(blockIcon(code, alternate));
 }
 
-} // namespace art2
+} // namespace art

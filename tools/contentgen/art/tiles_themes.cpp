@@ -1,13 +1,12 @@
 // The ten terrain themes of the tile set (and the ice): palettes, fill textures, surface bands
 // and one-way floors. Textures are made on a 16x16 torus so that neighbouring tiles always
 // join; surface bands and floors are authored as text grids.
-#include "art/draw2.h"
-#include "art/palette2.h"
+#include "art/draw.h"
 #include "art/tiles.h"
 
 #include <climits>
 
-namespace art2 {
+namespace art {
 namespace {
 
 using Grid = std::vector<std::string>;
@@ -26,7 +25,7 @@ Grid speckle(uint32_t seed, int count) {
     Grid g = blank('a');
     Rng r(seed);
     for (int i = 0; i < count; ++i) {
-        int x = r.range(N), y = r.range(N);
+        int x = r.below(N), y = r.below(N);
         g[y][x] = 'c';
         g[y][wrap(x + 1)] = 'b';
         g[wrap(y + 1)][x] = 'b';
@@ -40,7 +39,7 @@ Grid cobble(uint32_t seed, int stones) {
     Rng r(seed);
     std::vector<std::pair<int, int>> sites;
     for (int i = 0; i < stones; ++i)
-        sites.push_back({r.range(N), r.range(N)});
+        sites.push_back({r.below(N), r.below(N)});
     auto dist = [](int ax, int ay, int bx, int by) {
         int dx = std::abs(ax - bx), dy = std::abs(ay - by);
         dx = std::min(dx, N - dx);
@@ -95,7 +94,7 @@ Grid bricks(int w, int h, uint32_t seed) {
     }
     // A few worn bricks.
     for (int i = 0; i < 3; ++i) {
-        int x = r.range(N), y = r.range(N);
+        int x = r.below(N), y = r.below(N);
         if (g[y][x] == 'a') g[y][x] = 'd';
     }
     return g;
@@ -114,11 +113,11 @@ Grid planks(int w, uint32_t seed) {
                 g[y][x] = 'c';
         }
     for (int p = 0; p < N / w; ++p) {
-        int x = p * w + 1 + r.range(w - 2);
-        int y0 = r.range(N), len = 3 + r.range(5);
+        int x = p * w + 1 + r.below(w - 2);
+        int y0 = r.below(N), len = 3 + r.below(5);
         for (int k = 0; k < len; ++k)
             g[wrap(y0 + k)][x] = 'd';
-        int joint = r.range(N);
+        int joint = r.below(N);
         for (int x2 = p * w; x2 < p * w + w - 1; ++x2)
             g[joint][x2] = 'b';
         g[wrap(joint + 2)][p * w + 1] = 'n';
@@ -152,9 +151,9 @@ Grid ripples(uint32_t seed, int count) {
     Grid g = blank('a');
     Rng r(seed);
     for (int i = 0; i < 10; ++i)
-        g[r.range(N)][r.range(N)] = r.chance(50) ? 'c' : 'b';
+        g[r.below(N)][r.below(N)] = r.chance(50) ? 'c' : 'b';
     for (int i = 0; i < count; ++i) {
-        int x = r.range(N), y = r.range(N), len = 5 + r.range(3);
+        int x = r.below(N), y = r.below(N), len = 5 + r.below(3);
         for (int k = 0; k < len; ++k) {
             g[wrap(y)][wrap(x + k)] = 'c';
             if (k > 0 && k < len - 1) g[wrap(y + 1)][wrap(x + k)] = 'b';
@@ -171,7 +170,7 @@ Grid pores(uint32_t seed, int count) {
             if (c == 'b') c = 'd';
     Rng r(seed * 7 + 1);
     for (int i = 0; i < count; ++i) {
-        int x = r.range(N), y = r.range(N);
+        int x = r.below(N), y = r.below(N);
         g[y][x] = 'b';
         g[y][wrap(x + 1)] = 'b';
         g[wrap(y + 1)][x] = 'c';
@@ -223,8 +222,9 @@ Grid puffs() {
 
 ThemeArt makeGrass() {
     ThemeArt t;
-    t.pal = {{'o', kBrown0}, {'h', kBrown3}, {'s', kBrown1}, {'a', kBrown2}, {'b', kBrown1}, {'c', kBrown3},
-             {'d', kBrown1}, {'G', kGreen3}, {'L', kGreen4}, {'g', kGreen2}, {'k', kGreen1}};
+    t.pal = {{'o', kBrownDeep}, {'h', kBrown[2]}, {'s', kBrown[0]}, {'a', kBrown[1]},
+             {'b', kBrown[0]},  {'c', kBrown[2]}, {'d', kBrown[0]}, {'G', kGreen[2]},
+             {'L', kGreen[3]},  {'g', kGreen[1]}, {'k', kGreen[0]}};
     t.fill = speckle(11, 7);
     // clang-format off
     t.top = {
@@ -252,17 +252,9 @@ ThemeArt makeGrass() {
 
 ThemeArt makeCave() {
     ThemeArt t;
-    t.pal = {{'o', kInk},
-             {'h', art::kVioletPale},
-             {'s', art::kViolet[0]},
-             {'a', art::kViolet[2]},
-             {'b', art::kViolet[0]},
-             {'c', art::kViolet[3]},
-             {'d', art::kViolet[1]},
-             {'T', art::kVioletMist},
-             {'t', art::kVioletPale},
-             {'m', kGreen1},
-             {'M', kGreen2}};
+    t.pal = {{'o', kInk},        {'h', kVioletPale}, {'s', kViolet[0]}, {'a', kViolet[2]},
+             {'b', kViolet[0]},  {'c', kViolet[3]},  {'d', kViolet[1]}, {'T', kVioletMist},
+             {'t', kVioletPale}, {'m', kGreen[0]},   {'M', kGreen[1]}};
     t.fill = cobble(23, 5);
     // clang-format off
     t.top = {
@@ -287,8 +279,8 @@ ThemeArt makeCave() {
 
 ThemeArt makeCastle() {
     ThemeArt t;
-    t.pal = {{'o', kInk},   {'h', kGrey4}, {'s', kGrey1}, {'a', kGrey2}, {'b', kGrey1},
-             {'c', kGrey3}, {'d', kGrey1}, {'T', kGrey5}, {'t', kGrey4}};
+    t.pal = {{'o', kInk},     {'h', kGrey[3]}, {'s', kGrey[0]},  {'a', kGrey[1]}, {'b', kGrey[0]},
+             {'c', kGrey[2]}, {'d', kGrey[0]}, {'T', kGreyPale}, {'t', kGrey[3]}};
     t.fill = bricks(8, 4, 31);
     // clang-format off
     t.top = {
@@ -314,8 +306,8 @@ ThemeArt makeCastle() {
 
 ThemeArt makeDesert() {
     ThemeArt t;
-    t.pal = {{'o', kBrown1}, {'h', kSand3}, {'s', kSand1}, {'a', kSand2}, {'b', kSand1},
-             {'c', kSand3},  {'d', kSand1}, {'T', kSand4}, {'t', kSand3}};
+    t.pal = {{'o', kBrown[0]}, {'h', kSand[2]}, {'s', kSand[0]}, {'a', kSand[1]}, {'b', kSand[0]},
+             {'c', kSand[2]},  {'d', kSand[0]}, {'T', kSand[3]}, {'t', kSand[2]}};
     t.fill = ripples(41, 3);
     // clang-format off
     t.top = {
@@ -340,9 +332,8 @@ ThemeArt makeDesert() {
 
 ThemeArt makeSnow() {
     ThemeArt t;
-    t.pal = {{'o', kBlue0},         {'h', art::kSteel[3]}, {'s', art::kSteel[0]}, {'a', art::kSteel[2]},
-             {'b', art::kSteel[0]}, {'c', art::kSteel[3]}, {'d', art::kSteel[1]}, {'W', kWhite},
-             {'w', kIce3},          {'i', kIce2}};
+    t.pal = {{'o', kBlueDeep}, {'h', kSteel[3]}, {'s', kSteel[0]}, {'a', kSteel[2]}, {'b', kSteel[0]},
+             {'c', kSteel[3]}, {'d', kSteel[1]}, {'W', kWhite},    {'w', kIce[3]},   {'i', kIce[2]}};
     t.fill = cobble(53, 4);
     // clang-format off
     t.top = {
@@ -369,8 +360,8 @@ ThemeArt makeSnow() {
 
 ThemeArt makeCloud() {
     ThemeArt t;
-    t.pal = {{'o', art::kIce[0]}, {'h', kWhite}, {'s', kSky3}, {'a', kIce3},
-             {'b', kSky3},        {'c', kWhite}, {'d', kIce2}, {'W', kWhite}};
+    t.pal = {{'o', kIce[0]}, {'h', kWhite}, {'s', kSky[2]}, {'a', kIce[3]},
+             {'b', kSky[2]}, {'c', kWhite}, {'d', kIce[2]}, {'W', kWhite}};
     t.fill = puffs();
     // clang-format off
     t.top = {
@@ -396,8 +387,8 @@ ThemeArt makeCloud() {
 
 ThemeArt makeMetal() {
     ThemeArt t;
-    t.pal = {{'o', kInk},   {'h', kGrey4}, {'s', kGrey1},   {'a', kGrey3}, {'b', kGrey2},
-             {'c', kGrey4}, {'d', kGrey2}, {'Y', kYellow2}, {'k', kInk},   {'T', kGrey5}};
+    t.pal = {{'o', kInk},     {'h', kGrey[3]}, {'s', kGrey[0]}, {'a', kGrey[2]}, {'b', kGrey[1]},
+             {'c', kGrey[3]}, {'d', kGrey[1]}, {'Y', kGold[2]}, {'k', kInk},     {'T', kGreyPale}};
     t.fill = plate();
     // clang-format off
     t.top = {
@@ -421,9 +412,9 @@ ThemeArt makeMetal() {
 
 ThemeArt makeGhost() {
     ThemeArt t;
-    t.pal = {{'o', kPurple0}, {'h', kPurple3}, {'s', kPurple1}, {'a', kPurple2},
-             {'b', kPurple1}, {'c', kPurple3}, {'d', kPurple1}, {'n', kGrey3},
-             {'G', kGhost3},  {'g', kGhost2},  {'k', kGhost1}};
+    t.pal = {{'o', kInk},       {'h', kPurple[2]}, {'s', kPurple[0]}, {'a', kPurple[1]},
+             {'b', kPurple[0]}, {'c', kPurple[2]}, {'d', kPurple[0]}, {'n', kGrey[2]},
+             {'G', kMint[3]},   {'g', kMint[1]},   {'k', kMint[0]}};
     t.fill = planks(4, 71);
     // clang-format off
     t.top = {
@@ -450,9 +441,9 @@ ThemeArt makeGhost() {
 
 ThemeArt makeReef() {
     ThemeArt t;
-    t.pal = {{'o', kRed0},          {'h', art::kRed[3]}, {'s', art::kCoral[1]}, {'a', art::kCoral[3]},
-             {'b', art::kCoral[0]}, {'c', art::kRed[3]}, {'d', art::kCoral[2]}, {'T', art::kSkin[3]},
-             {'t', art::kSkin[2]},  {'g', kGreen2},      {'k', kGreen1}};
+    t.pal = {{'o', kRedDeep},  {'h', kRed[3]},   {'s', kCoral[1]}, {'a', kCoral[3]},
+             {'b', kCoral[0]}, {'c', kRed[3]},   {'d', kCoral[2]}, {'T', kSkin[3]},
+             {'t', kSkin[2]},  {'g', kGreen[1]}, {'k', kGreen[0]}};
     t.fill = pores(83, 4);
     // clang-format off
     t.top = {
@@ -477,9 +468,9 @@ ThemeArt makeReef() {
 
 ThemeArt makeVolcano() {
     ThemeArt t;
-    t.pal = {{'o', kBlack},          {'h', art::kCinder[2]}, {'s', art::kCinder[0]}, {'a', art::kCinder[1]},
-             {'b', art::kCinder[0]}, {'c', art::kCinder[2]}, {'d', kBrown0},         {'r', kOrange1},
-             {'y', kOrange2},        {'T', art::kCinder[3]}, {'t', art::kCinder[2]}, {'R', kRed2}};
+    t.pal = {{'o', kBlack},     {'h', kCinder[2]}, {'s', kCinder[0]}, {'a', kCinder[1]},
+             {'b', kCinder[0]}, {'c', kCinder[2]}, {'d', kBrownDeep}, {'r', kOrange[1]},
+             {'y', kOrange[2]}, {'T', kCinder[3]}, {'t', kCinder[2]}, {'R', kRed[1]}};
     t.fill = glowingCracks(97);
     // clang-format off
     t.top = {
@@ -504,8 +495,8 @@ ThemeArt makeVolcano() {
 
 ThemeArt makeIce() {
     ThemeArt t;
-    t.pal = {{'o', kBlue1}, {'h', kIce3}, {'s', kIce1},  {'a', kIce2}, {'b', kIce1},
-             {'c', kIce3},  {'d', kIce1}, {'W', kWhite}, {'w', kIce3}};
+    t.pal = {{'o', kBlue[0]}, {'h', kIce[3]}, {'s', kIce[1]}, {'a', kIce[2]}, {'b', kIce[1]},
+             {'c', kIce[3]},  {'d', kIce[1]}, {'W', kWhite},  {'w', kIce[3]}};
     Grid g = blank('a');
     // Long diagonal glints on clear ice.
     for (int i = 0; i < N; ++i) {
@@ -545,4 +536,4 @@ const ThemeArt& iceArt() {
     return ice;
 }
 
-} // namespace art2
+} // namespace art

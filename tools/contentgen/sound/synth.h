@@ -48,5 +48,5 @@ std::vector<uint8_t> oggVorbis(const std::vector<float>& samples, int rate, floa
 
 } // namespace synth
 
-// music/: the music pack (audio.cpp calls it after the sound effects).
+// music/: the music pack (sound/effects.cpp calls it after the sound effects).
 void generateMusic(const Output& out);

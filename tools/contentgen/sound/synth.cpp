@@ -39,8 +39,11 @@ void put32(std::vector<uint8_t>& b, uint32_t v) {
     put16(b, v & 0xffff);
     put16(b, v >> 16);
 }
-void putTag(std::vector<uint8_t>& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+// Byte by byte: a range insert of the four characters trips GCC 12's -Wstringop-overflow
+// at -O3 (a false alarm about the vector's first allocation).
+void putTag(std::vector<uint8_t>& b, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 } // namespace
@@ -120,6 +123,7 @@ void normalize(std::vector<float>& samples, float peak) {
 std::vector<uint8_t> wav16(const std::vector<float>& samples, int rate) {
     std::vector<uint8_t> b;
     uint32_t data = static_cast<uint32_t>(samples.size() * 2);
+    b.reserve(44 + data);
     putTag(b, "RIFF");
     put32(b, 36 + data);
     putTag(b, "WAVE");

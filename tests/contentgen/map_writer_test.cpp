@@ -151,6 +151,7 @@ TEST(MapWriter, SpawnAreasFollowTheCellRules) {
     m.at(8, 7).type = TILE_SOLID_ON_TOP; // ledges are open cells and ground
     m.at(9, 14).type = TILE_FREE;        // nothing below row 3 but a throw block at row 3
     m.at(9, 3).block = BLOCK_THROW;
+    m.at(10, 6).noSpawn[1] = true; // no items here, players welcome
 
     auto players = calculateSpawnAreas(m, 0, false);
     auto items = calculateSpawnAreas(m, 1, false);
@@ -172,6 +173,7 @@ TEST(MapWriter, SpawnAreasFollowTheCellRules) {
         {9, 3, false, false},
         // below the throw block the walk wraps to the top, where a throw block is ground
         {9, 8, true, true},
+        {10, 6, true, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(covers(players, c.x, c.y), c.player) << "players at " << c.x << "," << c.y;
@@ -297,6 +299,30 @@ TEST(MapWriter, InvalidMapsAreRefusedAndLeaveNoFile) {
 TEST(MapWriter, TileSetFileHoldsEveryTileType) {
     MapBytes t(encodeTileSet());
     ASSERT_EQ(t.bytes.size(), 3840u);
-    for (int tile : {0, kFloor, tiles::SPIKES_UP, tiles::LAVA_1, tiles::ICE, tiles::WATER_0, 959})
-        EXPECT_EQ(t.intAt(4 * static_cast<size_t>(tile)), tiles::tileType(tile)) << tile;
+    const struct {
+        int tile, type;
+    } cases[] = {
+        {0, 1},   // grass, top-left edge: solid
+        {1, 1},   // grass surface
+        {11, 2},  // grass one-way ledge: solid on top
+        {16, 0},  // grass scenery: free
+        {20, 0},  // past the roles of a theme row
+        {292, 1}, // volcano fill, last theme row
+        {320, 1}, // pipe
+        {331, 1}, // last pipe piece
+        {332, 0}, // beside the pipes: unused
+        {353, 3}, // ice
+        {356, 5}, // spikes pointing up: death on top
+        {357, 6}, // spikes pointing down: death on bottom
+        {358, 4}, // saw: death
+        {359, 5}, // hot rock
+        {360, 0}, // beside the hazards: unused
+        {652, 0}, // water
+        {940, 4}, // lava, first frame
+        {942, 4}, // lava, last frame
+        {943, 0}, // beside the lava: unused
+        {959, 0}, // the last tile: unused
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(t.intAt(4 * static_cast<size_t>(c.tile)), c.type) << "tile " << c.tile;
 }

@@ -26,7 +26,7 @@ void generateMaps(const Output& out);     // maps/: tileset.tls, maps, boss maps
 void generateAudio(const Output& out);    // sfx/ and music/
 void generateText(const Output& out);     // tours/, filters/
 
-// The graphics, by area (graphics.cpp calls them in this order).
+// The graphics, by area (art/graphics.cpp calls them in this order).
 void generateSprites(const Output& out);     // game sprites of the game pack, map animations
 void generateSkins(const Output& out);       // player skins, mode skins, palette
 void generateTiles(const Output& out);       // tileset.png at 32, 16 and 8 pixels

@@ -6,8 +6,7 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--sheet") == 0)
-        return writeContactSheet(argv[2]) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--sheet") == 0) return writeContactSheet(argv[2]) ? 0 : 1;
     if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: hopbrawl-contentgen OUTDIR | --sheet FILE.png\n");
         return 2;

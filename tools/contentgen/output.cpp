@@ -11,7 +11,8 @@ void Output::mkdir(const std::string& relative) const {
     std::error_code ec;
     fs::create_directories(path(relative), ec);
     if (ec) {
-        std::fprintf(stderr, "contentgen: cannot create %s: %s\n", path(relative).c_str(), ec.message().c_str());
+        std::fprintf(stderr, "contentgen: cannot create %s: %s\n", path(relative).c_str(),
+                     ec.message().c_str());
         std::exit(1);
     }
 }

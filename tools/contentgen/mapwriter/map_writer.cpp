@@ -1,5 +1,6 @@
 #include "mapwriter/map_writer.h"
 
+#include "map/spawn_areas.h"
 #include "tile_catalog.h"
 
 #include <cstdio>
@@ -7,6 +8,9 @@
 #include <fstream>
 
 namespace mapwriter {
+
+static_assert(SPAWNGRID_WIDTH == kWidth && SPAWNGRID_HEIGHT == kHeight && SPAWNGRID_MAXAREAS == kMaxAreas,
+              "the spawn-area rule works on the map's grid");
 
 const TileTypeTable& defaultTileTypes() {
     static const TileTypeTable table = [] {
@@ -158,76 +162,16 @@ std::vector<WarpExit> calculateWarpExits(Map& map, int ids[kWidth][kHeight]) {
     return exits;
 }
 
-// Blocks that stay where they are: item boxes, flip, bounce, note and on/off switches.
-static bool isFixedBlock(int code) {
-    return code == 1 || code == 3 || code == 4 || code == 5 || (code >= 7 && code <= 10);
-}
-
-static bool hasBlock(const Cell& c) {
-    return c.block != kNoBlock;
-}
-
-// NOTE: the walk continues from the top row after the bottom (players fall through the
-// bottom into the top), where every block but breakable and donut blocks counts as ground.
-static bool groundTest(const Map& map, int x, int y, bool anyground) {
-    for (int yy = y; yy < kHeight; ++yy) {
-        const Cell& c = map.at(x, yy);
-        if (c.type == TILE_DEATH_ON_TOP || c.type == TILE_DEATH) return false;
-        if (c.type != TILE_FREE) return true;
-        if (hasBlock(c) && (anyground || isFixedBlock(c.block))) return true;
-    }
-    for (int yy = 0; yy < y; ++yy) {
-        const Cell& c = map.at(x, yy);
-        if (c.type == TILE_DEATH_ON_TOP || c.type == TILE_DEATH) return false;
-        if (c.type != TILE_FREE) return true;
-        if (hasBlock(c) && (anyground || (c.block != 0 && c.block != 2))) return true;
-    }
-    return false;
-}
-
 std::vector<SpawnArea> calculateSpawnAreas(const Map& map, int kind, bool anyground) {
-    bool open[kWidth][kHeight];
-    bool covered[kWidth][kHeight] = {};
+    SpawnGrid grid;
     for (int x = 0; x < kWidth; ++x)
         for (int y = 0; y < kHeight; ++y) {
             const Cell& c = map.at(x, y);
-            bool closed = y == 0 || y == 13 || y == 14 || c.noSpawn[kind] ||
-                          (c.type != TILE_FREE && c.type != TILE_SOLID_ON_TOP) || hasBlock(c);
-            if (!closed && kind == 0) {
-                int above = map.at(x, y - 1).type;
-                closed =
-                    above == TILE_DEATH_ON_BOTTOM || above == TILE_DEATH || !groundTest(map, x, y, anyground);
-            }
-            open[x][y] = !closed;
+            grid.cells[x][y] = SpawnCell{c.type, c.block, {c.noSpawn[0], c.noSpawn[1]}};
         }
-    auto free = [&](int x, int y) { return open[x][y] && !covered[x][y]; };
-
     std::vector<SpawnArea> areas;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            if (!free(x, y)) continue;
-            int cols = 1, rows = 1;
-            bool down = true, right = true;
-            while (down || right) {
-                if (down) {
-                    down = y + rows < kHeight;
-                    for (int i = 0; down && i < cols; ++i)
-                        down = free(x + i, y + rows);
-                    if (down) ++rows;
-                }
-                if (right) {
-                    right = x + cols < kWidth;
-                    for (int j = 0; right && j < rows; ++j)
-                        right = free(x + cols, y + j);
-                    if (right) ++cols;
-                }
-            }
-            if (static_cast<int>(areas.size()) < kMaxAreas)
-                areas.push_back({x, y, cols - 1, rows - 1, cols * rows});
-            for (int i = 0; i < cols; ++i)
-                for (int j = 0; j < rows; ++j)
-                    covered[x + i][y + j] = true;
-        }
+    for (const SpawnRect& r : SpawnAreasFromCells(grid, kind, anyground))
+        areas.push_back({r.left, r.top, r.width, r.height, r.size});
     return areas;
 }
 

@@ -1,0 +1,135 @@
+// The contact sheet: every generated picture on one page, for reviewing the art at a glance.
+// The graphics are generated into a temporary directory, read back from their files (so the
+// sheet shows exactly what was written), and laid out in rows on a grey checkerboard with
+// the transparent colour left out. Each picture is labelled with its path.
+#include "art/font.h"
+#include "art/palette.h"
+#include "contentgen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_BMP
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSheetWidth = 2048;
+constexpr int kPad = 12;
+constexpr int kChecker = 8;
+
+struct Loaded {
+    std::string name;
+    Image img;
+};
+
+bool loadImage(const fs::path& file, Image& out) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 3);
+    if (!data) return false;
+    out = Image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 3;
+            out.set(x, y, Rgb{p[0], p[1], p[2]});
+        }
+    stbi_image_free(data);
+    return true;
+}
+
+// Removes the temporary tree however the sheet ends.
+struct TempTree {
+    fs::path path;
+    ~TempTree() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+} // namespace
+
+bool writeContactSheet(const std::string& pngPath) {
+    TempTree tree;
+    std::string pattern = (fs::temp_directory_path() / "hopbrawl-sheet-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) {
+        std::fprintf(stderr, "contentgen: cannot create a temporary directory for the sheet\n");
+        return false;
+    }
+    tree.path = buf.data();
+    generateGraphics(Output(tree.path.string()));
+
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(tree.path)) {
+        std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".png" || ext == ".bmp")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+
+    std::vector<Loaded> images;
+    for (const auto& f : files) {
+        Loaded l;
+        l.name = fs::relative(f, tree.path).string();
+        if (!loadImage(f, l.img)) {
+            std::fprintf(stderr, "contentgen: cannot read %s for the sheet\n", l.name.c_str());
+            return false;
+        }
+        images.push_back(std::move(l));
+    }
+
+    // Shelf layout: pictures left to right, a new shelf when the next one does not fit.
+    const art::TextStyle labelStyle{art::kWhite, art::kGrey[3], art::kInk};
+    const int labelHeight = art::faceRows(art::Face::SMALL) * 2 + 4;
+    int width = kSheetWidth;
+    for (const auto& l : images)
+        width = std::max(
+            {width, l.img.width() + 2 * kPad, art::textWidth(art::Face::SMALL, l.name) * 2 + 2 * kPad});
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> places;
+    int x = kPad, y = kPad, shelf = 0;
+    for (const auto& l : images) {
+        int w = std::max(l.img.width(), art::textWidth(art::Face::SMALL, l.name) * 2);
+        int h = l.img.height() + labelHeight;
+        if (x + w + kPad > width && x > kPad) {
+            x = kPad;
+            y += shelf + kPad;
+            shelf = 0;
+        }
+        places.push_back({x, y});
+        x += w + kPad;
+        shelf = std::max(shelf, h);
+    }
+    const int height = y + shelf + kPad;
+
+    Image sheet(width, height);
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i)
+            sheet.set(i, j, ((i / kChecker + j / kChecker) & 1) ? Rgb{104, 104, 112} : Rgb{136, 136, 144});
+    for (size_t k = 0; k < images.size(); ++k) {
+        sheet.blit(images[k].img, places[k].x, places[k].y);
+        Image label = art::textImage(art::Face::SMALL, images[k].name, labelStyle).scaledUp(2);
+        sheet.blit(label, places[k].x, places[k].y + images[k].img.height() + 2);
+    }
+    if (!sheet.savePng(pngPath)) {
+        std::fprintf(stderr, "contentgen: cannot write %s\n", pngPath.c_str());
+        return false;
+    }
+    return true;
+}

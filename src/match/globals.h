@@ -5,7 +5,7 @@
 
 #include "effects/eyecandy.h"
 #include "map/map.h"
-#include "match/game_values.h"
+#include "core/game_values.h"
 #include "platform/gfx.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "match/startup.h"
 
-#include "match/game_values.h"
+#include "core/game_values.h"
 #include "match/globals.h"
 #include "match/mode_goals.h"
 #include "menu/options_file.h"

@@ -3,6 +3,7 @@
 #include "match/globals.h"
 #include "match/mode_goals.h"
 #include "platform/file_replace.h"
+#include "platform/input.h"
 #include "platform/sfx.h"
 
 #include <cstdio>

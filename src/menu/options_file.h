@@ -12,7 +12,7 @@
 // temporary file renamed into place), so an interrupted write never leaves half a file
 // behind.
 
-#include "match/game_values.h"
+#include "core/game_values.h"
 
 #include <cstddef>
 #include <cstdint>

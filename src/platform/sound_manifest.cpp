@@ -1,6 +1,6 @@
 #include "platform/sound_manifest.h"
 
-#include "match/game_values.h"
+#include "core/game_values.h"
 #include "match/globals.h"
 #include "platform/loaders.h"
 #include "platform/path.h"

@@ -2,7 +2,7 @@
 // and as the real executable in a child process where the program must end before
 // hopbrawl_main() (static construction) or where it must fail.
 
-#include "match/game_values.h"
+#include "core/game_values.h"
 #include "match/globals.h"
 #include "match/mode_goals.h"
 #include "match/startup.h"

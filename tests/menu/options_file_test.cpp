@@ -1,4 +1,4 @@
-#include "match/game_values.h"
+#include "core/game_values.h"
 #include "match/globals.h"
 #include "match/mode_goals.h"
 #include "menu/options_file.h"

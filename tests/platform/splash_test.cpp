@@ -1,6 +1,6 @@
 #include "platform/splash.h"
 
-#include "match/game_values.h"
+#include "core/game_values.h"
 #include "match/globals.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"

@@ -3,7 +3,7 @@
 // The one record of settings and shared state of the whole program. Every subsystem
 // reads and writes its fields directly; the single instance is game_values (globals.h).
 
-#include "platform/input.h"
+#include "core/input_types.h"
 
 #include <cstddef>
 #include <cstdint>

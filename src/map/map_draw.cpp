@@ -1,10 +1,11 @@
 // Map drawing: the back and front pictures rendered once per game, the front layer redrawn
 // over the players inside the draw areas, and the animated tiles as looping effects.
 
+#include "core/game_values.h"
 #include "effects/animation_effects.h"
 #include "map/map.h"
-#include "match/globals.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 
 namespace {
 

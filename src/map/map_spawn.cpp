@@ -1,9 +1,9 @@
 // Spawn areas: the free rectangles of cells where players (kind 0) and items and mode objects
 // (kind 1) may appear, and the rule by which map files make them from the cells.
 
+#include "core/game_values.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
-#include "match/globals.h"
 
 #include <cstdlib>
 #include <cstring>

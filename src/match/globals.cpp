@@ -12,8 +12,29 @@
 //   17    the menu
 //   18    the game values
 // followed by the plain globals, which have no constructor.
+//
+// Each global is declared, with a short comment, in the header of the module that owns it.
+// NOTE: this unit includes those headers from every layer, the one include that the layer
+// check lets point up.
 
-#include "match/globals.h"
+#include "core/game_values.h"
+#include "core/version.h"
+#include "effects/effect_layers.h"
+#include "effects/eyecandy.h"
+#include "map/map.h"
+#include "match/modes/gamemode.h"
+#include "match/modes/score.h"
+#include "platform/dirlist.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/manifests.h"
+#include "platform/maplist.h"
+#include "platform/musiclist.h"
+#include "platform/sfx.h"
+#include "platform/skinlist.h"
+#include "platform/skins.h"
+#include "platform/sound_manifest.h"
+#include "player/player.h"
 
 // ---- 1-9. Sprites and fonts (empty until the loaders fill them) --------------
 // 1. First sprites

@@ -1,7 +1,6 @@
 #include "platform/input.h"
 
 #include "core/game_values.h"
-#include "match/globals.h"
 
 const char* const GameInputNames[NUM_KEYS] = {"Left",  "Right",    "Jump",  "Down",
                                               "Turbo", "Use Item", "Pause", "Exit"};

@@ -60,3 +60,6 @@ extern const char* const Keynames[NUM_KEYNAMES];
 // Label of a keyboard or joystick code; "" for a code outside its table.
 const char* GetKeyName(int code);
 const char* GetJoyName(int code);
+
+extern SDL_Joystick** joysticks; // the joysticks opened at start-up
+extern int16_t joystickcount;    // how many

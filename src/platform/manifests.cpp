@@ -1,6 +1,7 @@
 #include "platform/manifests.h"
 
-#include "match/globals.h"
+#include "map/map.h"
+#include "platform/dirlist.h"
 #include "platform/gfx.h"
 #include "platform/loaders.h"
 #include "platform/path.h"

@@ -3,11 +3,11 @@
 // hopbrawl_main() (static construction) or where it must fail.
 
 #include "core/game_values.h"
-#include "match/globals.h"
 #include "match/mode_goals.h"
 #include "match/startup.h"
 #include "menu/options_file.h"
 #include "platform/clock.h"
+#include "platform/skins.h"
 #include "support/frame_clock.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,4 @@
 #include "core/game_values.h"
-#include "match/globals.h"
 #include "platform/input.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "platform/manifests.h"
 
-#include "match/globals.h"
+#include "map/map.h"
 #include "platform/bmp_fixture.h"
 #include "platform/gfx.h"
 #include "platform/palette.h"

@@ -3,7 +3,7 @@
 
 #include "core/game_values.h"
 #include "match/mode_goals.h"
-#include "menu/options_file.h"
+#include "match/options_file.h"
 
 #include <benchmark/benchmark.h>
 

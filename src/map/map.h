@@ -4,7 +4,7 @@
 // codes, warps and spawn flags, plus the map-wide spawn areas, warp exits and locks, draw
 // areas, moving platforms and the tile set. One instance, g_map.
 
-#include "effects/eyecandy.h"
+#include "platform/eyecandy.h"
 
 #include <SDL.h>
 

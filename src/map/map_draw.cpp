@@ -2,8 +2,8 @@
 // over the players inside the draw areas, and the animated tiles as looping effects.
 
 #include "core/game_values.h"
-#include "effects/animation_effects.h"
 #include "map/map.h"
+#include "platform/animation_effects.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
 

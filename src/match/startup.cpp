@@ -3,14 +3,14 @@
 #include "core/game_values.h"
 #include "match/mode_goals.h"
 #include "match/modes/gamemode.h"
-#include "menu/options_file.h"
+#include "match/options_file.h"
+#include "match/splash.h"
 #include "platform/dirlist.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/musiclist.h"
 #include "platform/palette.h"
 #include "platform/sfx.h"
-#include "platform/splash.h"
 #include "player/player.h"
 
 #include <SDL.h>

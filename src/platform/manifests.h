@@ -7,9 +7,10 @@
 //
 // A manifest stops at its first failing font or sprite: it waits for a key and answers
 // false; the rows before it hold their new images, the failed one is empty and the rows
-// after it keep what they held. The game manifest's mode skins and tile set load
-// regardless and never change its answer. No caller needs the answer: start-up and a
-// pack switch go on with whatever loaded.
+// after it keep what they held. The game manifest's mode skins load regardless and never
+// change its answer. No caller needs the answer: start-up and a pack switch go on with
+// whatever loaded. The game graphics end with the map's tile set, so their loader
+// (LoadGameGraphics) sits with the map: map/game_graphics.h.
 
 #include <cstdint>
 #include <string>
@@ -65,15 +66,13 @@ extern const char* const g_TileSetTypesPath;
 bool LoadStartGraphics(const std::string& pack);
 // The 24 sprites of the menu screens; the shade's alpha is set right after it loads.
 bool LoadMenuGraphics(const std::string& pack);
-// The game fonts, the mode skins of the four slots, the 122 game sprites and the tile set.
-// The per-slot skin arrays must exist (the splash creates them).
-bool LoadGameGraphics(const std::string& pack);
+// The game fonts, the mode skins of the four slots and the 122 game sprites: the game
+// graphics but the tile set. The per-slot skin arrays must exist (the splash creates them).
+bool LoadGameManifest(const std::string& pack);
 
-// The same from the current pack of menugraphicspacklist (start and menu graphics) or
-// gamegraphicspacklist (game graphics).
+// The same from the current pack of menugraphicspacklist.
 bool LoadStartGraphics();
 bool LoadMenuGraphics();
-bool LoadGameGraphics();
 
 // ---- The sprites and fonts of the manifests ---------------------------------------------
 // Empty until the manifests fill them; defined in match/globals.cpp in this order. The

@@ -4,8 +4,8 @@
 
 #include "core/game_values.h"
 #include "match/mode_goals.h"
+#include "match/options_file.h"
 #include "match/startup.h"
-#include "menu/options_file.h"
 #include "platform/clock.h"
 #include "platform/skins.h"
 #include "support/frame_clock.h"

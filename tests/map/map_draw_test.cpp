@@ -1,6 +1,6 @@
 #include "core/game_values.h"
-#include "effects/animation_effects.h"
 #include "map/map.h"
+#include "platform/animation_effects.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
 #include "support/pixels.h"

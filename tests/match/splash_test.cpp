@@ -1,4 +1,4 @@
-#include "platform/splash.h"
+#include "match/splash.h"
 
 #include "core/game_values.h"
 #include "effects/effect_layers.h"

@@ -1,4 +1,4 @@
-#include "platform/maplist.h"
+#include "map/maplist.h"
 
 #include "core/game_values.h"
 #include "core/version.h"

@@ -1,6 +1,6 @@
 #include "core/game_values.h"
 #include "match/mode_goals.h"
-#include "menu/options_file.h"
+#include "match/options_file.h"
 #include "platform/dirlist.h"
 #include "platform/input.h"
 #include "platform/musiclist.h"

@@ -1,4 +1,4 @@
-#include "menu/options_file.h"
+#include "match/options_file.h"
 
 #include "core/version.h"
 #include "match/mode_goals.h"

@@ -302,7 +302,8 @@ int32_t g_furtailFlag = 0;
 
 SDL_Joystick** joysticks = nullptr;
 int16_t joystickcount = 0;
-const int16_t g_iVersion[4] = {1, 7, 1, 0};
+const int16_t g_iVersion[4] = {HOPBRAWL_VERSION_MAJOR, HOPBRAWL_VERSION_MINOR, HOPBRAWL_VERSION_PATCH,
+                               HOPBRAWL_VERSION_TWEAK};
 
 // ---- Sound ---------------------------------------------------------------------------
 sfxSound* g_PlayingSoundChannels[16] = {};

@@ -1,7 +1,6 @@
 // Entry point of the benchmarks: headless SDL (dummy video and audio drivers) with the
 // 640x480 draw buffer open, as the game has it while it plays.
 
-#include "match/globals.h"
 #include "platform/gfx.h"
 
 #include <benchmark/benchmark.h>

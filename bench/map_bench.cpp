@@ -2,7 +2,7 @@
 // once), and summary reads of every map (what the map catalogue pays at start-up).
 
 #include "map/map.h"
-#include "match/globals.h"
+#include "platform/gfx.h"
 #include "quiet_stdout.h"
 
 #include <benchmark/benchmark.h>

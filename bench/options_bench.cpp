@@ -1,9 +1,9 @@
 // The options file: one write (through its temporary file) and one read with every check,
 // in a scratch directory that PWD names.
 
-#include "match/game_values.h"
+#include "core/game_values.h"
 #include "match/mode_goals.h"
-#include "menu/options_file.h"
+#include "match/options_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,12 @@
 //    logo is skipped and the splash ends on the frame after loading), then shutdown.
 // Run from the build directory, which holds the generated data/ tree and the game.
 
-#include "match/globals.h"
+#include "map/maplist.h"
 #include "match/startup.h"
 #include "platform/clock.h"
+#include "platform/dirlist.h"
+#include "platform/musiclist.h"
+#include "platform/skinlist.h"
 #include "quiet_stdout.h"
 
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 
 // The level: a 20x15 grid of 32-pixel cells with four tile layers, collision types, block
 // codes, warps and spawn flags, plus the map-wide spawn areas, warp exits and locks, draw
-// areas, moving platforms and the tile set. One instance, g_map (match/globals.h).
+// areas, moving platforms and the tile set. One instance, g_map.
 
-#include "effects/eyecandy.h"
+#include "platform/eyecandy.h"
 
 #include <SDL.h>
 
@@ -239,3 +239,11 @@ std::string MapBackgroundPath(const std::string& background_file, const std::str
 extern const int16_t g_iTileConversion[300];
 extern const char* const g_szBackgroundConversion[26];
 extern const int16_t g_iMusicCategoryConversion[26];
+
+extern CMap g_map; // the level being played or previewed, with the tile set
+
+// The map's background picture and its layers drawn once per map (predrawbackground,
+// predrawforeground), empty until a map is drawn.
+extern gfxSprite spr_background; // the map's background picture
+extern gfxSprite spr_backmap;    // the map's pre-rendered back layers
+extern gfxSprite spr_frontmap;   // the map's pre-rendered front layers

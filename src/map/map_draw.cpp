@@ -1,10 +1,11 @@
 // Map drawing: the back and front pictures rendered once per game, the front layer redrawn
 // over the players inside the draw areas, and the animated tiles as looping effects.
 
-#include "effects/animation_effects.h"
+#include "core/game_values.h"
 #include "map/map.h"
-#include "match/globals.h"
+#include "platform/animation_effects.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 
 namespace {
 

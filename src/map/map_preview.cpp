@@ -1,11 +1,12 @@
 // Map previews (16 pixels per cell, for the map field) and thumbnails (8 pixels per cell,
 // cached as BMP files for the map browser), drawn from a preview read of the map.
 
+#include "core/game_values.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
-#include "match/globals.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "platform/path.h"
 
 #include <SDL_image.h>

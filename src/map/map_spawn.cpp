@@ -2,10 +2,10 @@
 // (kind 1) may appear, made from the map's cells by the rule in map/spawn_areas.h, and the
 // choice of a spawn point among them.
 
+#include "core/game_values.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "map/spawn_areas.h"
-#include "match/globals.h"
 
 #include <cstdlib>
 

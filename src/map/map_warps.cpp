@@ -1,9 +1,10 @@
 // Warps: the choice of a pipe's exit, the locks that keep a used connection shut for a while,
 // and the map's per-frame update.
 
+#include "core/game_values.h"
 #include "map/map.h"
-#include "match/globals.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 
 #include <cstdlib>
 

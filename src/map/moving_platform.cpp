@@ -1,7 +1,7 @@
 #include "map/moving_platform.h"
 
 #include "map/map.h"
-#include "match/globals.h"
+#include "platform/gfx.h"
 
 #include <cmath>
 #include <cstdio>

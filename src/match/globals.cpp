@@ -12,8 +12,29 @@
 //   17    the menu
 //   18    the game values
 // followed by the plain globals, which have no constructor.
+//
+// Each global is declared, with a short comment, in the header of the module that owns it.
+// NOTE: this unit includes those headers from every layer, the one include that the layer
+// check lets point up.
 
-#include "match/globals.h"
+#include "core/game_values.h"
+#include "core/version.h"
+#include "effects/effect_layers.h"
+#include "map/map.h"
+#include "map/maplist.h"
+#include "match/modes/gamemode.h"
+#include "match/modes/score.h"
+#include "platform/dirlist.h"
+#include "platform/eyecandy.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/manifests.h"
+#include "platform/musiclist.h"
+#include "platform/sfx.h"
+#include "platform/skinlist.h"
+#include "platform/skins.h"
+#include "platform/sound_manifest.h"
+#include "player/player.h"
 
 // ---- 1-9. Sprites and fonts (empty until the loaders fill them) --------------
 // 1. First sprites
@@ -281,7 +302,8 @@ int32_t g_furtailFlag = 0;
 
 SDL_Joystick** joysticks = nullptr;
 int16_t joystickcount = 0;
-const int16_t g_iVersion[4] = {1, 7, 1, 0};
+const int16_t g_iVersion[4] = {HOPBRAWL_VERSION_MAJOR, HOPBRAWL_VERSION_MINOR, HOPBRAWL_VERSION_PATCH,
+                               HOPBRAWL_VERSION_TWEAK};
 
 // ---- Sound ---------------------------------------------------------------------------
 sfxSound* g_PlayingSoundChannels[16] = {};

@@ -10,7 +10,7 @@
 // options file reads and writes the array, and the modes take their goals from it once
 // they are created.
 
-#include "match/game_values.h" // NUM_GAMEMODES
+#include "core/game_values.h" // NUM_GAMEMODES
 
 #include <cstdint>
 

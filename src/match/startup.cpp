@@ -1,13 +1,18 @@
 #include "match/startup.h"
 
-#include "match/game_values.h"
-#include "match/globals.h"
+#include "core/game_values.h"
+#include "core/version.h"
 #include "match/mode_goals.h"
-#include "menu/options_file.h"
+#include "match/modes/gamemode.h"
+#include "match/options_file.h"
+#include "match/splash.h"
+#include "platform/dirlist.h"
 #include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/musiclist.h"
 #include "platform/palette.h"
 #include "platform/sfx.h"
-#include "platform/splash.h"
+#include "player/player.h"
 
 #include <SDL.h>
 
@@ -19,7 +24,6 @@
 namespace {
 
 const char kTitle[] = "Hopbrawl";
-const char kVersion[] = "1.7";
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
@@ -32,7 +36,7 @@ void printBanner() {
     char dashes[80];
     memset(dashes, '-', 79);
     dashes[79] = '\0';
-    printf("%s\n %s %s\n%s\n", dashes, kTitle, kVersion, dashes);
+    printf("%s\n %s %s\n%s\n", dashes, kTitle, g_szVersion, dashes);
 }
 
 // Every graphic and sound comes from a pack: without one nothing can be loaded. The
@@ -136,7 +140,7 @@ int hopbrawl_main() {
     openJoysticks();
 
     char caption[64];
-    snprintf(caption, sizeof(caption), "%s %s", kTitle, kVersion);
+    snprintf(caption, sizeof(caption), "%s %s", kTitle, g_szVersion);
     SDL_WM_SetCaption(caption, "rvk.ico");
     SDL_ShowCursor(SDL_DISABLE);
 

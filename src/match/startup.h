@@ -1,7 +1,7 @@
 #pragma once
 
 // The program from start to end: start-up, the loop on the run state, shutdown. All global
-// objects (match/globals.h) already exist when it starts and are destroyed after it ends.
+// objects (match/globals.cpp) already exist when it starts and are destroyed after it ends.
 
 // The whole program; main() only returns its answer. Answers the exit status: 0 after a
 // quit, also during loading; 1 when the program cannot run (a pack catalogue without

@@ -108,3 +108,12 @@ class SoundsList : public SimpleDirectoryList {
   public:
     SoundsList(); // the packs of "sfx/packs/"
 };
+
+// The catalogues of these kinds (defined in match/globals.cpp, in the catalogue order
+// with the map, skin and music catalogues).
+extern FiltersList filterslist;           // the map filter files of "filters/"
+extern AnnouncerList announcerlist;       // the announcer packs of "sfx/announcer/"
+extern GraphicsList menugraphicspacklist; // the graphics packs, as chosen for the menu
+extern GraphicsList gamegraphicspacklist; // the graphics packs, as chosen for the game
+extern SoundsList soundpacklist;          // the sound packs of "sfx/packs/"
+extern TourList tourlist;                 // the tour files of "tours/"

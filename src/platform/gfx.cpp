@@ -1,6 +1,5 @@
 #include "platform/gfx.h"
 
-#include "match/globals.h"
 #include "platform/palette.h"
 #include "platform/sfont.h"
 

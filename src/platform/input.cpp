@@ -1,7 +1,6 @@
 #include "platform/input.h"
 
-#include "match/game_values.h"
-#include "match/globals.h"
+#include "core/game_values.h"
 
 const char* const GameInputNames[NUM_KEYS] = {"Left",  "Right",    "Jump",  "Down",
                                               "Turbo", "Use Item", "Pause", "Exit"};
@@ -65,33 +64,6 @@ const char* const Keynames[NUM_KEYNAMES] = {
     /* 328 */ "Left Mouse Button", "Center Mouse Button", "Right Mouse Button", "Mouse Scroll Up", "Mouse Scroll Down", "Mouse Button 4", "Mouse Button 5", "Mouse Button 6",
     /* 336 */ "Mouse Button 7", "Mouse Button 8", "Mouse Button 9", "Mouse Button 10",
 };
-
-const int16_t controlkeys[2][NUM_KEYSETS][NUM_SLOTS][NUM_KEYS] = {
-    // keyboard
-    {
-        // game: Left, Right, Jump, Down, Turbo, Use Item, Pause, Exit
-        {{276, 275, 273, 274, 305, 303, 13, 27},
-         {97, 100, 119, 115, 101, 113, 0, 0},
-         {103, 106, 121, 104, 117, 116, 0, 0},
-         {108, 39, 112, 59, 91, 111, 0, 0}},
-        // menu: Up, Down, Left, Right, Select, Cancel, Random, Fast Map
-        {{273, 274, 276, 275, 13, 27, 32, 304},
-         {119, 115, 97, 100, 101, 113, 0, 0},
-         {121, 104, 103, 106, 117, 116, 0, 0},
-         {112, 59, 108, 39, 91, 111, 0, 0}},
-    },
-    // joystick
-    {
-        {{2, 3, 12, 1, 13, 14, 15, 16},
-         {2, 3, 12, 1, 13, 14, 15, 16},
-         {2, 3, 12, 1, 13, 14, 15, 16},
-         {2, 3, 12, 1, 13, 14, 15, 16}},
-        {{0, 1, 2, 3, 12, 13, 14, 15},
-         {0, 1, 2, 3, 12, 13, 14, 15},
-         {0, 1, 2, 3, 12, 13, 14, 15},
-         {0, 1, 2, 3, 12, 13, 14, 15}},
-    },
-};
 // clang-format on
 
 const char* GetKeyName(int code) {
@@ -101,8 +73,6 @@ const char* GetKeyName(int code) {
 const char* GetJoyName(int code) {
     return code >= 0 && code < NUM_JOYNAMES ? Joynames[code] : "";
 }
-
-CPlayerInput::CPlayerInput() : inputcontrols{}, outputcontrols{}, lastkey(0), mouseused(false) {}
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "platform/loaders.h"
 
-#include "match/globals.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/handheld.h"
+#include "platform/manifests.h"
 #include "platform/sfx.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "platform/manifests.h"
 
-#include "match/globals.h"
+#include "platform/dirlist.h"
 #include "platform/gfx.h"
 #include "platform/loaders.h"
 #include "platform/path.h"
@@ -258,7 +258,7 @@ bool LoadMenuGraphics(const std::string& pack) {
     });
 }
 
-bool LoadGameGraphics(const std::string& pack) {
+bool LoadGameManifest(const std::string& pack) {
     if (!loadFonts(g_GameFonts, pack)) return false;
 
     // The mode skins of slot k come in scheme k, whatever colour its player chose.
@@ -280,13 +280,7 @@ bool LoadGameGraphics(const std::string& pack) {
         batchStart = i + 1;
         ++nextBatch;
     });
-    if (!loaded) return false;
-
-    std::string images[3];
-    for (int i = 0; i < 3; ++i)
-        images[i] = convertPath(g_TileSetImages[i], pack);
-    g_map.loadTileSet(convertPath(g_TileSetTypesPath), images);
-    return true;
+    return loaded;
 }
 
 bool LoadStartGraphics() {
@@ -295,8 +289,4 @@ bool LoadStartGraphics() {
 
 bool LoadMenuGraphics() {
     return LoadMenuGraphics(menugraphicspacklist.current_name());
-}
-
-bool LoadGameGraphics() {
-    return LoadGameGraphics(gamegraphicspacklist.current_name());
 }

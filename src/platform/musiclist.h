@@ -102,3 +102,5 @@ class MusicList {
     std::vector<std::unique_ptr<MusicEntry>> packs;
     int current;
 };
+
+extern MusicList musiclist; // the music packs of "music/"

@@ -1,6 +1,6 @@
 #include "platform/palette.h"
 
-#include "match/globals.h"
+#include "platform/dirlist.h"
 #include "platform/path.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "platform/sfont.h"
 
-#include "match/globals.h"
+#include "platform/gfx.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/sfx.h"
 
-#include "match/globals.h"
 #include "platform/clock.h"
+#include "platform/sound_manifest.h"
 
 #include <cstdio>
 

@@ -105,3 +105,10 @@ class sfxMusic {
     bool paused;
     bool loaded;
 };
+
+// ---- The sound globals (defined in match/globals.cpp) ----------------------------------
+// Music slots: 0 game track, 1 results jingle (also a beaten boss), 2 menu music,
+// 3 tournament menu music, 4 tournament end music.
+extern sfxMusic backgroundmusic[5];
+extern sfxSound* g_PlayingSoundChannels[16]; // per mixer channel the sound playing on it, null when free
+extern bool fResumeMusic;                    // the resume flag of the last music start

@@ -29,3 +29,5 @@ class SkinList {
     // Ascending display names; equal names keep the order the directory yielded them.
     std::vector<SkinListNode*> skins;
 };
+
+extern SkinList skinlist; // the player skins of "gfx/skins/"

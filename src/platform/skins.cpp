@@ -1,9 +1,9 @@
 #include "platform/skins.h"
 
-#include "match/globals.h"
 #include "platform/gfx.h"
 #include "platform/loaders.h"
 #include "platform/palette.h"
+#include "platform/skinlist.h"
 
 #include <SDL_image.h>
 

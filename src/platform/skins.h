@@ -52,3 +52,9 @@ bool LoadFullSkin(gfxSprite** sprites, int16_t skin, int16_t colour);
 // The menu frames of catalogue entry `skin` into the slot's player skin (spr_player);
 // false, loading nothing, when the catalogue has no such entry.
 bool LoadMenuSkin(int16_t playerID, int16_t skin, int16_t colour);
+
+// Per colour the SKIN_FRAMES sprites of the player's skin, the chicken-mode skin and the
+// Fusebud skin; the splash creates the arrays and start-up deletes them at shutdown.
+extern gfxSprite** spr_player[4];
+extern gfxSprite** spr_pluvet[4];
+extern gfxSprite** spr_fusebud[4];

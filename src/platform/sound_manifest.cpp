@@ -1,7 +1,7 @@
 #include "platform/sound_manifest.h"
 
-#include "match/game_values.h"
-#include "match/globals.h"
+#include "core/game_values.h"
+#include "platform/dirlist.h"
 #include "platform/loaders.h"
 #include "platform/path.h"
 #include "platform/sfx.h"

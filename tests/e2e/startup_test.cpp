@@ -2,12 +2,12 @@
 // and as the real executable in a child process where the program must end before
 // hopbrawl_main() (static construction) or where it must fail.
 
-#include "match/game_values.h"
-#include "match/globals.h"
+#include "core/game_values.h"
 #include "match/mode_goals.h"
+#include "match/options_file.h"
 #include "match/startup.h"
-#include "menu/options_file.h"
 #include "platform/clock.h"
+#include "platform/skins.h"
 #include "support/frame_clock.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,5 @@
-#include "effects/animation_effects.h"
 #include "effects/text_effects.h"
-#include "match/globals.h"
+#include "platform/animation_effects.h"
 #include "platform/gfx.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,8 @@
-#include "effects/animation_effects.h"
+#include "core/game_values.h"
 #include "map/map.h"
-#include "match/globals.h"
+#include "platform/animation_effects.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
 // Previews and thumbnails drawn from maps that the content generator's writer makes, read
 // back at preview depth, onto real surfaces.
 
+#include "core/game_values.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "mapwriter/map_writer.h"
-#include "match/globals.h"
 #include "platform/dirlist.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "platform/path.h"
 #include "support/manual_clock.h"
 #include "support/pixels.h"

@@ -1,6 +1,6 @@
+#include "core/game_values.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
-#include "match/globals.h"
 
 #include <gtest/gtest.h>
 

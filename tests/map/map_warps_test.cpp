@@ -1,6 +1,7 @@
+#include "core/game_values.h"
 #include "map/map.h"
-#include "match/globals.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "map/map.h"
 #include "map/map_fixture.h"
-#include "match/globals.h"
 #include "platform/gfx.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"

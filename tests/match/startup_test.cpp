@@ -1,5 +1,4 @@
-#include "match/game_values.h"
-#include "match/globals.h"
+#include "core/game_values.h"
 #include "match/startup.h"
 #include "platform/gfx.h"
 

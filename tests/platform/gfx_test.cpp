@@ -1,6 +1,5 @@
 #include "platform/gfx.h"
 
-#include "match/globals.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #include "platform/loaders.h"
 
-#include "match/globals.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "platform/sfx.h"
 #include "support/manual_clock.h"
 #include "support/pixels.h"

@@ -1,6 +1,8 @@
 #include "platform/manifests.h"
 
-#include "match/globals.h"
+#include "map/game_graphics.h"
+#include "map/map.h"
+#include "match/splash.h"
 #include "platform/bmp_fixture.h"
 #include "platform/gfx.h"
 #include "platform/palette.h"
@@ -8,7 +10,6 @@
 #include "platform/sfont.h"
 #include "platform/skins.h"
 #include "platform/sound_manifest.h"
-#include "platform/splash.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,5 @@
 #include "platform/sfont.h"
 
-#include "match/globals.h"
 #include "platform/gfx.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"

@@ -1,5 +1,5 @@
-#include "match/globals.h"
 #include "platform/sfx.h"
+#include "platform/sound_manifest.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 #include "wav_fixture.h"

@@ -1,9 +1,9 @@
 #include "platform/skins.h"
 
-#include "match/globals.h"
 #include "platform/bmp_fixture.h"
 #include "platform/gfx.h"
 #include "platform/palette.h"
+#include "platform/skinlist.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
-#include "match/game_values.h"
-#include "match/globals.h"
+#include "core/game_values.h"
+#include "platform/dirlist.h"
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
 #include "support/manual_clock.h"

@@ -1,4 +1,4 @@
-#include "effects/eyecandy.h"
+#include "platform/eyecandy.h"
 
 #include <gtest/gtest.h>
 

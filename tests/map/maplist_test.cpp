@@ -1,8 +1,8 @@
-#include "platform/maplist.h"
+#include "map/maplist.h"
 
-#include "catalog_fixture.h"
+#include "core/game_values.h"
 #include "mapwriter/map_writer.h"
-#include "match/globals.h"
+#include "platform/catalog_fixture.h"
 #include "platform/dirlist.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "match/game_values.h"
+#include "core/game_values.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "effects/animation_effects.h"
+#include "platform/animation_effects.h"
 
 #include "platform/gfx.h"
 

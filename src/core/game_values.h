@@ -1,9 +1,9 @@
 #pragma once
 
 // The one record of settings and shared state of the whole program. Every subsystem
-// reads and writes its fields directly; the single instance is game_values (globals.h).
+// reads and writes its fields directly; the single instance is game_values.
 
-#include "platform/input.h"
+#include "core/input_types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -300,3 +300,5 @@ void SetGameValuesDefaults(gv& values);
 
 // Defaults of the per-mode settings; the spare bytes are cleared.
 void SetModeSettingsDefaults(GameModeSettings& settings);
+
+extern gv game_values; // settings and shared state, the last global object constructed

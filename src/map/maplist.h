@@ -117,3 +117,6 @@ class MapList {
 
     const SimpleFileList& filterfiles;
 };
+
+// Built after filterslist: every map entry carries one flag per filter file.
+extern MapList maplist; // the maps of "maps/", in name order

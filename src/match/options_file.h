@@ -11,8 +11,11 @@
 // leaves that setting at its default. The writer replaces the file in one step (a
 // temporary file renamed into place), so an interrupted write never leaves half a file
 // behind.
+//
+// NOTE: the file is the menu's, but start-up reads it and the menu stands above the match,
+// so the codec sits here where both can reach it.
 
-#include "match/game_values.h"
+#include "core/game_values.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,8 @@
-#include "platform/maplist.h"
+#include "map/maplist.h"
 
+#include "core/game_values.h"
+#include "core/version.h"
 #include "map/map.h"
-#include "match/globals.h"
 #include "platform/dirlist.h"
 #include "platform/file_replace.h"
 #include "platform/path.h"

@@ -1,7 +1,9 @@
-#include "match/game_values.h"
-#include "match/globals.h"
+#include "core/game_values.h"
 #include "match/mode_goals.h"
-#include "menu/options_file.h"
+#include "match/options_file.h"
+#include "platform/dirlist.h"
+#include "platform/input.h"
+#include "platform/musiclist.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,13 @@
-#include "menu/options_file.h"
+#include "match/options_file.h"
 
-#include "match/globals.h"
+#include "core/version.h"
 #include "match/mode_goals.h"
+#include "platform/dirlist.h"
 #include "platform/file_replace.h"
+#include "platform/input.h"
+#include "platform/musiclist.h"
 #include "platform/sfx.h"
+#include "platform/skinlist.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/eyecandy.h"
+#include "platform/eyecandy.h"
 
 #include <cstdint>
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// NOTE: the effect base sits with the platform, below the map, because the map keeps its
+// animated tiles as effects; the effects that need the map or the players, and the effect
+// layers, stand above the map in effects/.
+
 #include <cstdint>
 
 // Base of every visual effect: something that is only shown, never collides and never

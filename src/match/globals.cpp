@@ -184,10 +184,19 @@ CEyecandyContainer eyecandyback;
 CEyecandyContainer eyecandyfront;
 
 // ---- 12. Object containers ---------------------------------------------------
-
+CObjectContainer objectblocks;
+CObjectContainer objectcollisionitems;
+CObjectContainer objectsfront;
+CObjectContainer objectsplayer;
 
 // ---- 13. Kill-streak award texts ---------------------------------------------
-
+STextAward awards[9] = {
+    STextAward("Double Kill", &game_font_small),       STextAward("Triple Kill", &game_font_small),
+    STextAward("Killing Spree", &game_font_small),     STextAward("Killing Spree x 2", &game_font_small),
+    STextAward("Killing Spree x 3", &game_font_small), STextAward("Dominating", &game_font_large),
+    STextAward("Dominating x 2", &game_font_large),    STextAward("Dominating x 3", &game_font_large),
+    STextAward("Unstoppable!", &game_font_large),
+};
 
 // ---- 14. Sounds --------------------------------------------------------------
 sfxSound sfx_announcer[12];

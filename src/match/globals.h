@@ -6,15 +6,15 @@
 #include "effects/eyecandy.h"
 #include "map/map.h"
 #include "match/game_values.h"
+#include "match/modes/gamemode.h"
+#include "match/modes/score.h"
+#include "objects/object.h"
 #include "platform/gfx.h"
+#include "player/player.h"
 
 #include <SDL.h>
 
 #include <cstdint>
-
-class CGameMode;
-class CPlayer;
-class CScore;
 
 // ---- 1-9. Sprites and fonts (empty until the loaders fill them) --------------
 // 1. First sprites
@@ -185,10 +185,10 @@ extern CEyecandyContainer eyecandyback;  // effects drawn behind the players
 extern CEyecandyContainer eyecandyfront; // effects drawn over the scene
 
 // ---- 12. Object containers ---------------------------------------------------
-
+// objectblocks, objectcollisionitems, objectsfront, objectsplayer (objects/object.h)
 
 // ---- 13. Kill-streak award texts ---------------------------------------------
-
+// awards (player/player.h)
 
 // ---- 14. Sounds --------------------------------------------------------------
 #include "platform/sfx.h"
@@ -278,21 +278,12 @@ extern int16_t x_shake;          // screen-shake offsets added to every blit
 extern int16_t y_shake;
 
 // ---- Players, teams and modes ----------------------------------------------------------
+// The player, score and mode globals are declared in player/player.h, match/modes/score.h
+// and match/modes/gamemode.h.
 extern gfxSprite** spr_player[4];           // per colour the 10 skin frames (made by the splash loader)
 extern gfxSprite** spr_pluvet[4];           // per colour the chicken-mode skin frames
 extern gfxSprite** spr_fusebud[4];          // per colour the Fusebud skin frames
-extern CPlayer* list_players[4];            // the players of the running match, in list order
-extern int16_t list_players_cnt;            // how many of list_players are set
-extern CScore* score[4];                    // the four team score records
-extern int16_t score_cnt;                   // teams in the match
-extern int16_t respawn[4];                  // per slot the respawn steps left
-extern int16_t projectiles[4];              // per slot the player's live projectiles
-extern CGameMode* gamemodes[NUM_GAMEMODES]; // the game modes in mode list order
-extern CGameMode* bossgamemode;             // the boss mode
-extern int16_t currentgamemode;             // mode list index chosen in the menu
-extern int16_t g_iWinningPlayer;            // team with the best score this frame, -1 on a tie
 extern int32_t g_iNextNetworkID;            // id of the next object created
-extern int32_t g_furtailFlag;               // Furtail suits owed to powerup blocks
 
 // ---- Devices and version ---------------------------------------------------------------
 extern SDL_Joystick** joysticks;    // the joysticks opened at start-up

@@ -22,8 +22,9 @@
 #include "effects/effect_layers.h"
 #include "map/map.h"
 #include "map/maplist.h"
-#include "match/modes/gamemode.h"
-#include "match/modes/score.h"
+#include "core/gamemode.h"
+#include "core/score.h"
+#include "objects/object.h"
 #include "platform/dirlist.h"
 #include "platform/eyecandy.h"
 #include "platform/gfx.h"
@@ -205,10 +206,19 @@ CEyecandyContainer eyecandyback;
 CEyecandyContainer eyecandyfront;
 
 // ---- 12. Object containers ---------------------------------------------------
-
+CObjectContainer objectblocks;
+CObjectContainer objectcollisionitems;
+CObjectContainer objectsfront;
+CObjectContainer objectsplayer;
 
 // ---- 13. Kill-streak award texts ---------------------------------------------
-
+STextAward awards[9] = {
+    STextAward("Double Kill", &game_font_small),       STextAward("Triple Kill", &game_font_small),
+    STextAward("Killing Spree", &game_font_small),     STextAward("Killing Spree x 2", &game_font_small),
+    STextAward("Killing Spree x 3", &game_font_small), STextAward("Dominating", &game_font_large),
+    STextAward("Dominating x 2", &game_font_large),    STextAward("Dominating x 3", &game_font_large),
+    STextAward("Unstoppable!", &game_font_large),
+};
 
 // ---- 14. Sounds --------------------------------------------------------------
 sfxSound sfx_announcer[12];

@@ -3,7 +3,7 @@
 #include "core/game_values.h"
 #include "core/version.h"
 #include "match/mode_goals.h"
-#include "match/modes/gamemode.h"
+#include "core/gamemode.h"
 #include "match/options_file.h"
 #include "match/splash.h"
 #include "platform/dirlist.h"

@@ -40,60 +40,7 @@ bool CPlayer::bouncejump() {
     return false;
 }
 
-void CPlayer::collision_detection_map() {}
-void CPlayer::flipsidesifneeded() {}
-bool CPlayer::collision_detection_checktop() {
-    return false;
-}
-bool CPlayer::collision_detection_checkleft() {
-    return false;
-}
-bool CPlayer::collision_detection_checkright() {
-    return false;
-}
-void CPlayer::collision_detection_checksides() {}
-
 void CPlayer::enterwarp(Warp*) {}
 void CPlayer::increasewarpcounter(int16_t) {}
 void CPlayer::decreasewarpcounter() {}
 void CPlayer::chooseWarpExit() {}
-
-bool CPlayer::isstomping(CPlayer&) {
-    return false;
-}
-
-void CPlayer::die(int16_t, bool) {}
-void CPlayer::KillPlayerMapHazard() {}
-void CPlayer::DeathAwards() {}
-void CPlayer::AddKillsInRowInAirAward() {}
-void CPlayer::addrocketawards() {}
-void CPlayer::addswirlingawards() {}
-void CPlayer::explodeawards() {}
-
-void CPlayer::SetPowerup(int16_t) {}
-void CPlayer::DecreaseProjectileLimit() {}
-bool CPlayer::AcceptItem(MO_CarriedObject*) {
-    return false;
-}
-void CPlayer::makeinvincible() {}
-void CPlayer::turnslowdownon(bool) {}
-
-void CPlayer::SetSprite() {}
-void CPlayer::draw() {}
-void CPlayer::DrawCape() {}
-void CPlayer::drawarrows() {}
-void CPlayer::updateswap() {}
-void CPlayer::drawswap() {}
-void CPlayer::spawnText(const char*) {}
-bool CPlayer::IsPlayerFacingRight() {
-    return true;
-}
-
-void collisionhandler_p2p(CPlayer&, CPlayer&) {}
-void _collisionhandler_p2p_pushback(CPlayer&, CPlayer&) {}
-bool collisionhandler_p2o(CPlayer&, CObject&) {
-    return false;
-}
-
-void PlayerKilledPlayer(CPlayer&, CPlayer&, int16_t, killstyle) {}
-void AddAwardKill(CPlayer*, CPlayer*, killstyle) {}

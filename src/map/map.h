@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+class CPlayer;
 class IO_Block;
+class IO_MovingObject;
 class gfxSprite;
 class MovingPlatform;
 struct MapFile;
@@ -163,6 +165,10 @@ class CMap {
     void drawPlatforms();
     void drawPlatforms(int16_t xoffset, int16_t yoffset);
     void resetPlatforms();
+    // Every platform against the player, in index order, until the player is no longer ready;
+    // every platform against the object. Defined with the platform collisions.
+    void movingPlatformCollision(CPlayer* player);
+    void movingPlatformCollision(IO_MovingObject* object);
 
     // ---- Fields, in the record's order ----
     char background_file[128];

@@ -8,6 +8,10 @@
 #include <cstdint>
 
 // Velocity in pixels per update; the two points are the platform's centre at each end.
+class CPlayer;
+class IO_MovingObject;
+enum TileType : int32_t; // map/map.h
+
 class MovingPlatformPath {
   public:
     MovingPlatformPath(float vel, float startX, float startY, float endX, float endY);
@@ -47,8 +51,17 @@ class MovingPlatform {
     void CalculateNoSpawnZone(float lookahead);
     bool IsInNoSpawnZone(int16_t x, int16_t y, int16_t w, int16_t h) const;
 
-    // NOTE: the collisions with players and objects (collide, coldec_player, coldec_object,
-    // gettiletypes) join this class with the player and object code.
+    // The collisions with players and moving objects. NOTE: they move players and objects, so
+    // they are defined with the object physics (objects/platform_collision.cpp), above the map.
+    // Resolves the mover against this platform: pushed out sideways, landing and riding,
+    // bumping its head, killed by deadly tiles or crushed.
+    void collide(CPlayer* player);
+    void collide(IO_MovingObject* object);
+    // The mover's box at its nextfy overlaps the platform.
+    bool coldec_player(CPlayer* player);
+    bool coldec_object(IO_MovingObject* object);
+    // The types of the platform cells under the player's left and right foot.
+    void gettiletypes(CPlayer* player, TileType* lefttile, TileType* righttile);
 
     int16_t** tiles;
     int16_t x_px, y_px; // centre, truncated toward zero

@@ -1,7 +1,18 @@
 #include "objects/object.h"
 
-#include "platform/sound_manifest.h"
+#include "core/game_values.h"
+#include "core/match_services.h"
+#include "effects/effect_layers.h"
+#include "effects/effects.h"
+#include "map/map.h"
+#include "map/moving_platform.h"
+#include "objects/blocks/block.h"
+#include "objects/projectiles/projectiles.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
+#include "platform/sfx.h"
+#include "platform/sound_manifest.h"
+#include "player/player.h"
 
 #include <cmath>
 #include <cstdio>
@@ -185,9 +196,24 @@ IO_MovingObject::IO_MovingObject(gfxSprite* nspr, int16_t x, int16_t y, int16_t 
     oldfy = fy - frameheight;
 }
 
-void IO_MovingObject::draw() {}
+void IO_MovingObject::draw() {
+    sprite->draw(static_cast<int16_t>(ix - collisionoffsetx), static_cast<int16_t>(iy - collisionoffsety),
+                 drawframe, animationoffsety, framewidth, frameheight);
+}
 
-void IO_MovingObject::update() {}
+void IO_MovingObject::update() {
+    oldfx = fx;
+    oldfy = fy;
+    collision_detection_map();
+    animate();
+}
+
+void IO_MovingObject::animate() {
+    if (++animationtimer != animationspeed) return;
+    animationtimer = 0;
+    drawframe = static_cast<int16_t>(drawframe + framewidth);
+    if (drawframe >= animationwidth) drawframe = animationoffsetx;
+}
 
 bool IO_MovingObject::collide(CPlayer*) {
     dead = true;
@@ -206,15 +232,382 @@ float IO_MovingObject::BottomBounce() {
     return bounce;
 }
 
-void IO_MovingObject::collision_detection_map() {}
+void IO_MovingObject::KilledByMap() {}
 
-void IO_MovingObject::flipsidesifneeded() {}
+namespace {
 
-bool IO_MovingObject::collision_detection_checksides() {
+constexpr float kGravity = 0.4f;
+constexpr float kSideThreshold = 0.01f;
+constexpr float kRestGap = 0.2f; // objects rest this far off a surface they touched
+
+// Map cells from pixel values: truncation toward zero, then a whole cell of 32.
+int16_t cellOf(float pixel) {
+    return static_cast<int16_t>(static_cast<int>(pixel) / 32);
+}
+
+// The column of a right edge; an edge at or beyond the right border is looked up one
+// screen width further left.
+int16_t wrappedColumnOf(int edge) {
+    if (edge >= 640) edge -= 640;
+    return static_cast<int16_t>(edge / 32);
+}
+
+bool isSolidBlock(IO_Block* block) {
+    return block && !block->isTransparent();
+}
+
+// Every deadly type stops objects like a wall; none kills them.
+bool isSideSolid(TileType type) {
+    return (type & 5) != 0;
+}
+
+} // namespace
+
+void IO_MovingObject::collision_detection_map() {
+    putback = false;
+
+    // 1. Horizontal step.
+    xf(fx + velx);
+    flipsidesifneeded();
+
+    // 2.
+    nextfy = fy + vely;
+    float carryx = 0.0f;
+    float carryy = 0.0f;
+    const float startfy = fy;
+
+    // 3. Riding a platform. NOTE: an object on ice is not carried sideways.
+    if (platform) {
+        if (!onice) {
+            carryx = platform->vel_x;
+            xf(fx + carryx);
+            flipsidesifneeded();
+        }
+        carryy = platform->vel_y;
+        if (platform->old_vel_y < 0.0f) fy += platform->old_vel_y;
+        nextfy += platform->old_vel_y;
+    }
+
+    // 4. The platforms come before the map.
+    platformhitx = -1;
+    platformhity = -1;
+    g_map.movingPlatformCollision(this);
+    // An egg, the star or a flag that a platform crushed has been put somewhere new.
+    if (putback) return;
+    fy = startfy;
+
+    // 5. Above the screen: nothing to meet.
+    if (nextfy + collisionheight < 0.0f) {
+        yf(nextfy);
+        vely = CapFallingVelocity(vely + kGravity);
+        if (!platform) {
+            inair = true;
+            onice = false;
+        }
+        return;
+    }
+
+    // 6. Out at the bottom: back in at the top with the same speed.
+    if (nextfy + collisionheight >= 480.0f) {
+        yi(static_cast<int16_t>(-collisionheight));
+        oldfy = fy - 1.0f;
+        onice = false;
+        return;
+    }
+
+    // 7. Side tests, from the y at the start of the frame.
+    const int16_t toprow = cellOf(fy);
+    const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(fy) + collisionheight) / 32);
+    if (fy + collisionheight >= 0.0f) {
+        const float sidespeed = velx + carryx;
+        if (sidespeed > kSideThreshold || platformhitx == COLLIDE_LEFT) {
+            const float edge = fx + collisionwidth;
+            int16_t column;
+            if (edge >= 640.0f) {
+                column = cellOf(edge - 640.0f);
+                oldfx -= 640.0f;
+            } else {
+                column = cellOf(edge);
+            }
+            if (sideHit(column, toprow, bottomrow, COLLIDE_RIGHT, COLLIDE_LEFT)) return;
+        } else if (sidespeed < -kSideThreshold || platformhitx == COLLIDE_RIGHT) {
+            int16_t column = cellOf(fx);
+            if (column < 0) column = 0;
+            if (sideHit(column, toprow, bottomrow, COLLIDE_LEFT, COLLIDE_RIGHT)) return;
+        }
+    }
+
+    // 8. Columns and speed for the vertical tests.
+    const int16_t leftcolumn = static_cast<int16_t>(ix / 32);
+    const int16_t rightcolumn = wrappedColumnOf(ix + collisionwidth);
+    const float vspeed = platform ? vely + carryy - bounce : vely;
+
+    if (vspeed < -kSideThreshold) {
+        // 9. Rising.
+        const int16_t row = cellOf(nextfy);
+        IO_Block* hit = g_map.block(leftcolumn, row);
+        if (!isSolidBlock(hit)) hit = g_map.block(rightcolumn, row);
+        if (isSolidBlock(hit)) {
+            if (platformhity == COLLIDE_DOWN) {
+                KillObjectMapHazard();
+                if (putback) return;
+            }
+            hit->collide(this, COLLIDE_UP);
+            return;
+        }
+
+        if (isSideSolid(g_map.map(leftcolumn, row)) || isSideSolid(g_map.map(rightcolumn, row))) {
+            if (platformhity == COLLIDE_DOWN) {
+                KillObjectMapHazard();
+                if (putback) return;
+            }
+            yf((row + 1) * 32.0f + kRestGap);
+            oldfy = fy - 1.0f;
+            if (vely < 0.0f) vely = -vely;
+        } else {
+            yf(nextfy);
+            vely += kGravity; // NOTE: no cap while rising
+        }
+        if (!platform) {
+            inair = true;
+            onice = false;
+        }
+    } else {
+        // 10. Falling or still.
+        const int16_t row = static_cast<int16_t>((static_cast<int>(nextfy) + collisionheight) / 32);
+        IO_Block* leftblock = g_map.block(leftcolumn, row);
+        IO_Block* rightblock = g_map.block(rightcolumn, row);
+        const bool leftsolid = isSolidBlock(leftblock);
+        const bool rightsolid = isSolidBlock(rightblock);
+
+        if (leftsolid || rightsolid) {
+            bool goeson = true;
+            if (leftsolid) {
+                goeson = leftblock->collide(this, COLLIDE_DOWN);
+                if (!platform) {
+                    inair = false;
+                    onice = false;
+                }
+            }
+            // A block under both corners lands the object once, not twice.
+            if (rightsolid && rightblock != leftblock && (!leftsolid || goeson)) {
+                rightblock->collide(this, COLLIDE_DOWN);
+                if (!platform) {
+                    inair = false;
+                    onice = false;
+                }
+            }
+            if (platformhity == COLLIDE_UP) KillObjectMapHazard();
+            return;
+        }
+
+        const TileType lefttile = g_map.map(leftcolumn, row);
+        const TileType righttile = g_map.map(rightcolumn, row);
+        const float rowtop = row * 32.0f;
+
+        if ((lefttile == TILE_SOLID_ON_TOP || righttile == TILE_SOLID_ON_TOP) &&
+            (oldfy + collisionheight) / 32.0f < row) {
+            vely = BottomBounce();
+            yf(rowtop - collisionheight - kRestGap);
+            oldfy = fy - kGravity;
+            if (!platform) {
+                inair = false;
+                onice = false;
+            }
+            platform = nullptr;
+            if (platformhity == COLLIDE_UP) KillObjectMapHazard();
+            return;
+        }
+
+        if (isSideSolid(lefttile) || isSideSolid(righttile)) {
+            vely = BottomBounce();
+            yf(rowtop - collisionheight - kRestGap);
+            oldfy = fy;
+            if (!platform) {
+                inair = false;
+                onice = (lefttile == TILE_ICE && (righttile == TILE_ICE || righttile == TILE_FREE)) ||
+                        (righttile == TILE_ICE && lefttile == TILE_FREE);
+            }
+            platform = nullptr;
+            if (platformhity == COLLIDE_UP) {
+                KillObjectMapHazard();
+                if (putback) return;
+            }
+        } else {
+            yf(nextfy);
+            vely = CapFallingVelocity(vely + kGravity);
+            if (!platform) inair = true;
+        }
+    }
+
+    // 11.
+    if (!platform && inair) onice = false;
+}
+
+bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow, int16_t direction,
+                              int16_t crushcode) {
+    IO_Block* hit = g_map.block(column, toprow);
+    if (!isSolidBlock(hit)) hit = g_map.block(column, bottomrow);
+    if (isSolidBlock(hit)) {
+        if (platformhitx == crushcode) {
+            KillObjectMapHazard();
+            return true;
+        }
+        hit->collide(this, direction);
+    } else if (isSideSolid(g_map.map(column, toprow)) || isSideSolid(g_map.map(column, bottomrow))) {
+        if (platformhitx == crushcode) {
+            KillObjectMapHazard();
+            return true;
+        }
+        if (direction == COLLIDE_RIGHT) {
+            xf(column * 32.0f - collisionwidth - kRestGap);
+            oldfx = fx;
+            if (velx > 0.0f) velx = -velx;
+        } else {
+            xf((column + 1) * 32.0f + kRestGap);
+            oldfx = fx;
+            if (velx < 0.0f) velx = -velx;
+        }
+    } else {
+        return false;
+    }
+    flipsidesifneeded();
+    removeifprojectile(this, true, true);
+    SideBounce();
     return false;
 }
 
-void IO_MovingObject::KillObjectMapHazard() {}
+void IO_MovingObject::flipsidesifneeded() {
+    if (ix < 0 || fx < 0.0f) {
+        xf(fx + 640.0f);
+        oldfx += 640.0f;
+    } else if (ix > 639 || fx >= 640.0f) {
+        xf(fx - 640.0f);
+        oldfx -= 640.0f;
+    }
+}
+
+bool IO_MovingObject::collision_detection_checksides() {
+    const int16_t leftcolumn = static_cast<int16_t>(ix / 32);
+    const int16_t rightcolumn = wrappedColumnOf(ix + collisionwidth);
+    const int16_t toprow = static_cast<int16_t>(iy / 32);
+    const int16_t bottomrow = static_cast<int16_t>((iy + collisionheight) / 32);
+
+    auto inwall = [](int16_t column, int16_t row) {
+        if (column < 0 || column > 19) return false;
+        return isSolidBlock(g_map.block(column, row)) || isSideSolid(g_map.map(column, row));
+    };
+
+    int mask = 0;
+    if (iy >= 0 && toprow <= 14) {
+        if (inwall(leftcolumn, toprow)) mask |= 1;
+        if (inwall(rightcolumn, toprow)) mask |= 2;
+    }
+    if (iy + collisionheight >= 0 && bottomrow <= 14) {
+        if (inwall(leftcolumn, bottomrow)) mask |= 4;
+        if (inwall(rightcolumn, bottomrow)) mask |= 8;
+    }
+    if (mask == 0) return false;
+
+    const int cx = ix + (collisionwidth >> 1);
+    const bool leftcentre = (leftcolumn + 1) * 32 < cx; // the wall on the left covers less than half
+    const bool rightcentre = cx < rightcolumn * 32;
+
+    auto right = [&] {
+        xf((leftcolumn + 1) * 32.0f + kRestGap);
+        flipsidesifneeded();
+    };
+    auto left = [&] {
+        xf(rightcolumn * 32.0f - collisionwidth - kRestGap);
+        flipsidesifneeded();
+    };
+    auto down = [&] { yf((toprow + 1) * 32.0f + kRestGap); };
+    auto up = [&] { yf(bottomrow * 32.0f - collisionheight - kRestGap); };
+
+    switch (mask) {
+    case 1:
+        leftcentre ? right() : down();
+        break;
+    case 2:
+        rightcentre ? left() : down();
+        break;
+    case 3:
+        down();
+        break;
+    case 4:
+        leftcentre ? right() : up();
+        break;
+    case 5:
+        right();
+        break;
+    case 6:
+        if (leftcentre) {
+            down();
+            right();
+        } else {
+            up();
+            left();
+        }
+        break;
+    case 7:
+        down();
+        right();
+        break;
+    case 8:
+        rightcentre ? left() : up();
+        break;
+    case 9:
+        if (leftcentre) {
+            up();
+            right();
+        } else {
+            down();
+            left();
+        }
+        break;
+    case 10:
+        left();
+        break;
+    case 11:
+        down();
+        left();
+        break;
+    case 12:
+        up();
+        break;
+    case 13:
+        up();
+        right();
+        break;
+    case 14:
+        up();
+        left();
+        break;
+    default: // all four
+        yf((bottomrow + 1) * 32.0f + kRestGap);
+        break;
+    }
+    return true;
+}
+
+void IO_MovingObject::KillObjectMapHazard() {
+    if (dead) return;
+    dead = true;
+    eyecandyfront.add(new EC_SingleAnimation(&spr_fireballexplosion,
+                                             static_cast<int16_t>(ix + framewidth / 2 - 16),
+                                             static_cast<int16_t>(iy + frameheight / 2 - 16), 3, 4));
+
+    if (movingobjecttype == MOVING_FIREBALL) {
+        // The thrower may throw again.
+        const int16_t thrower = static_cast<MO_Fireball*>(this)->playerid;
+        if (thrower >= 0 && thrower < 4 && projectiles[thrower] > 0) projectiles[thrower]--;
+        if (game_values.sound) sfx_hit.play();
+    } else if (game_values.sound) {
+        sfx_transform.play();
+    }
+    KilledByMap();
+    if (!dead) putback = true;
+}
 
 // ---- IO_OverMapObject ------------------------------------------------------------------
 
@@ -227,9 +620,22 @@ IO_OverMapObject::IO_OverMapObject(gfxSprite* nspr, int16_t x, int16_t y, int16_
     collisionwidth = framewidth;
 }
 
-void IO_OverMapObject::draw() {}
+void IO_OverMapObject::draw() {
+    sprite->draw(ix, iy, drawframe, 0, framewidth, frameheight);
+}
 
-void IO_OverMapObject::update() {}
+void IO_OverMapObject::update() {
+    xf(fx + velx);
+    yf(fy + vely);
+    animate();
+}
+
+void IO_OverMapObject::animate() {
+    if (++animationtimer != animationspeed) return;
+    animationtimer = 0;
+    drawframe = static_cast<int16_t>(drawframe + framewidth);
+    if (drawframe >= animationwidth) drawframe = 0;
+}
 
 bool IO_OverMapObject::collide(CPlayer*) {
     return false;

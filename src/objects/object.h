@@ -159,6 +159,9 @@ class IO_MovingObject : public CObject {
     void draw() override;
     // oldfx/oldfy, collision_detection_map, then the animation step.
     void update() override;
+    // The animation step: every `animationspeed` calls the next frame, back to the first
+    // frame at the sheet's width; a speed of 0 never advances.
+    void animate();
     bool collide(CPlayer* player) override;
     void collide(IO_MovingObject* object) override;
     ObjectType getObjectType() override;
@@ -169,6 +172,10 @@ class IO_MovingObject : public CObject {
     // Called on every landing; answers the vertical speed the object takes. The base
     // answers `bounce`.
     virtual float BottomBounce();
+    // Called by KillObjectMapHazard once the object is marked dead and its puff made. An
+    // object that stays in the match (egg, star, flag) marks itself alive again and puts
+    // itself back in play; others may give back what they held. The base does nothing.
+    virtual void KilledByMap();
 
     MovingObjectType getMovingObjectType() const { return movingobjecttype; }
 
@@ -197,6 +204,14 @@ class IO_MovingObject : public CObject {
     MovingPlatform* platform; // ridden, not owned
     int16_t platformhitx;     // CollisionDirection of this frame's platform contacts, -1 none
     int16_t platformhity;
+
+  private:
+    // The side test against one column; true when the object was crushed (the frame ends).
+    bool sideHit(int16_t column, int16_t toprow, int16_t bottomrow, int16_t direction, int16_t crushcode);
+
+    // Set when the map put the object back in play instead of destroying it during the
+    // current map step, which then ends at once so that nothing moves it from its new place.
+    bool putback = false;
 };
 
 // Objects that move by their velocity only and ignore tiles, blocks and platforms.
@@ -209,6 +224,9 @@ class IO_OverMapObject : public CObject {
     bool collide(CPlayer* player) override;
     void collide(IO_MovingObject* object) override;
     ObjectType getObjectType() override;
+    // The animation step: every `animationspeed` calls the next frame, back to 0 at the
+    // sheet's width.
+    void animate();
 
     int16_t numframes;
     int16_t drawframe;

@@ -1,22 +1,418 @@
-// The moving platforms' collisions with players and moving objects.
+// The moving platforms' collisions with players and moving objects. A platform is a grid of
+// tile-set tiles, so it stops, carries and kills by the same tile types as the map; every
+// test runs in the platform's own coordinates, by the mover's speed relative to it.
 
+#include "core/match_services.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
+#include "objects/blocks/block.h"
 #include "objects/object.h"
 #include "player/player.h"
 
-// NOTE: stubs until the platform collisions are built.
-void CMap::movingPlatformCollision(CPlayer*) {}
-void CMap::movingPlatformCollision(IO_MovingObject*) {}
-void MovingPlatform::collide(CPlayer*) {}
-void MovingPlatform::collide(IO_MovingObject*) {}
-bool MovingPlatform::coldec_player(CPlayer*) {
-    return false;
+namespace {
+
+constexpr int16_t kPlayerWidth = 22;
+constexpr int16_t kPlayerHeight = 25;
+constexpr float kGravity = 0.4f;
+constexpr float kSideThreshold = 0.01f;
+constexpr float kRestGap = 0.2f;
+
+// Platform positions from screen positions; `top` is the platform's y for this test.
+float platformX(const MovingPlatform& p, float u) {
+    return u - p.x + p.half_width;
 }
-bool MovingPlatform::coldec_object(IO_MovingObject*) {
-    return false;
+
+float platformY(const MovingPlatform& p, float v, float top) {
+    return v - top + p.half_height;
 }
-void MovingPlatform::gettiletypes(CPlayer*, TileType* lefttile, TileType* righttile) {
+
+int16_t cellOf(float position) {
+    return static_cast<int16_t>(static_cast<int>(position) / 32);
+}
+
+bool onPlatformX(const MovingPlatform& p, float position) {
+    return position >= 0.0f && position < p.width_px;
+}
+
+bool onPlatformY(const MovingPlatform& p, float position) {
+    return position >= 0.0f && position < p.height_px;
+}
+
+// The type of the platform cell at platform position (px, py); free off the platform.
+TileType typeAt(const MovingPlatform& p, float px, float py) {
+    if (!onPlatformX(p, px) || !onPlatformY(p, py)) return TILE_FREE;
+    return g_map.tileset_types[p.tiles[cellOf(px)][cellOf(py)]];
+}
+
+// A right edge past the screen's right border (strictly) is looked at one screen further left.
+float wrappedRightEdge(float fx, int16_t width) {
+    float edge = fx + width;
+    if (edge > 640.0f) edge -= 640.0f;
+    return edge;
+}
+
+bool stopsSideways(TileType type) {
+    return (type & 5) != 0;
+}
+
+bool isDeadlyFromAbove(TileType type) {
+    return type == TILE_DEATH || type == TILE_DEATH_ON_TOP;
+}
+
+bool isPlayerFloor(TileType type) {
+    return type == TILE_SOLID || type == TILE_ICE || type == TILE_DEATH_ON_BOTTOM;
+}
+
+bool landsOnIce(TileType t1, TileType t2) {
+    return (t1 == TILE_ICE && (t2 == TILE_ICE || t2 == TILE_FREE)) || (t2 == TILE_ICE && t1 == TILE_FREE);
+}
+
+// A map cell that stops a mover pushed out of a platform's side.
+bool mapWallAt(int16_t column, int16_t row) {
+    IO_Block* block = g_map.block(column, row);
+    if (block && !block->isTransparent()) return true;
+    return (g_map.map(column, row) & 5) != 0;
+}
+
+// The relative speed of a mover (vx, vy) against platform p, given what it rides.
+void relativeSpeed(const MovingPlatform& p, float velx, float vely, bool inair, const MovingPlatform* riding,
+                   float* rvx, float* rvy) {
+    *rvx = velx - p.old_vel_x;
+    *rvy = vely - p.old_vel_y;
+    if (!riding) {
+        if (!inair) *rvy -= kGravity;
+    } else {
+        *rvy += riding->old_vel_y - kGravity;
+        if (velx < -0.6f || velx > 0.6f) *rvx += riding->old_vel_x;
+    }
+}
+
+// Both movers overlap a platform the same way: horizontally, also one screen width away
+// across either edge; vertically at nextfy.
+bool overlaps(const MovingPlatform& p, float fx, float nextfy, int16_t w, int16_t h) {
+    const float left = p.x - p.half_width;
+    const float right = p.x + p.half_width;
+    const float a = fx;
+    const float b = fx + w;
+
+    bool horizontal;
+    if (b < left)
+        horizontal = a + 640.0f < right && b + 640.0f >= left;
+    else if (right < a)
+        horizontal = a < right + 640.0f && b >= left + 640.0f;
+    else
+        horizontal = a < right && b >= left;
+
+    const bool vertical = nextfy < p.y + p.half_height && nextfy + h >= p.y - p.half_height;
+    return horizontal && vertical;
+}
+
+} // namespace
+
+void CMap::movingPlatformCollision(CPlayer* player) {
+    for (int16_t i = 0; i < platform_count; i++) {
+        platforms[i]->collide(player);
+        // A player killed by one platform is not tested against the rest.
+        if (!player->isready()) return;
+    }
+}
+
+void CMap::movingPlatformCollision(IO_MovingObject* object) {
+    for (int16_t i = 0; i < platform_count; i++)
+        platforms[i]->collide(object);
+}
+
+bool MovingPlatform::coldec_player(CPlayer* player) {
+    return overlaps(*this, player->fx, player->nextfy, kPlayerWidth, kPlayerHeight);
+}
+
+bool MovingPlatform::coldec_object(IO_MovingObject* object) {
+    return overlaps(*this, object->fx, object->nextfy, object->collisionwidth, object->collisionheight);
+}
+
+void MovingPlatform::gettiletypes(CPlayer* player, TileType* lefttile, TileType* righttile) {
     *lefttile = TILE_FREE;
     *righttile = TILE_FREE;
+    const float feet = platformY(*this, player->nextfy + kPlayerHeight, y);
+    if (!onPlatformY(*this, feet)) return;
+    *lefttile = typeAt(*this, platformX(*this, player->fx), feet);
+    *righttile = typeAt(*this, platformX(*this, wrappedRightEdge(player->fx, kPlayerWidth)), feet);
+}
+
+void MovingPlatform::collide(CPlayer* player) {
+    // 1.
+    if (!coldec_player(player)) {
+        if (player->platform == this) player->platform = nullptr;
+        return;
+    }
+
+    // 2.
+    float rvx, rvy;
+    relativeSpeed(*this, player->velx, player->vely, player->inair, player->platform, &rvx, &rvy);
+    const bool isprotected = player->invincible || player->shield;
+
+    // 3. The sides are tested where the platform stood before this frame, unless it is ridden.
+    const float sidetop = player->platform == this ? y : old_y;
+    const float yt = platformY(*this, player->fy, sidetop);
+    const float yb = platformY(*this, player->fy + kPlayerHeight, sidetop);
+    const int16_t toprow = cellOf(player->fy);
+    const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(player->fy) + kPlayerHeight) / 32);
+
+    if (rvx > kSideThreshold || player->platformhitx == COLLIDE_LEFT) {
+        // 4. Moving right. NOTE: here the edge wraps already at 640, elsewhere only past it.
+        float edge = player->fx + kPlayerWidth;
+        if (edge >= 640.0f) edge -= 640.0f;
+        const float px = platformX(*this, edge);
+        if (onPlatformX(*this, px) &&
+            (stopsSideways(typeAt(*this, px, yt)) || stopsSideways(typeAt(*this, px, yb)))) {
+            if (player->platformhitx == COLLIDE_LEFT) {
+                player->KillPlayerMapHazard();
+                return;
+            }
+            player->xf(cellOf(px) * 32.0f - kPlayerWidth - kRestGap + x - half_width);
+            player->flipsidesifneeded();
+
+            int mapedge = static_cast<int>(player->fx) + kPlayerWidth;
+            if (player->fx + kPlayerWidth >= 640.0f) mapedge -= 640;
+            const int16_t wallcolumn = static_cast<int16_t>(mapedge / 32);
+            if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
+                player->xf(wallcolumn * 32.0f - kPlayerWidth - kRestGap);
+                player->flipsidesifneeded();
+            }
+
+            player->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
+            player->platformhitx = COLLIDE_RIGHT;
+            if (player->velx > 0.0f) player->velx = 0.0f;
+        }
+    } else if (rvx < -kSideThreshold || player->platformhitx == COLLIDE_RIGHT) {
+        // 5. Moving left.
+        const float px = platformX(*this, player->fx);
+        if (onPlatformX(*this, px) &&
+            (stopsSideways(typeAt(*this, px, yt)) || stopsSideways(typeAt(*this, px, yb)))) {
+            if (player->platformhitx == COLLIDE_RIGHT) {
+                player->KillPlayerMapHazard();
+                return;
+            }
+            player->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
+            player->flipsidesifneeded();
+
+            const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(player->fx) / 32);
+            if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
+                player->xf((wallcolumn + 1) * 32.0f + kRestGap);
+                player->flipsidesifneeded();
+            }
+
+            player->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
+            player->platformhitx = COLLIDE_LEFT;
+            if (player->velx < 0.0f) player->velx = 0.0f;
+        }
+    }
+
+    // 6.
+    const float leftx = platformX(*this, player->fx);
+    const float rightx = platformX(*this, wrappedRightEdge(player->fx, kPlayerWidth));
+
+    if (rvy >= 0.0f) {
+        // 7. Landing.
+        const float q = platformY(*this, player->nextfy + kPlayerHeight, y);
+        if (!onPlatformY(*this, q)) return;
+        const int16_t row = cellOf(q);
+        const TileType t1 = typeAt(*this, leftx, q);
+        const TileType t2 = typeAt(*this, rightx, q);
+        const bool floor = isPlayerFloor(t1) || isPlayerFloor(t2);
+        const float landedfy = row * 32.0f - kPlayerHeight - kRestGap + y - half_height;
+
+        auto land = [&] {
+            player->platform = this;
+            player->platformhity = COLLIDE_DOWN;
+            player->nextfy = landedfy;
+            player->vely = kGravity;
+            player->inair = false;
+            player->killsinrowinair = 0;
+            player->featherjumps = 0;
+        };
+
+        // 7.1 One-way tiles catch feet that were at or above their top before the platform moved.
+        if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
+            player->oldfy + kPlayerHeight <= row * 32.0f + old_y - half_height) {
+            if (!player->fallthrough || floor) {
+                if (player->platformhity == COLLIDE_UP) {
+                    player->KillPlayerMapHazard();
+                    return;
+                }
+                land();
+            } else {
+                player->nextfy =
+                    row * 32.0f - kPlayerHeight + (vel_y > 0.0f ? vel_y : 0.0f) + kRestGap + y - half_height;
+                player->inair = true;
+                player->platform = nullptr;
+            }
+            player->oldfy = player->nextfy - vel_y;
+            player->fallthrough = false;
+            player->onice = false;
+            return;
+        }
+
+        // 7.2 - 7.4
+        if (floor || (isprotected && (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)))) {
+            if (player->platformhity == COLLIDE_UP) {
+                player->KillPlayerMapHazard();
+                return;
+            }
+            land();
+            player->oldfy = player->nextfy - vel_y;
+            player->fallthrough = false;
+            player->onice = landsOnIce(t1, t2);
+        } else if (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)) {
+            player->KillPlayerMapHazard();
+        } else if (player->platform == this) {
+            player->platform = nullptr; // walked off the platform's floor
+        }
+        return;
+    }
+
+    // 8. Head.
+    const float q =
+        platformY(*this, player->inair || player->platform == this ? player->nextfy : player->fy, y);
+    if (!onPlatformY(*this, q)) return;
+    const int16_t row = cellOf(q);
+    const TileType t1 = typeAt(*this, leftx, q);
+    const TileType t2 = typeAt(*this, rightx, q);
+
+    if ((t1 & 1) || (t2 & 1) || (isprotected && ((t1 & 4) || (t2 & 4)))) {
+        if (player->platformhity == COLLIDE_DOWN) {
+            player->KillPlayerMapHazard();
+            return;
+        }
+        player->nextfy = (row + 1) * 32.0f + kRestGap + y - half_height;
+        player->oldfy = player->nextfy - vel_y - kGravity;
+        if (player->vely < 0.0f && vel_y > 0.0f) player->nextfy += vel_y;
+        if (player->vely < 0.0f) player->vely = CapFallingVelocity(player->vely * -0.5f + vel_y);
+        player->platformhity = COLLIDE_UP;
+    } else if ((t1 & 4) || (t2 & 4)) {
+        player->KillPlayerMapHazard();
+    }
+}
+
+void MovingPlatform::collide(IO_MovingObject* object) {
+    const int16_t w = object->collisionwidth;
+    const int16_t h = object->collisionheight;
+
+    // 1.
+    if (!coldec_object(object)) {
+        if (object->platform == this) object->platform = nullptr;
+        return;
+    }
+
+    // 2.
+    float rvx, rvy;
+    relativeSpeed(*this, object->velx, object->vely, object->inair, object->platform, &rvx, &rvy);
+
+    // 3.
+    const float sidetop = object->platform == this ? y : old_y;
+    const float yt = platformY(*this, object->fy, sidetop);
+    const float yb = platformY(*this, object->fy + h, sidetop);
+    const int16_t toprow = cellOf(object->fy);
+    const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(object->fy) + h) / 32);
+
+    // NOTE: a plain deadly tile does not stop an object sideways; every other stopping type does.
+    auto stopsObject = [](TileType type) { return stopsSideways(type) && type != TILE_DEATH; };
+
+    // 4. and 5.
+    const bool movingright = rvx > kSideThreshold || object->platformhitx == COLLIDE_LEFT;
+    const bool movingleft = !movingright && (rvx < -kSideThreshold || object->platformhitx == COLLIDE_RIGHT);
+    if (movingright || movingleft) {
+        const float px = platformX(*this, movingright ? wrappedRightEdge(object->fx, w) : object->fx);
+        if (onPlatformX(*this, px) &&
+            (stopsObject(typeAt(*this, px, yt)) || stopsObject(typeAt(*this, px, yb)))) {
+            if (object->platformhitx == (movingright ? COLLIDE_LEFT : COLLIDE_RIGHT)) {
+                object->KillObjectMapHazard();
+                return;
+            }
+
+            if (movingright) {
+                object->xf(cellOf(px) * 32.0f - w - kRestGap + x - half_width);
+                object->flipsidesifneeded();
+                int mapedge = static_cast<int>(object->fx) + w;
+                if (object->fx + w >= 640.0f) mapedge -= 640;
+                const int16_t wallcolumn = static_cast<int16_t>(mapedge / 32);
+                if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
+                    object->xf(wallcolumn * 32.0f - w - kRestGap);
+                    object->flipsidesifneeded();
+                }
+            } else {
+                object->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
+                object->flipsidesifneeded();
+                const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(object->fx) / 32);
+                if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
+                    object->xf((wallcolumn + 1) * 32.0f + kRestGap);
+                    object->flipsidesifneeded();
+                }
+            }
+
+            object->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
+            if (movingright) {
+                object->platformhitx = COLLIDE_RIGHT;
+                if (object->velx > 0.0f) object->velx = -object->velx;
+            } else {
+                object->platformhitx = COLLIDE_LEFT;
+                if (object->velx < 0.0f) object->velx = -object->velx;
+            }
+            removeifprojectile(object, true, true);
+            object->SideBounce();
+        }
+    }
+
+    // 6.
+    const float leftx = platformX(*this, object->fx);
+    const float rightx = platformX(*this, wrappedRightEdge(object->fx, w));
+
+    if (rvy >= 0.0f) {
+        // 7. Landing: deadly tiles are floors for objects.
+        const float q = platformY(*this, object->nextfy + h, y);
+        if (!onPlatformY(*this, q)) return;
+        const int16_t row = cellOf(q);
+        const TileType t1 = typeAt(*this, leftx, q);
+        const TileType t2 = typeAt(*this, rightx, q);
+        const bool oneway = (t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
+                            object->oldfy + h <= row * 32.0f + old_y - half_height;
+        const bool floor = stopsSideways(t1) || stopsSideways(t2);
+
+        if (oneway || floor) {
+            if (object->platformhity == COLLIDE_UP) {
+                object->KillObjectMapHazard();
+                return;
+            }
+            // NOTE: a bouncing object (negative bounce) is never carried.
+            if (object->bounce >= 0.0f) object->platform = this;
+            object->platformhity = COLLIDE_DOWN;
+            object->nextfy = row * 32.0f - h - kRestGap + y - half_height;
+            object->oldfy = object->nextfy - vel_y;
+            object->vely = object->BottomBounce();
+            object->inair = false;
+            object->onice = oneway ? false : landsOnIce(t1, t2);
+        } else if (object->platform == this) {
+            object->platform = nullptr;
+        }
+        return;
+    }
+
+    // 8. Head: no platform tile kills an object from below.
+    const float q =
+        platformY(*this, object->inair || object->platform == this ? object->nextfy : object->fy, y);
+    if (!onPlatformY(*this, q)) return;
+    const int16_t row = cellOf(q);
+    const TileType t1 = typeAt(*this, leftx, q);
+    const TileType t2 = typeAt(*this, rightx, q);
+    if (stopsSideways(t1) || stopsSideways(t2)) {
+        if (object->platformhity == COLLIDE_DOWN) {
+            object->KillObjectMapHazard();
+            return;
+        }
+        object->nextfy = (row + 1) * 32.0f + kRestGap + y - half_height;
+        object->oldfy = object->nextfy - vel_y - kGravity;
+        if (object->vely < 0.0f && vel_y > 0.0f) object->nextfy += vel_y;
+        if (object->vely < 0.0f) object->vely = CapFallingVelocity(vel_y - object->vely);
+        object->platformhity = COLLIDE_UP;
+    }
 }

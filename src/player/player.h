@@ -132,6 +132,24 @@ class CPlayer {
     void Jump(int16_t direction, float modifier);
     // The stomp rebound: true (and the jump locked) when Jump is held.
     bool bouncejump();
+    // Another team's clock runs, or the player is jailed: lower top speed and jumps.
+    bool isslowed() const;
+    // Another team's clock has frozen time: no movement input is read.
+    bool isfrozen() const;
+
+    // ---- Steps of move, in the frame's order ----
+    void updatestatue();       // the Furtail suit's statue form
+    void updatecolorvariant(); // variantoffsetx for this frame
+    void updaterespawnwait();  // PLAYER_WAITING
+    void updatespawneffect();  // PLAYER_SPAWNING
+    void updatewarptravel();   // one pixel of pipe travel
+    void updatestarpower();
+    // Keys to speed, then the map collision step.
+    void updatecontrols();
+    // Burn-up, time above the top and jail time; true when the player died there.
+    bool updateaftermove();
+    // Down held on the ground: may the player drop through the floor under its feet?
+    bool candropthrough();
 
     // ---- Map collision ----
     void collision_detection_map();

@@ -1,0 +1,349 @@
+// Player movement: the statue form, keys to speed (runs, jumps, friction, dropping through
+// one-way floors) and, after the map collision step, the burn-up of a long fall, the time
+// spent above the screen and the jail time.
+
+#include "player/player.h"
+
+#include "core/game_values.h"
+#include "core/gamemode.h"
+#include "effects/effect_layers.h"
+#include "effects/effects.h"
+#include "map/map.h"
+#include "map/moving_platform.h"
+#include "platform/gfx.h"
+#include "platform/manifests.h"
+#include "platform/sfx.h"
+#include "platform/sound_manifest.h"
+
+#include <cmath>
+
+namespace {
+
+// One row per tunable of the movement, in pixels per frame unless said otherwise.
+constexpr float kAccel = 0.5f;
+constexpr float kAccelStarDash = 1.0f;
+constexpr float kAccelIce = 0.125f;
+constexpr float kTopWalk = 4.0f;
+constexpr float kTopTurbo = 5.5f;
+constexpr float kTopTaggedWalk = 5.0f;
+constexpr float kTopTaggedTurbo = 6.5f;
+constexpr float kTopStarDash = 10.0f;
+constexpr float kTopSlowed = 2.2f;
+constexpr float kTopFrozen = 0.0f;
+constexpr float kFrictionGround = 0.2f;
+constexpr float kFrictionIceOrAir = 0.06f;
+constexpr float kJump = -9.0f;
+constexpr float kJumpRunning = -10.2f;
+constexpr float kJumpSlowed = -7.0f;
+constexpr float kRunningJumpSpeed = 4.0f; // speed magnitude above which a Turbo jump runs
+constexpr float kFeatherJumpModifier = 0.8f;
+constexpr float kRiseCutoff = -5.0f; // fastest rise while Jump is up
+constexpr float kSpringJump = -10.2f;
+constexpr float kSuperSpringJump = -14.0f;
+constexpr int32_t kSuperSpringDownFrames = 60;
+constexpr int32_t kFeatherFlightDownFrames = 119;
+constexpr int16_t kFeatherFlightFrames = 300;
+constexpr float kBounceHeld = -9.0f;
+constexpr float kBounceReleased = -4.5f;
+constexpr int32_t kStatueFrames = 123;
+constexpr float kStatueMaxSideSpeed = 1.6f;
+constexpr float kStatueEndHop = -8.0f;
+constexpr float kFullFallSpeed = 20.0f;
+constexpr int16_t kBurnupStartFrames = 20;
+constexpr int16_t kBurnupDeathFrames = 80;
+constexpr int16_t kFramesPerBoundsPeriod = 63; // NOTE: 63, although the game runs at 62 per second
+
+bool held(const COutputControl* keys, GameKey key) {
+    return keys->keys[key].down;
+}
+
+bool pressed(const COutputControl* keys, GameKey key) {
+    return keys->keys[key].pressed;
+}
+
+void playsound(sfxSound& sound) {
+    if (game_values.sound) sound.play();
+}
+
+// The puff that marks the statue's start and end and the jail's release.
+void addtransformpuff(int16_t ix, int16_t iy) {
+    eyecandyfront.add(new EC_SingleAnimation(&spr_fireballexplosion, static_cast<int16_t>(ix - 5),
+                                             static_cast<int16_t>(iy - 4), 3, 8));
+}
+
+bool isonewayordrop(TileType t) {
+    return t == TILE_SOLID_ON_TOP || t == TILE_FREE;
+}
+
+// Drop when one foot is over a one-way floor and the other over that or nothing.
+bool dropsthrough(TileType left, TileType right) {
+    return (left == TILE_SOLID_ON_TOP && isonewayordrop(right)) ||
+           (right == TILE_SOLID_ON_TOP && isonewayordrop(left));
+}
+
+} // namespace
+
+bool CPlayer::isslowed() const {
+    return (game_values.slowdownteam != -1 && game_values.slowdownteam != teamid) || jailtimer > 0;
+}
+
+bool CPlayer::isfrozen() const {
+    return game_values.slowdownfreeze && game_values.slowdownteam != teamid;
+}
+
+void CPlayer::Jump(int16_t direction, float modifier) {
+    float speed;
+    if (isslowed())
+        speed = kJumpSlowed;
+    else if (std::fabs(velx) > kRunningJumpSpeed && direction != 0 && held(playerkeys, GAMEKEY_TURBO))
+        speed = kJumpRunning;
+    else
+        speed = kJump;
+
+    vely = modifier * speed;
+    inair = true;
+    platform = nullptr;
+}
+
+bool CPlayer::bouncejump() {
+    if (held(playerkeys, GAMEKEY_JUMP)) {
+        lockjump = true;
+        vely = kBounceHeld;
+        return true;
+    }
+    vely = kBounceReleased;
+    return false;
+}
+
+void CPlayer::updatestatue() {
+    if (!held(playerkeys, GAMEKEY_DOWN) && statuetimer != 0) {
+        statuetimer = 1;
+    } else if (pressed(playerkeys, GAMEKEY_TURBO) && held(playerkeys, GAMEKEY_DOWN) && !statuelock &&
+               !lockfire && usingitem == -1) {
+        statuetimer = kStatueFrames;
+        addtransformpuff(ix, iy);
+        playsound(sfx_transform);
+        if (velx > kStatueMaxSideSpeed)
+            velx = kStatueMaxSideSpeed;
+        else if (velx < -kStatueMaxSideSpeed)
+            velx = -kStatueMaxSideSpeed;
+        lockfire = true;
+        lockfall = true;
+        statuelock = true;
+    }
+
+    if (statuetimer == 1) {
+        statuetimer = 0;
+        shield = false;
+        if (!inair) vely = kStatueEndHop;
+        addtransformpuff(ix, iy);
+        playsound(sfx_transform);
+        statuelock = false;
+    } else if (statuetimer > 0) {
+        lockfire = true;
+        lockjump = true;
+        statuelock = true;
+        fallthrough = false;
+        shield = true;
+        statuetimer--;
+    }
+}
+
+bool CPlayer::candropthrough() {
+    int16_t left = static_cast<int16_t>(ix / TILESIZE);
+    if (left < 0)
+        left = static_cast<int16_t>(left + MAPWIDTH);
+    else if (left >= MAPWIDTH)
+        left = static_cast<int16_t>(left - MAPWIDTH);
+
+    int16_t right = ix + 22 < 640 ? static_cast<int16_t>((ix + 22) / TILESIZE)
+                                  : static_cast<int16_t>((ix + 22 - 640) / TILESIZE);
+
+    nextfy = fy + vely;
+    int16_t row = static_cast<int16_t>((static_cast<int16_t>(nextfy) + 25) / TILESIZE);
+
+    if (dropsthrough(g_map.map(left, row), g_map.map(right, row))) return true;
+
+    if (platform) {
+        nextfy += platform->old_vel_y;
+        TileType lefttile = TILE_FREE, righttile = TILE_FREE;
+        platform->gettiletypes(this, &lefttile, &righttile);
+        return dropsthrough(lefttile, righttile);
+    }
+    return false;
+}
+
+void CPlayer::updatecontrols() {
+    const bool frozen = isfrozen();
+
+    // 1. Direction
+    int16_t direction = 0;
+    if (statuetimer == 0 && !frozen) {
+        if (held(playerkeys, GAMEKEY_RIGHT)) direction++;
+        if (held(playerkeys, GAMEKEY_LEFT)) direction--;
+    }
+
+    // 2. The spring window is counted down before the Jump test.
+    if (superjumpwindow > 0) superjumpwindow--;
+
+    // 3. Jump
+    if (!frozen) {
+        if (!held(playerkeys, GAMEKEY_JUMP)) {
+            lockjump = false;
+            if (vely < kRiseCutoff) vely = kRiseCutoff;
+            featherflying = false;
+            featherflighttimer = 0;
+        } else if (!lockjump) {
+            if (powerup == PLAYER_POWERUP_FEATHER && downheldframes > kFeatherFlightDownFrames &&
+                !featherflying) {
+                downheldframes = 0;
+                playsound(sfx_collectfeather);
+                featherflying = true;
+                lockjump = true;
+                if (game_values.feather_limit > 0) DecreaseProjectileLimit();
+            } else if (!inair && superjumpwindow == 0) {
+                if (held(playerkeys, GAMEKEY_DOWN) && candropthrough()) {
+                    lockfall = true;
+                    fallthrough = true;
+                } else {
+                    Jump(direction, 1.0f);
+                    playsound(sfx_jump);
+                }
+                lockjump = true;
+            } else if (superjumpwindow > 0) {
+                if (downheldframes > kSuperSpringDownFrames) {
+                    downheldframes = 0;
+                    vely = kSuperSpringJump;
+                    playsound(sfx_superspring);
+                } else {
+                    vely = kSpringJump;
+                    playsound(sfx_springjump);
+                }
+                superjumpwindow = 0;
+                lockjump = true;
+            } else if (powerup == PLAYER_POWERUP_FEATHER && featherjumps < game_values.feather_jumps) {
+                if (game_values.feather_limit == 0 || projectilelimit > 0) {
+                    Jump(direction, kFeatherJumpModifier);
+                    playsound(sfx_capejump);
+                    lockjump = true;
+                    featherjumps++;
+                    if (game_values.feather_limit > 0) DecreaseProjectileLimit();
+                }
+            }
+        }
+    }
+
+    // 4. Feather flight, frozen or not
+    if (featherflying) {
+        if (++featherflighttimer > kFeatherFlightFrames) {
+            featherflighttimer = 0;
+            featherflying = false;
+        }
+        if (held(playerkeys, GAMEKEY_DOWN)) {
+            if (vely < 1.0f) vely += 1.0f;
+        } else if (vely > -1.0f) {
+            vely -= 1.0f;
+            inair = true;
+        }
+    }
+
+    // 5. Down: a keyboard player drops through a one-way floor with Down alone; a joystick
+    // player needs Jump as well (above).
+    if (!frozen) {
+        if (!held(playerkeys, GAMEKEY_DOWN))
+            lockfall = false;
+        else if (!lockfall && !inair && playerdevice == DEVICE_KEYBOARD) {
+            lockfall = true;
+            fallthrough = true;
+        }
+    }
+
+    // 6. Use Item, Turbo, weapons and carried objects are not built yet.
+
+    // 7. Horizontal speed
+    if (direction != 0) {
+        const bool dashing = direction > 0 ? stardashright : stardashleft;
+        float accel = kAccel;
+        if (onice)
+            accel = kAccelIce;
+        else if (dashing)
+            accel = kAccelStarDash;
+
+        float top;
+        if (isslowed()) {
+            top = game_values.slowdownfreeze ? kTopFrozen : kTopSlowed;
+        } else if (dashing) {
+            top = kTopStarDash;
+        } else {
+            const CGameMode* mode = game_values.gamemode;
+            const bool tagged = mode && mode->tagged == this;
+            if (held(playerkeys, GAMEKEY_TURBO))
+                top = tagged ? kTopTaggedTurbo : kTopTurbo;
+            else
+                top = tagged ? kTopTaggedWalk : kTopWalk;
+        }
+
+        if (direction > 0) {
+            velx += accel;
+            if (velx > top) velx = top;
+            if (velx < 0.0f && !inair) game_values.playerskidding = true;
+        } else {
+            velx -= accel;
+            if (velx < -top) velx = -top;
+            if (velx > 0.0f && !inair) game_values.playerskidding = true;
+        }
+    } else {
+        const float friction = (onice || inair) ? kFrictionIceOrAir : kFrictionGround;
+        if (velx > 0.0f) {
+            velx -= friction;
+            if (velx < 0.0f) velx = 0.0f;
+        } else if (velx < 0.0f) {
+            velx += friction;
+            if (velx > 0.0f) velx = 0.0f;
+        }
+    }
+
+    // 8. The map collision step moves the player, applies gravity and may kill or warp it.
+    oldfx = fx;
+    oldfy = fy;
+    collision_detection_map();
+}
+
+bool CPlayer::updateaftermove() {
+    // Burn-up: a player falling at full speed for too long burns up.
+    if (vely >= kFullFallSpeed && !invincible) {
+        if (++burnupstarttimer >= kBurnupStartFrames) {
+            if (burnupstarttimer == kBurnupStartFrames) playsound(sfx_burnup);
+            if (++burnuptimer > kBurnupDeathFrames) {
+                KillPlayerMapHazard();
+                return true;
+            }
+            eyecandyback.add(new EC_SingleAnimation(&spr_burnup, static_cast<int16_t>(ix - 5),
+                                                    static_cast<int16_t>(iy - 4), 5, 4));
+        }
+    } else {
+        burnupstarttimer = 0;
+        burnuptimer = 0;
+    }
+
+    // Above the top: counted in periods per life; coming back down resets nothing.
+    const bool abovetop = iy < 0 && (iy + 25 < -1 || (iy + 25 <= 1 && vely <= 0.8f));
+    if (abovetop && game_values.boundstime > 0 && !invincible) {
+        if (++outofboundstimer >= kFramesPerBoundsPeriod) {
+            outofboundstimer = 0;
+            if (--outofboundsseconds < 0) {
+                KillPlayerMapHazard();
+                return true;
+            }
+        }
+    }
+
+    // Jail: a timetofree of 1 means the jail never runs out by time.
+    if (jailtimer > 0 && game_values.modesettings.jail.timetofree > 1) {
+        if (--jailtimer == 0) {
+            addtransformpuff(ix, iy);
+            playsound(sfx_transform);
+        }
+    }
+    return false;
+}

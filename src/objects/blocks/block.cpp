@@ -1,14 +1,33 @@
 #include "objects/blocks/block.h"
 
+#include "core/gamemode.h"
+#include "core/match_services.h"
+#include "core/score.h"
+#include "map/map.h"
+#include "objects/blocks/block_common.h"
+#include "platform/gfx.h"
+#include "platform/sound_manifest.h"
+#include "player/player.h"
+
 #include <cstdio>
 
-// ---- IO_Block --------------------------------------------------------------------------
+namespace {
+
+// NOTE: stands in for the walking enemies' own Die until their classes exist; the block
+// only needs the enemy gone.
+void KillWalkingEnemy(IO_MovingObject* enemy) {
+    enemy->dead = true;
+}
+
+} // namespace
 
 IO_Block::IO_Block(gfxSprite* nspr, int16_t x, int16_t y)
     : CObject(nspr, x, y), bumpplayer(nullptr), homefx(fx), homefy(fy), homeix(x), homeiy(y),
       col(static_cast<int16_t>(x / 32)), row(static_cast<int16_t>(y / 32)) {}
 
-void IO_Block::draw() {}
+void IO_Block::draw() {
+    sprite->draw(ix, iy);
+}
 
 void IO_Block::update() {}
 
@@ -16,12 +35,30 @@ ObjectType IO_Block::getObjectType() {
     return OBJECT_BLOCK;
 }
 
-bool IO_Block::collide(CPlayer*, int16_t, bool) {
-    return false;
+bool IO_Block::collide(CPlayer* player, int16_t direction, bool useBehavior) {
+    switch (direction) {
+    case COLLIDE_DOWN:
+        return hittop(player, useBehavior);
+    case COLLIDE_UP:
+        return hitbottom(player, useBehavior);
+    case COLLIDE_RIGHT:
+        return hitleft(player, useBehavior);
+    default:
+        return hitright(player, useBehavior);
+    }
 }
 
-bool IO_Block::collide(IO_MovingObject*, int16_t) {
-    return true;
+bool IO_Block::collide(IO_MovingObject* object, int16_t direction) {
+    switch (direction) {
+    case COLLIDE_DOWN:
+        return hittop(object);
+    case COLLIDE_UP:
+        return hitbottom(object);
+    case COLLIDE_RIGHT:
+        return hitleft(object);
+    default:
+        return hitright(object);
+    }
 }
 
 BlockType IO_Block::getBlockType() {
@@ -33,157 +70,130 @@ bool IO_Block::isTransparent() {
     return false;
 }
 
-bool IO_Block::hittop(CPlayer*, bool) {
+// ---- Default player hits: the block is solid ------------------------------------------
+
+bool IO_Block::hittop(CPlayer* player, bool useBehavior) {
+    if (useBehavior) {
+        player->yf(homeiy - 25.0f - 0.2f);
+        player->inair = false;
+        player->fallthrough = false;
+        player->killsinrowinair = 0;
+        player->featherjumps = 0;
+        player->vely = 0.4f;
+    }
     return false;
 }
 
-bool IO_Block::hitbottom(CPlayer*, bool) {
+bool IO_Block::hitbottom(CPlayer* player, bool useBehavior) {
+    if (useBehavior) {
+        player->vely = CapFallingVelocity(-0.5f * player->vely);
+        player->yf(homeiy + frameheight + 0.2f);
+    }
     return false;
 }
 
-bool IO_Block::hitright(CPlayer*, bool) {
+bool IO_Block::hitright(CPlayer* player, bool useBehavior) {
+    if (useBehavior) {
+        player->xf(homeix + framewidth + 0.2f);
+        player->oldfx = player->fx;
+        if (player->velx < 0.0f) player->velx = 0.0f;
+    }
     return false;
 }
 
-bool IO_Block::hitleft(CPlayer*, bool) {
+bool IO_Block::hitleft(CPlayer* player, bool useBehavior) {
+    if (useBehavior) {
+        player->xf(homeix - 22.0f - 0.2f);
+        player->oldfx = player->fx;
+        if (player->velx > 0.0f) player->velx = 0.0f;
+    }
     return false;
 }
 
-bool IO_Block::hittop(IO_MovingObject*) {
+// ---- Default object hits ----------------------------------------------------------------
+
+bool IO_Block::hittop(IO_MovingObject* object) {
+    object->yf(homeiy - object->collisionheight - 0.2f);
+    object->oldfy = object->fy;
+    object->vely = object->BottomBounce();
     return true;
 }
 
-bool IO_Block::hitbottom(IO_MovingObject*) {
+bool IO_Block::hitbottom(IO_MovingObject* object) {
+    object->yf(homeiy + frameheight + 0.2f);
+    object->oldfy = object->fy;
+    object->vely = -object->vely;
     return true;
 }
 
-bool IO_Block::hitright(IO_MovingObject*) {
+bool IO_Block::hitright(IO_MovingObject* object) {
+    object->xf(homeix + framewidth + 0.2f);
+    object->oldfx = object->fx;
+    if (object->velx < 0.0f) object->velx = -object->velx;
     return true;
 }
 
-bool IO_Block::hitleft(IO_MovingObject*) {
+bool IO_Block::hitleft(IO_MovingObject* object) {
+    object->xf(homeix - object->collisionwidth - 0.2f);
+    object->oldfx = object->fx;
+    if (object->velx > 0.0f) object->velx = -object->velx;
     return true;
 }
 
 void IO_Block::triggerBehavior() {}
 
-void IO_Block::BounceMovingObject(IO_MovingObject*) {}
+// ---- What stands on a rising block ------------------------------------------------------
 
-// ---- B_PowerupBlock and B_ViewBlock ----------------------------------------------------
+bool IO_Block::BumpTop(CPlayer* player, bool useBehavior, bool rising) {
+    IO_Block::hittop(player, useBehavior);
 
-B_PowerupBlock::B_PowerupBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed)
-    : IO_Block(nspr, x, y), usedtimer(0), itemgoesright(true), numframes(iNumSpr), animationspeed(aniSpeed),
-      drawframe(0), animationtimer(0), animationwidth(0) {}
-
-void B_PowerupBlock::draw() {}
-
-void B_PowerupBlock::update() {}
-
-BlockType B_PowerupBlock::getBlockType() {
-    return BLOCK_POWERUP;
-}
-
-bool B_PowerupBlock::hittop(CPlayer*, bool) {
+    // NOTE: the rising block acts on whoever stands on it, whatever useBehavior says.
+    if (rising) {
+        if (bumpplayer && !player->invincible && !player->shield &&
+            (player->teamid != bumpplayer->teamid || game_values.friendlyfire))
+            PlayerKilledPlayer(*bumpplayer, *player, DEATH_STYLE_JUMP, KILL_STYLE_ENVIRONMENT);
+        else
+            player->vely = -5.0f;
+    } else if (useBehavior) {
+        player->vely = 0.4f;
+    }
     return false;
 }
 
-bool B_PowerupBlock::hitbottom(CPlayer*, bool) {
-    return false;
-}
+bool IO_Block::BumpTop(IO_MovingObject* object, bool rising) {
+    object->yf(homeiy - object->collisionheight - 0.2f);
+    object->oldfy = object->fy;
 
-bool B_PowerupBlock::hittop(IO_MovingObject*) {
+    // Only an object that comes to rest on landing is bounced; the false answer keeps the
+    // landing from being offered to a second block.
+    if (rising && object->bounce == 0.4f) {
+        BounceMovingObject(object);
+        return false;
+    }
+    object->vely = object->BottomBounce();
     return true;
 }
 
-bool B_PowerupBlock::hitright(IO_MovingObject*) {
-    return false;
+void IO_Block::BounceMovingObject(IO_MovingObject* object) {
+    MovingObjectType type = object->getMovingObjectType();
+    if (type != MOVING_PLODKIN && type != MOVING_TURVIK) {
+        object->vely = -5.0f;
+        return;
+    }
+
+    PlayBlockSound(sfx_kicksound);
+    KillWalkingEnemy(object);
+    game_values.hammerkills = 0;
+
+    killstyle style = type == MOVING_PLODKIN ? KILL_STYLE_PLODKIN : KILL_STYLE_TURVIK;
+    if (!game_values.gamemode->gameover && bumpplayer) {
+        AddAwardKill(bumpplayer, nullptr, style);
+        bumpplayer->score->AdjustScore(1);
+    }
 }
 
-bool B_PowerupBlock::hitleft(IO_MovingObject*) {
-    return false;
-}
-
-void B_PowerupBlock::triggerBehavior() {}
-
-int16_t B_PowerupBlock::SelectPowerup() {
-    return 0;
-}
-
-B_ViewBlock::B_ViewBlock(gfxSprite* nspr, int16_t x, int16_t y)
-    : B_PowerupBlock(nspr, x, y, 1, 32000), viewtimer(0), shownpowerup(0), nopowerups(false), weightsum(0) {}
-
-void B_ViewBlock::draw() {}
-
-void B_ViewBlock::update() {}
-
-BlockType B_ViewBlock::getBlockType() {
-    return BLOCK_VIEW;
-}
-
-int16_t B_ViewBlock::SelectPowerup() {
-    return shownpowerup;
-}
-
-void B_ViewBlock::GetNextPowerup() {}
-
-// ---- The other kinds -------------------------------------------------------------------
-
-B_BreakableBlock::B_BreakableBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t, int16_t)
-    : IO_Block(nspr, x, y) {}
-
-BlockType B_BreakableBlock::getBlockType() {
-    return BLOCK_BREAKABLE;
-}
-
-B_NoteBlock::B_NoteBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t, int16_t) : IO_Block(nspr, x, y) {}
-
-BlockType B_NoteBlock::getBlockType() {
-    return BLOCK_NOTE;
-}
-
-B_DonutBlock::B_DonutBlock(gfxSprite* nspr, int16_t x, int16_t y) : IO_Block(nspr, x, y) {}
-
-BlockType B_DonutBlock::getBlockType() {
-    return BLOCK_DONUT;
-}
-
-B_FlipBlock::B_FlipBlock(gfxSprite* nspr, int16_t x, int16_t y) : IO_Block(nspr, x, y) {}
-
-BlockType B_FlipBlock::getBlockType() {
-    return BLOCK_FLIP;
-}
-
-B_BounceBlock::B_BounceBlock(gfxSprite* nspr, int16_t x, int16_t y) : IO_Block(nspr, x, y) {}
-
-BlockType B_BounceBlock::getBlockType() {
-    return BLOCK_BOUNCE;
-}
-
-B_ThrowBlock::B_ThrowBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t, int16_t)
-    : IO_Block(nspr, x, y), red(false) {}
-
-BlockType B_ThrowBlock::getBlockType() {
-    return BLOCK_THROW;
-}
-
-void B_ThrowBlock::SetType(bool isred) {
-    red = isred;
-}
-
-B_OnOffSwitchBlock::B_OnOffSwitchBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t, int16_t switchstate)
-    : IO_Block(nspr, x, y) {
-    state = switchstate != 0 ? 3 : 0;
-}
-
-BlockType B_OnOffSwitchBlock::getBlockType() {
-    return BLOCK_ONOFFSWITCH;
-}
-
-B_SwitchBlock::B_SwitchBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t, int16_t nstate)
-    : IO_Block(nspr, x, y) {
-    state = nstate;
-}
-
-BlockType B_SwitchBlock::getBlockType() {
-    return BLOCK_SWITCH;
+void IO_Block::RemoveFromMap() {
+    dead = true;
+    if (col >= 0 && col < MAPWIDTH && row >= 0 && row < MAPHEIGHT && g_map.blocks[col][row] == this)
+        g_map.blocks[col][row] = nullptr;
 }

@@ -85,20 +85,103 @@ class IO_Block : public CObject {
     // nothing.
     virtual void triggerBehavior();
 
-    // An object standing on a rising block: walking enemies die, anything else is tossed.
+    // An object standing on a rising block: walking enemies die (credited to bumpplayer),
+    // anything else is tossed.
     void BounceMovingObject(IO_MovingObject* object);
 
     CPlayer* bumpplayer; // credited with what the rising block kills; not owned
     float homefx, homefy;
     int16_t homeix, homeiy;
     int16_t col, row;
+
+  protected:
+    // The landing on a block that bumps: a player standing on it while `rising` dies for
+    // bumpplayer or is tossed, whatever useBehavior says. Answers false.
+    bool BumpTop(CPlayer* player, bool useBehavior, bool rising);
+    // The landing of an object on a block that bumps: a resting object is bounced by
+    // BounceMovingObject while `rising` (answer false), otherwise it lands (answer true).
+    bool BumpTop(IO_MovingObject* object, bool rising);
+    // The block leaves the map: dead, and its cell of CMap::blocks cleared in the same step.
+    void RemoveFromMap();
 };
 
 // ---- The block kinds that the map-object loader builds ----------------------------------
 
+// The item box. States: 0 ready, 1 rising, 2 returning, 3 used (waiting itemspawntime).
 class B_PowerupBlock : public IO_Block {
   public:
     B_PowerupBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed);
+
+    void draw() override;
+    // The bump; back home it releases SelectPowerup's item.
+    void update() override;
+    BlockType getBlockType() override;
+    bool hittop(CPlayer* player, bool useBehavior) override;
+    bool hitbottom(CPlayer* player, bool useBehavior) override;
+    bool hittop(IO_MovingObject* object) override;
+    bool hitright(IO_MovingObject* object) override;
+    bool hitleft(IO_MovingObject* object) override;
+    using IO_Block::hitbottom;
+    using IO_Block::hitleft;
+    using IO_Block::hitright;
+    void triggerBehavior() override;
+
+    // Called when the bump releases the item; answers the PowerupType to release, -1 for a
+    // Furtail suit, or POWERUP_NO_ITEM (nothing). May lower g_furtailFlag.
+    virtual int16_t SelectPowerup();
+
+    int16_t usedtimer; // updates spent in the used state (3)
+    bool itemgoesright;
+    int16_t numframes;
+    int16_t animationspeed;
+    int16_t drawframe;
+    int16_t animationtimer;
+    int16_t animationwidth;
+
+  protected:
+    // A ready block starts its bump; the item will move right or left.
+    void StartBump(CPlayer* bumper, bool goesright);
+    // A side hit by a moving object: only a sliding shell, a thrown block or an egg bumps.
+    bool HitSide(IO_MovingObject* object, bool goesright);
+};
+
+// The answer of SelectPowerup that releases nothing (every weight 0, or a view block with
+// nothing to show).
+constexpr int16_t POWERUP_NO_ITEM = 20;
+
+// The weighted walk over the twenty powerup weights for a draw r (1 <= r <= sum): the first
+// item at which the running total reaches r. POWERUP_NO_ITEM when the weights never reach r;
+// never reads past item 19.
+int16_t WalkPowerupWeights(const int16_t* weights, int16_t r);
+// Makes the item that a block's selection names at the block's release position (the
+// block's ix + 1, iy - 1) and adds it to its container: shells to objectsplayer, every other
+// item to objectcollisionitems. -1 is a Furtail suit; any other answer outside 0-19 releases
+// nothing. Answers the object added, or null when nothing was made or it found no room.
+CObject* ReleaseBlockPowerup(int16_t selection, int16_t blockx, int16_t blocky, bool goesright);
+
+// A powerup block that shows the item it will give.
+class B_ViewBlock : public B_PowerupBlock {
+  public:
+    B_ViewBlock(gfxSprite* nspr, int16_t x, int16_t y);
+
+    void draw() override;
+    void update() override;
+    BlockType getBlockType() override;
+    // The shown item; POWERUP_NO_ITEM when every weight was 0 at construction.
+    int16_t SelectPowerup() override;
+
+    void GetNextPowerup();
+
+    int16_t viewtimer;
+    int16_t shownpowerup; // PowerupType
+    bool nopowerups;
+    int16_t weightsum;
+};
+
+// States: 0 intact, 1 broken (first update, still solid), 2 broken (second update).
+class B_BreakableBlock : public IO_Block {
+  public:
+    B_BreakableBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed);
 
     void draw() override;
     void update() override;
@@ -113,12 +196,34 @@ class B_PowerupBlock : public IO_Block {
     using IO_Block::hitright;
     void triggerBehavior() override;
 
-    // Called when the bump releases the item; answers the PowerupType to release, or -1 for
-    // a Furtail suit.
-    virtual int16_t SelectPowerup();
+    int16_t numframes;
+    int16_t animationspeed;
+    int16_t drawframe;
+    int16_t animationtimer;
+    int16_t animationwidth;
 
-    int16_t usedtimer; // updates spent in the used state (3)
-    bool itemgoesright;
+  private:
+    bool HitSide(IO_MovingObject* object, bool fromleft);
+};
+
+// States: 0 rest, 1 sideways away from the touch, 2 returning sideways, 3 vertically away,
+// 4 returning vertically.
+class B_NoteBlock : public IO_Block {
+  public:
+    B_NoteBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed);
+
+    void draw() override;
+    void update() override;
+    BlockType getBlockType() override;
+    bool hittop(CPlayer* player, bool useBehavior) override;
+    bool hitbottom(CPlayer* player, bool useBehavior) override;
+    bool hitright(CPlayer* player, bool useBehavior) override;
+    bool hitleft(CPlayer* player, bool useBehavior) override;
+    bool hittop(IO_MovingObject* object) override;
+    using IO_Block::hitbottom;
+    using IO_Block::hitleft;
+    using IO_Block::hitright;
+
     int16_t numframes;
     int16_t animationspeed;
     int16_t drawframe;
@@ -126,82 +231,150 @@ class B_PowerupBlock : public IO_Block {
     int16_t animationwidth;
 };
 
-// A powerup block that shows the item it will give.
-class B_ViewBlock : public B_PowerupBlock {
-  public:
-    B_ViewBlock(gfxSprite* nspr, int16_t x, int16_t y);
-
-    void draw() override;
-    void update() override;
-    BlockType getBlockType() override;
-    int16_t SelectPowerup() override;
-
-    void GetNextPowerup();
-
-    int16_t viewtimer;
-    int16_t shownpowerup; // PowerupType
-    bool nopowerups;
-    int16_t weightsum;
-};
-
-class B_BreakableBlock : public IO_Block {
-  public:
-    B_BreakableBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed);
-
-    BlockType getBlockType() override;
-};
-
-class B_NoteBlock : public IO_Block {
-  public:
-    B_NoteBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed);
-
-    BlockType getBlockType() override;
-};
-
+// States: 0 nobody on it this frame, 1 a player landed on it this frame.
 class B_DonutBlock : public IO_Block {
   public:
     B_DonutBlock(gfxSprite* nspr, int16_t x, int16_t y);
 
+    void draw() override;
+    void update() override;
     BlockType getBlockType() override;
+    bool hittop(CPlayer* player, bool useBehavior) override;
+    using IO_Block::hittop;
+    void triggerBehavior() override;
+
+    int16_t standtimer;
+    int16_t shakeoffset; // 0, 2 or -2
+    int16_t shaketimer;
 };
 
+// States: 0 rest, 1 spinning (transparent).
 class B_FlipBlock : public IO_Block {
   public:
     B_FlipBlock(gfxSprite* nspr, int16_t x, int16_t y);
 
+    void draw() override;
+    void update() override;
+    // Only a player who was outside the block's square at the start of the frame is
+    // stopped by it.
+    bool collide(CPlayer* player, int16_t direction, bool useBehavior) override;
+    using IO_Block::collide;
     BlockType getBlockType() override;
+    bool isTransparent() override;
+    bool hittop(CPlayer* player, bool useBehavior) override;
+    bool hitbottom(CPlayer* player, bool useBehavior) override;
+    bool hitright(CPlayer* player, bool useBehavior) override;
+    bool hitleft(CPlayer* player, bool useBehavior) override;
+    bool hittop(IO_MovingObject* object) override;
+    bool hitbottom(IO_MovingObject* object) override;
+    bool hitright(IO_MovingObject* object) override;
+    bool hitleft(IO_MovingObject* object) override;
+    void triggerBehavior() override;
+
+    int16_t animationtimer;
+    int16_t drawframe;
+    int16_t spintimer;
+    int16_t animationwidth;
+
+  private:
+    bool HitSide(IO_MovingObject* object);
 };
 
+// States: 0 rest, 1 rising, 2 returning.
 class B_BounceBlock : public IO_Block {
   public:
     B_BounceBlock(gfxSprite* nspr, int16_t x, int16_t y);
 
+    void update() override;
     BlockType getBlockType() override;
+    bool hittop(CPlayer* player, bool useBehavior) override;
+    bool hitbottom(CPlayer* player, bool useBehavior) override;
+    bool hittop(IO_MovingObject* object) override;
+    using IO_Block::hitbottom;
+    void triggerBehavior() override;
 };
 
+// Taken into a player's hands as a carried CO_ThrowBlock. State stays 0.
 class B_ThrowBlock : public IO_Block {
   public:
     B_ThrowBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed);
 
+    void draw() override;
+    void update() override;
     BlockType getBlockType() override;
+    bool hittop(CPlayer* player, bool useBehavior) override;
+    bool hitright(CPlayer* player, bool useBehavior) override;
+    bool hitleft(CPlayer* player, bool useBehavior) override;
+    using IO_Block::hitleft;
+    using IO_Block::hitright;
+    using IO_Block::hittop;
+    void triggerBehavior() override;
 
     void SetType(bool isred);
+    // The block leaves the map and a carried block goes into the player's hands, when the
+    // player takes it and objectsplayer has room for it.
+    void GiveBlockToPlayer(CPlayer* player);
 
+    int16_t numframes;
+    int16_t animationspeed;
+    int16_t drawframe;
+    int16_t animationtimer;
+    int16_t animationwidth;
     bool red;
 };
 
 // colour 0-3; switchstate is CMap::switch_states[colour]: state 3 when non-zero, else 0.
+// States: 0-2 the on phase (rest, rising, returning), 3-5 the off phase likewise.
 class B_OnOffSwitchBlock : public IO_Block {
   public:
     B_OnOffSwitchBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t colour, int16_t switchstate);
 
+    void draw() override;
+    void update() override;
     BlockType getBlockType() override;
+    bool hittop(CPlayer* player, bool useBehavior) override;
+    bool hitbottom(CPlayer* player, bool useBehavior) override;
+    bool hittop(IO_MovingObject* object) override;
+    bool hitright(IO_MovingObject* object) override;
+    bool hitleft(IO_MovingObject* object) override;
+    using IO_Block::hitbottom;
+    using IO_Block::hitleft;
+    using IO_Block::hitright;
+    // Flips every switch and switch block of this colour.
+    void triggerBehavior() override;
+
+    // Into the other phase at the same point of the bump.
+    void FlipState();
+
+    int16_t color;
+    int16_t drawframe;
+
+  private:
+    bool HitSide(IO_MovingObject* object);
 };
 
-// colour 0-3; state 0 solid, 1 outline.
+// colour 0-3; state 0 solid, 1 outline (transparent).
 class B_SwitchBlock : public IO_Block {
   public:
     B_SwitchBlock(gfxSprite* nspr, int16_t x, int16_t y, int16_t colour, int16_t state);
 
+    void draw() override;
+    // Only a player who was outside the block's square at the start of the frame is
+    // stopped by the solid block.
+    bool collide(CPlayer* player, int16_t direction, bool useBehavior) override;
+    using IO_Block::collide;
     BlockType getBlockType() override;
+    bool isTransparent() override;
+    bool hittop(IO_MovingObject* object) override;
+    bool hitbottom(IO_MovingObject* object) override;
+    bool hitright(IO_MovingObject* object) override;
+    bool hitleft(IO_MovingObject* object) override;
+    using IO_Block::hitbottom;
+    using IO_Block::hitleft;
+    using IO_Block::hitright;
+    using IO_Block::hittop;
+
+    void FlipState();
+
+    int16_t drawframe;
 };

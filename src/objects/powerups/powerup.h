@@ -33,3 +33,13 @@ enum PowerupType : int16_t {
     POWERUP_LAVLET = 22,
     POWERUP_BOMB = 23,
 };
+
+class CObject;
+
+// Makes the item of that PowerupType (0-19, or POWERUP_FURTAIL for the suit) with its top-left
+// at (x, y), sprouting and moving right or left; a shell (12-15) is a carried CO_Shell.
+// NOTE: the object is not added to any container: the caller adds it (shells to
+// objectsplayer, everything else to objectcollisionitems). Null for a type that names no
+// item. useSpawnSound: the item plays its own sprout sound (powerup blocks play it
+// themselves and pass false).
+CObject* CreatePowerup(int16_t type, int16_t x, int16_t y, bool moveToRight, bool useSpawnSound);

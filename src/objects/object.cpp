@@ -84,12 +84,13 @@ CObjectContainer::~CObjectContainer() {
     clean();
 }
 
-void CObjectContainer::add(CObject* object) {
+bool CObjectContainer::add(CObject* object) {
     if (objects_cnt > kCapacity - 1) {
         delete object;
-        return;
+        return false;
     }
     objects[objects_cnt++] = object;
+    return true;
 }
 
 void CObjectContainer::update() {

@@ -124,8 +124,10 @@ class CObjectContainer {
     CObjectContainer(const CObjectContainer&) = delete;
     CObjectContainer& operator=(const CObjectContainer&) = delete;
 
-    // Takes ownership in every case: a full container deletes the object at once, silently.
-    void add(CObject* object);
+    // Takes ownership in every case: a full container deletes the object at once, silently,
+    // and answers false. NOTE: a creator that hands the object to a player or links it into
+    // the map does so only after a true answer, so nothing keeps a deleted object.
+    bool add(CObject* object);
 
     // Passes re-read the count before every step, so objects added during a pass take part.
     void update();

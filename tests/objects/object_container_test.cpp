@@ -56,9 +56,9 @@ TEST(ObjectContainer, TheFullContainerDeletesTheNewObject) {
     {
         CObjectContainer c;
         for (int i = 0; i < 300; i++)
-            c.add(new Probe(i, &log));
+            ASSERT_TRUE(c.add(new Probe(i, &log)));
         ASSERT_EQ(c.objects_cnt, 300);
-        c.add(new Probe(300, &log));
+        EXPECT_FALSE(c.add(new Probe(300, &log)));
         EXPECT_EQ(c.objects_cnt, 300);
         ASSERT_EQ(log, std::vector<std::string>{"delete 300"});
         EXPECT_EQ(static_cast<Probe*>(c.objects[299])->id, 299);

@@ -1,17 +1,258 @@
 #include "match/game_loop.h"
 
 #include "core/game_values.h"
+#include "core/gamemode.h"
 #include "core/match_services.h"
+#include "core/score.h"
+#include "effects/effect_layers.h"
+#include "map/map.h"
+#include "match/collision.h"
+#include "match/match_draw.h"
+#include "match/pause.h"
+#include "objects/object.h"
+#include "platform/clock.h"
+#include "platform/eyecandy.h"
+#include "platform/gfx.h"
+#include "platform/handheld.h"
+#include "platform/skins.h"
+#include "player/bot.h"
+#include "player/player.h"
 
-void RunGame() {
-    game_values.runstate = RUN_AT_MENU;
+#include <SDL.h>
+
+namespace {
+
+bool isBossMatch() {
+    return game_values.gamemode && game_values.gamemode->getgamemode() == GAME_MODE_BOSS;
 }
 
-void LoadMapObjects() {}
+void createPlayers() {
+    for (int16_t s = 0; s < NUM_SLOTS; s++) {
+        projectiles[s] = 0;
+        respawn[s] = 0;
 
-void CleanUp() {}
+        const int16_t control = game_values.playercontrol[s];
+        if (control == CONTROL_HUMAN || control == CONTROL_BOT) {
+            int16_t team = -1, member = -1;
+            LookupTeamID(s, &team, &member);
+            // NOTE: a playing slot that no team lists (the team tables are kept so that this
+            // cannot happen) gets no player rather than a score record out of range.
+            if (team >= 0 && team < NUM_TEAMS && score[team]) {
+                CPlayerAI* ai = control == CONTROL_BOT ? new CPlayerAI() : nullptr;
+                list_players[list_players_cnt] =
+                    new CPlayer(s, list_players_cnt, team, member, game_values.colorids[s], spr_player[s],
+                                score[team], &respawn[s], ai);
+                list_players_cnt++;
+            }
+        } else if (!game_values.keepbonusitem) {
+            game_values.bonusitems[s] = -1;
+        }
 
-void CleanDeadPlayers() {}
+        game_values.storeditems[s] = isBossMatch() ? -1 : game_values.bonusitems[s];
+        game_values.zoomrodtimer[s] = 0;
+        game_values.zoomrodhoming[s] = false;
+        game_values.zoomrodcountdown[s] = 0;
+    }
+}
+
+// Whatever the mode's init did, a match starts unpaused, unshaken, unswapped, fading in.
+void resetMatchValues() {
+    gv& v = game_values;
+    v.paused = v.exitdialog = v.exityes = false;
+    v.teamsremoved = 0;
+    v.shaketimer = 0;
+    v.slowdownteam = -1;
+    v.slowdowncounter = 0;
+    v.slowdownfreeze = false;
+    v.scoreboardshown = false;
+    v.scoreboardprogress = 0.0f;
+    v.playerskidding = v.playerinvincible = false;
+    v.swapping = false;
+    v.swapprogress = 0.0f;
+    v.swapblink = false;
+    v.swapblinkcounter = 0;
+    v.fadealpha = 255;
+    v.fadestep = -8;
+    v.redturviks = v.redthrowblocks = v.viewblocks = false;
+    v.bosspeeker = -1;
+    v.bossrewardpending = false;
+    v.hammerkills = 0;
+}
+
+int16_t boxWidth(int16_t team) {
+    return 34 * game_values.teamcounts[team] + 56;
+}
+
+void placeScoreBoxes() {
+    int16_t total = 20 * (score_cnt - 1);
+    for (int16_t t = 0; t < score_cnt; t++)
+        total += boxWidth(t);
+
+    int16_t x = (640 - total) >> 1;
+    for (int16_t t = 0; t < score_cnt; t++) {
+        CScore& s = *score[t];
+        if (game_values.scoreposition == SCOREPOS_CORNERS) {
+            s.startx = (t % 2 == 0) ? 5 : 579 - 34 * game_values.teamcounts[t];
+            s.starty = t < 2 ? 5 : 434;
+        } else {
+            s.startx = x;
+            s.starty = game_values.scoreposition == SCOREPOS_BOTTOM ? 434 : 5;
+            x += boxWidth(t) + 20;
+        }
+        s.x = s.startx;
+        s.y = s.starty;
+        s.place = t;
+        s.eliminated = -1;
+    }
+}
+
+// The Alt keys, F1, Escape, Tab, the handheld buttons and the window's close; everything
+// else (and these too, but for Alt+Enter) goes to the player input. False when the program
+// quits.
+bool pollEvents(int16_t keyset) {
+    CPlayerInput& input = game_values.playerinput;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN && (event.key.keysym.mod & KMOD_ALT)) {
+            if (event.key.keysym.sym == SDLK_F4) {
+                CleanUp();
+                game_values.runstate = RUN_QUIT;
+                return false;
+            }
+            if (event.key.keysym.sym == SDLK_RETURN) {
+                game_values.fullscreen = !game_values.fullscreen;
+                // A refused mode leaves the previous one open; the setting follows it.
+                if (!gfx_setresolution(640, 480, game_values.fullscreen))
+                    game_values.fullscreen = !game_values.fullscreen;
+                blitdest = screen;
+                continue;
+            }
+        }
+        if (event.type == SDL_KEYDOWN) {
+            if (event.key.keysym.sym == SDLK_F1)
+                game_values.showfps = !game_values.showfps;
+            else if (event.key.keysym.sym == SDLK_ESCAPE)
+                input.outputcontrols[0].keys[GAMEKEY_EXIT].pressed = true;
+            // Tab skips to the next music track here.
+        } else if (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) {
+            TIKO_KeyboardEmulation(event.jbutton.button, event.jbutton.state);
+        } else if (event.type == SDL_QUIT) {
+            CleanUp();
+            game_values.runstate = RUN_QUIT;
+            return false;
+        }
+        input.Update(event, keyset);
+    }
+    return true;
+}
+
+void slideScoreBoxes() {
+    if (!game_values.scoreboardshown) return;
+    float& progress = game_values.scoreboardprogress;
+    if (progress < 1.0f) {
+        progress += 0.01f;
+        if (progress >= 1.0f) progress = 1.0f;
+    } else {
+        progress = 1.0f;
+    }
+    for (int16_t t = 0; t < score_cnt; t++) {
+        CScore& s = *score[t];
+        s.x = static_cast<int16_t>(s.startx + static_cast<int16_t>((s.destx - s.startx) * progress));
+        s.y = static_cast<int16_t>(s.starty + static_cast<int16_t>((s.desty - s.starty) * progress));
+    }
+}
+
+// Everything that moves in one frame, in its fixed order; frozen by a swap or a fade.
+void updateMatch() {
+    gv& v = game_values;
+    // The POW/MOd screen shake step comes here.
+    // The Zoomrod launches come here.
+    if (++v.botturn > 3) v.botturn = 0;
+
+    PlayerPlayerCollisions();
+    g_map.updatePlatforms();
+
+    v.playerskidding = v.playerinvincible = false;
+    for (int16_t i = 0; i < list_players_cnt; i++)
+        list_players[i]->move();
+
+    // A player's move may have begun a swap: the rest of the frame waits for it.
+    if (v.swapping) return;
+    // The skid sound upkeep comes here.
+    objectblocks.update();
+    objectcollisionitems.update();
+    objectsfront.update();
+    objectsplayer.update();
+
+    PlayerObjectCollisions();
+    if (v.swapping) return;
+    ObjectObjectCollisions();
+
+    eyecandyfront.cleandeadobjects();
+    eyecandyback.cleandeadobjects();
+    objectsfront.cleandeadobjects();
+    objectsplayer.cleandeadobjects();
+    objectcollisionitems.cleandeadobjects();
+    objectblocks.cleandeadobjects();
+    CleanDeadPlayers();
+
+    eyecandyfront.update();
+    eyecandyback.update();
+    if (v.gamemode) v.gamemode->think();
+    // The clock slowdown step comes here.
+    g_map.update();
+
+    if (y_shake > 0) y_shake = y_shake > 2 ? y_shake - 2 : 0;
+    slideScoreBoxes();
+}
+
+} // namespace
+
+void SetupMatch() {
+    game_values.playerinput.ResetKeys();
+    x_shake = y_shake = 0;
+
+    createPlayers();
+    if (game_values.gamemode) game_values.gamemode->init();
+    resetMatchValues();
+    placeScoreBoxes();
+    // The map's ambient clouds or ghosts are added to eyecandyfront here.
+}
+
+bool RunGameFrame(FrameRates& rates) {
+    gv& v = game_values;
+    const uint32_t framestart = clockTicks();
+
+    const int16_t keyset = v.exitdialog ? KEYSET_MENU : KEYSET_GAME;
+    v.playerinput.ClearPressedKeys(keyset);
+    if (!pollEvents(keyset)) return false;
+
+    if (v.fadealpha == 0 && HandlePauseAndExit()) return false;
+
+    if (v.paused || v.exitdialog) {
+        DrawPauseOrExitDialog();
+    } else {
+        if (!v.swapping && v.fadealpha == 0) updateMatch();
+        if (v.swapping)
+            for (int16_t i = 0; i < list_players_cnt; i++)
+                list_players[i]->updateswap();
+
+        // The boss-map switch (RUN_START_FADE at full black) comes here, and returns.
+        // The invincibility music upkeep, the finished-music handling and the background
+        // music upkeep come here.
+        DrawMatchFrame();
+    }
+
+    FinishFrame(framestart, rates);
+    return true;
+}
+
+void RunGame() {
+    SetupMatch();
+    FrameRates rates;
+    while (RunGameFrame(rates)) {
+    }
+}
 
 bool SwapPlayers(int16_t) {
     return false;
@@ -20,7 +261,3 @@ bool SwapPlayers(int16_t) {
 void AddHammerKill(int16_t) {}
 
 void EnterBossMode(int16_t) {}
-
-bool IsExitAllowed() {
-    return true;
-}

@@ -18,12 +18,12 @@
 // check lets point up.
 
 #include "core/game_values.h"
+#include "core/gamemode.h"
+#include "core/score.h"
 #include "core/version.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
 #include "map/maplist.h"
-#include "core/gamemode.h"
-#include "core/score.h"
 #include "objects/object.h"
 #include "platform/dirlist.h"
 #include "platform/eyecandy.h"
@@ -197,7 +197,6 @@ gfxSprite spr_powerupselector;
 gfxSprite spr_scoreboard;
 gfxSprite spr_abovearrows;
 
-
 // ---- 10. The map -------------------------------------------------------------
 CMap g_map;
 
@@ -280,9 +279,7 @@ GraphicsList gamegraphicspacklist;
 SoundsList soundpacklist;
 TourList tourlist;
 
-
 // ---- 17. The menu ------------------------------------------------------------
-
 
 // ---- 18. Game values ---------------------------------------------------------
 gv game_values;

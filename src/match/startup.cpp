@@ -1,9 +1,11 @@
 #include "match/startup.h"
 
 #include "core/game_values.h"
-#include "core/version.h"
-#include "match/mode_goals.h"
 #include "core/gamemode.h"
+#include "core/version.h"
+#include "match/game_loop.h"
+#include "match/mode_goals.h"
+#include "match/modes/modes.h"
 #include "match/options_file.h"
 #include "match/splash.h"
 #include "platform/dirlist.h"
@@ -86,18 +88,13 @@ void setDefaults() {
     }
 }
 
-// The four team score records and the seventeen game modes with the boss mode, made
-// current from the first mode.
-// NOTE: the score records and the game-mode classes do not exist yet: this is where they
-// are created (and deleteScoresAndModes where they are deleted). Until then the mode
-// goals live in g_iModeGoals and gv::gamemode stays null.
-void createScoresAndModes() {
-    memcpy(g_iModeGoals, g_iDefaultModeGoals, sizeof(g_iModeGoals));
-    currentgamemode = 0;
-    game_values.gamemode = gamemodes[0];
+// The goals read from the options file go to the modes they belong to.
+// NOTE: the options file reads and writes the goals through g_iModeGoals, which start-up
+// fills with the defaults before the file is read.
+void applyModeGoals() {
+    for (int i = 0; i < NUM_GAMEMODES; i++)
+        if (gamemodes[i]) gamemodes[i]->goal = g_iModeGoals[i];
 }
-
-void deleteScoresAndModes() {}
 
 // What start-up made for the run: the joysticks, the skin sprites of the splash and the
 // map-filter tables.
@@ -112,7 +109,7 @@ void releaseRunResources() {
 
 void shutdown() {
     printSection("shutdown");
-    deleteScoresAndModes();
+    DeleteModesAndScores();
     sfx_close();
     gfx_close();
     releaseRunResources();
@@ -146,9 +143,11 @@ int hopbrawl_main() {
 
     printSection("loading");
     setDefaults();
-    createScoresAndModes();
+    CreateModesAndScores();
+    memcpy(g_iModeGoals, g_iDefaultModeGoals, sizeof(g_iModeGoals));
     SetModeSettingsDefaults(game_values.modesettings);
     ReadOptionsFile(game_values, g_iModeGoals);
+    applyModeGoals();
 
     if (game_values.fullscreen) EnterFullScreen(gfx_setresolution);
     gfx_loadpalette();
@@ -161,16 +160,20 @@ int hopbrawl_main() {
         printf("\n---------------- EXIT DURING LOADING ----------------\n\n");
         sfx_close();
         gfx_close();
+        DeleteModesAndScores();
         releaseRunResources();
         return EXIT_SUCCESS;
     }
 
     printSection("ready, steady, go!");
 
-    // NOTE: the menu and the game loop do not exist yet. Once they do, the menu is built
-    // here and the program runs the menu (RUN_AT_MENU) or the game loop (RUN_START_FADE,
-    // RUN_IN_GAME) by game_values.runstate until it is RUN_QUIT. Until then the program
-    // shuts down after the splash.
+    // NOTE: the menu does not exist yet. Once it does, it is built here and run once
+    // before the loop, and RUN_AT_MENU runs it again; until then a run state that asks for
+    // the menu ends the program, as the menu's own exit would.
+    while (game_values.runstate != RUN_QUIT) {
+        if (game_values.runstate == RUN_AT_MENU) break;
+        RunGame();
+    }
 
     shutdown();
     return EXIT_SUCCESS;

@@ -1,0 +1,219 @@
+#include "match/game_loop.h"
+#include "match/match_draw.h"
+#include "match_world.h"
+#include "platform/gfx.h"
+#include "support/manual_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The display the loop draws to and the event queue it reads.
+class GameLoop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(gfx_init(640, 480, false));
+        blitdest = screen;
+        world.keep(game_values.fullscreen);
+        world.keep(game_values.showfps);
+        world.keep(game_values.gamemode);
+        game_values.framelimit = 0;
+        game_values.sound = game_values.music = false;
+    }
+    void TearDown() override { gfx_close(); }
+
+    // SetupMatch, then lift the fade at once so that the next frame updates.
+    void startWithoutFade() {
+        SetupMatch();
+        game_values.fadealpha = 0;
+        game_values.fadestep = 0;
+        eventLog().clear();
+    }
+
+    MatchWorld world;
+    FrameRates rates;
+};
+
+std::vector<std::string> only(const std::vector<std::string>& wanted) {
+    std::vector<std::string> out;
+    for (const std::string& e : eventLog())
+        if (std::find(wanted.begin(), wanted.end(), e) != wanted.end()) out.push_back(e);
+    return out;
+}
+
+TEST_F(GameLoop, OneFrameRunsItsStepsInTheFixedOrder) {
+    ManualClock clock;
+    objectblocks.add(new TestObject("block", 300, 300));
+    objectcollisionitems.add(new TestObject("item", 100, 100, 16, 16, MOVING_FIREBALL));
+    objectsfront.add(new TestObject("front", 100, 100));
+    objectsplayer.add(new TestObject("carried", 500, 100));
+    auto* doomed = new TestObject("doomed", 0, 400);
+    doomed->dead = true;
+    objectcollisionitems.add(doomed);
+    startWithoutFade();
+    game_values.botturn = 3;
+
+    ASSERT_TRUE(RunGameFrame(rates));
+
+    const std::vector<std::string> expected = {
+        "block.update", "item.update", "front.update", "carried.update", "front<-item", "mode.think",
+        "block.draw",   "item.draw",   "carried.draw", "front.draw",     "mode.draw",
+    };
+    EXPECT_EQ(only(expected), expected);
+    EXPECT_EQ(objectcollisionitems.objects_cnt, 1) << "dead objects are removed after the passes";
+    EXPECT_EQ(game_values.botturn, 0) << "the bot turn cycles 0 to 3";
+}
+
+TEST_F(GameLoop, TheFadeInFreezesTheFirst32Frames) {
+    ManualClock clock;
+    objectsfront.add(new TestObject("front", 100, 100));
+    game_values.paused = true; // the set-up must win over anything left from before
+    SetupMatch();
+    EXPECT_EQ(world.mode.inits, 1);
+    EXPECT_FALSE(game_values.paused);
+    EXPECT_EQ(game_values.fadealpha, 255);
+
+    for (int frame = 1; frame <= 32; frame++) {
+        pushKeyDown(SDLK_ESCAPE); // Exit is ignored under the fade
+        ASSERT_TRUE(RunGameFrame(rates));
+    }
+    EXPECT_EQ(world.mode.thinks, 0);
+    EXPECT_EQ(std::count(eventLog().begin(), eventLog().end(), "front.update"), 0);
+    EXPECT_EQ(game_values.fadealpha, 0);
+    EXPECT_FALSE(game_values.exitdialog);
+
+    for (int frame = 0; frame < 8; frame++)
+        ASSERT_TRUE(RunGameFrame(rates));
+    EXPECT_EQ(world.mode.thinks, 8);
+}
+
+TEST_F(GameLoop, SetupClearsBonusItemsOfIdleSlotsAndPlacesTheScoreBoxes) {
+    game_values.playercontrol[0] = CONTROL_OFF;
+    game_values.playercontrol[1] = CONTROL_OFF;
+    game_values.bonusitems[0] = 7;
+    game_values.bonusitems[1] = 9;
+    game_values.keepbonusitem = false;
+    game_values.teamcounts[0] = 3;
+    game_values.teamcounts[1] = 1;
+    game_values.scoreposition = SCOREPOS_TOP;
+    SetupMatch();
+    EXPECT_EQ(game_values.bonusitems[0], -1);
+    EXPECT_EQ(game_values.storeditems[0], -1);
+    EXPECT_EQ(score[0]->x, 186);
+    EXPECT_EQ(score[1]->x, 364);
+    EXPECT_EQ(score[0]->y, 5);
+    EXPECT_EQ(score[1]->eliminated, -1);
+
+    game_values.keepbonusitem = true;
+    game_values.bonusitems[0] = 7;
+    SetupMatch();
+    EXPECT_EQ(game_values.storeditems[0], 7) << "the stored item comes from the bonus item";
+
+    world.mode.gamemode = GAME_MODE_BOSS;
+    SetupMatch();
+    EXPECT_EQ(game_values.storeditems[0], -1) << "a boss map starts without stored items";
+    EXPECT_EQ(game_values.bonusitems[0], 7);
+}
+
+TEST_F(GameLoop, ScoreBoxesInTheCorners) {
+    MatchWorld four(4);
+    game_values.gamemode = &world.mode;
+    game_values.scoreposition = SCOREPOS_CORNERS;
+    SetupMatch();
+    const int16_t expected[4][2] = {{5, 5}, {545, 5}, {5, 434}, {545, 434}};
+    for (int t = 0; t < 4; t++) {
+        EXPECT_EQ(score[t]->startx, expected[t][0]) << t;
+        EXPECT_EQ(score[t]->starty, expected[t][1]) << t;
+    }
+}
+
+TEST_F(GameLoop, FixedKeysAndTheWindowClose) {
+    ManualClock clock;
+    startWithoutFade();
+
+    const bool fullscreen = game_values.fullscreen;
+    pushKeyDown(SDLK_RETURN, KMOD_LALT);
+    ASSERT_TRUE(RunGameFrame(rates));
+    EXPECT_NE(game_values.fullscreen, fullscreen);
+    EXPECT_EQ(blitdest, screen);
+    EXPECT_FALSE(game_values.paused) << "Alt+Enter never reaches the player input";
+
+    pushKeyDown(SDLK_F1);
+    ASSERT_TRUE(RunGameFrame(rates));
+    EXPECT_TRUE(game_values.showfps);
+
+    pushKeyDown(SDLK_ESCAPE);
+    ASSERT_TRUE(RunGameFrame(rates));
+    EXPECT_TRUE(game_values.exitdialog) << "Escape is the first slot's Exit key";
+
+    addPlayer(0);
+    pushKeyDown(SDLK_F4, KMOD_LALT);
+    EXPECT_FALSE(RunGameFrame(rates));
+    EXPECT_EQ(game_values.runstate, RUN_QUIT);
+    EXPECT_EQ(list_players_cnt, 0) << "the match is cleaned up";
+
+    game_values.runstate = RUN_IN_GAME;
+    addPlayer(0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(RunGameFrame(rates));
+    EXPECT_EQ(game_values.runstate, RUN_QUIT);
+    EXPECT_EQ(list_players_cnt, 0);
+}
+
+TEST_F(GameLoop, PacingSleepsShortAndYieldsTheRest) {
+    PacingClock clock;
+    game_values.framelimit = 16;
+    const uint32_t start = clock.now;
+    clock.now += 10; // the frame's work
+    FinishFrame(start, rates);
+    ASSERT_FALSE(clock.delays.empty());
+    EXPECT_EQ(clock.delays[0], 4u);
+    EXPECT_TRUE(std::all_of(clock.delays.begin() + 1, clock.delays.end(), [](uint32_t d) { return d == 0; }));
+    EXPECT_EQ(clock.now - start, 16u);
+    EXPECT_FLOAT_EQ(rates.flip, 100.0f);
+    EXPECT_FLOAT_EQ(rates.actual, 62.5f);
+
+    clock.delays.clear();
+    game_values.framelimit = 0;
+    const uint32_t again = clock.now;
+    clock.now += 3;
+    FinishFrame(again, rates);
+    EXPECT_TRUE(clock.delays.empty()) << "no frame limit: no waiting";
+}
+
+TEST_F(GameLoop, AFrameOfNoTimeWithoutALimitCountsAsOneMillisecond) {
+    ManualClock clock;
+    game_values.framelimit = 0;
+    game_values.showfps = true;
+    FinishFrame(clock.now, rates);
+    EXPECT_FLOAT_EQ(rates.actual, 1000.0f);
+    EXPECT_FLOAT_EQ(rates.flip, 1000.0f);
+}
+
+TEST_F(GameLoop, AWholeMatchWithBotsEndsWhenTheModeSaysSoAndAPlayerLeaves) {
+    PacingClock clock;
+    game_values.framelimit = 16;
+    game_values.playercontrol[0] = CONTROL_BOT;
+    game_values.playercontrol[1] = CONTROL_BOT;
+    game_values.runstate = RUN_IN_GAME;
+    world.mode.endAfter = 300;
+    world.mode.pressExitAfter = 10;
+    objectsfront.add(new TestObject("front", 100, 100));
+    const uint32_t start = clock.now;
+
+    RunGame();
+
+    EXPECT_EQ(game_values.runstate, RUN_AT_MENU);
+    EXPECT_EQ(world.mode.thinks, 310);
+    EXPECT_TRUE(world.mode.gameover);
+    EXPECT_EQ(list_players_cnt, 0);
+    EXPECT_EQ(objectsfront.objects_cnt, 0) << "leaving cleans the match up";
+    // 32 frames of fade-in, 310 updated frames, then the frame that leaves.
+    EXPECT_EQ(clock.now - start, 342u * 16u);
+}
+
+} // namespace

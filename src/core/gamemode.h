@@ -99,14 +99,38 @@ class CGameMode {
     char goalname[64]{};
     ModeOption options[21]{};
     bool reversescoring{};
+
+  protected:
+    // Ends the match for `team`: it wins, every other player is out and the results start.
+    // Capped first sets the team's score to exactly the goal.
+    void EndMatchForTeam(int16_t team, bool capped);
 };
 
 // The race mode. NOTE: declared with the base because the bots, below the match layer, ask it
 // which goal a team must touch next.
 class CGM_Race : public CGameMode {
   public:
+    // "Race", "Laps", step 5, 10 laps.
+    CGM_Race();
+
     // The index of the next race goal this team must touch.
     int16_t getNextGoal(int16_t teamID);
+};
+
+// The boss mode. NOTE: declared with the base because the boss creature, below the match
+// layer, credits its defeat to the mode.
+class CGM_Boss : public CGameMode {
+  public:
+    // "Boss", "Lives", step 5; sets no goal (the boss mode never reads it).
+    CGM_Boss();
+
+    // Called when the boss game is entered.
+    void SetBossType(int16_t type) { bosstype = type; }
+    int16_t GetBossType() const { return bosstype; }
+
+    int16_t enemytimer{}; // frames until the next extra enemy or Lavlet
+    int16_t cardtimer{};  // frames until the next frenzy-card check
+    int16_t bosstype{};   // BossType
 };
 
 // ---- Game mode globals (defined with the other globals) ----

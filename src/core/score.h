@@ -4,8 +4,20 @@
 // match, the ranking at the end of a match and the tournament and tour standings.
 
 #include <cstdint>
+#include <string>
 
 class CPlayer;
+
+// One stop of a tour. NOTE: declared here, below the menu that reads tour files, because
+// the standings written after a tour game weigh each stop by its points.
+struct TourStop {
+    const char* map{}; // short name of the stop's map, borrowed from the map catalogue
+    int16_t mode{};    // mode list index 0 to 16
+    int16_t goal{};    // -1 "Unlimited"
+    int16_t points{};  // the stop's weight in the tour points
+    bool bonuswheel{}; // the bonus wheel follows the stop
+    char name[128]{};  // the stop's title
+};
 
 // The score record of one team; four live for the whole program.
 class CScore {
@@ -37,7 +49,22 @@ void RemovePlayersButTeam(int16_t teamid);
 void RemovePlayersButHighestScoring();
 void SetupScoreBoard(bool orderonly);
 void ShowScoreBoard();
+// Records a finished match of a tournament or tour in gv::standings (once, when the players
+// leave it). During a tour a game without a winning team records nothing.
 void UpdateScoreBoard();
+
+// ---- The score boxes of a running match ----
+// Places each team's box by gv::scoreposition at match start: start place, team-index
+// place, not eliminated.
+void PlaceScoreBoxes();
+// Recomputes g_iWinningPlayer, the leading team (-1 when the best score is shared).
+void FindLeadingTeam();
+// The results line: "Tie Game", "Player %d Wins!" or "Team %d Wins!".
+std::string WinnerText(int16_t winningteam);
+// The winner text, drawn while the results show.
+void DrawWinnerText();
+// Every team's box: members (or spawn eggs), crowns, stored items and score digits.
+void DrawScoreBoxes();
 
 // ---- Score globals (defined with the other globals) ----
 extern CScore* score[4];         // the four team score records

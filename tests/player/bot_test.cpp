@@ -736,3 +736,37 @@ TEST_F(BotTest, GoalKindAndCarriedItem) {
     EXPECT_EQ(think()[4], '-') << "the shell is dropped for the egg";
     p.carrieditem = nullptr;
 }
+
+// The star mode: only the star's carrier moves (at the opponent with "Ztar", away with
+// "Shine"); a "Ztar" carrier that is not yet the holder lets go of Turbo, the holder keeps it.
+TEST_F(BotTest, StarModeCarrier) {
+    TestCarried star(OBJECT_STAR, MOVING_STAR, 0, 0);
+    struct Case {
+        const char* name;
+        bool shine, carrying, holder;
+        const char* keys;
+    } const cases[] = {
+        {"ztar, carrier not yet holder", false, true, false, "-R?---"},
+        {"ztar, carrier and holder", false, true, true, "-R?-T-"},
+        {"shine, carrier", true, true, false, "L-?-T-"},
+        {"not carrying", false, false, false, "--?-T-"},
+    };
+    mode.gamemode = GAME_MODE_STAR;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayer& p = bot(300);
+        other(1, 1, 500); // too far for a throw
+        game_values.modesettings.star.startype = c.shine ? STARTYPE_SHINE : STARTYPE_ZTAR;
+        p.carrieditem = c.carrying ? &star : nullptr;
+        mode.starholder = c.holder ? &p : nullptr;
+        srand(4);
+        releaseAll();
+        const std::string held = think();
+        EXPECT_TRUE(keysMatch(c.keys, held)) << "expected " << c.keys << ", held " << held;
+        EXPECT_EQ(p.starlocktimer, 0);
+        p.carrieditem = nullptr;
+        others.clear();
+        list_players[1] = nullptr;
+    }
+    mode.gamemode = GAME_MODE_FRAG;
+}

@@ -61,10 +61,7 @@ void PlaceScoreBoxes();
 void FindLeadingTeam();
 // The results line: "Tie Game", "Player %d Wins!" or "Team %d Wins!".
 std::string WinnerText(int16_t winningteam);
-// The winner text, drawn while the results show.
-void DrawWinnerText();
-// Every team's box: members (or spawn eggs), crowns, stored items and score digits.
-void DrawScoreBoxes();
+// (The boxes and the winner text are drawn by the match's drawing step.)
 
 // ---- Score globals (defined with the other globals) ----
 extern CScore* score[4];         // the four team score records

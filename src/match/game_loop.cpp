@@ -79,33 +79,6 @@ void resetMatchValues() {
     v.hammerkills = 0;
 }
 
-int16_t boxWidth(int16_t team) {
-    return 34 * game_values.teamcounts[team] + 56;
-}
-
-void placeScoreBoxes() {
-    int16_t total = 20 * (score_cnt - 1);
-    for (int16_t t = 0; t < score_cnt; t++)
-        total += boxWidth(t);
-
-    int16_t x = (640 - total) >> 1;
-    for (int16_t t = 0; t < score_cnt; t++) {
-        CScore& s = *score[t];
-        if (game_values.scoreposition == SCOREPOS_CORNERS) {
-            s.startx = (t % 2 == 0) ? 5 : 579 - 34 * game_values.teamcounts[t];
-            s.starty = t < 2 ? 5 : 434;
-        } else {
-            s.startx = x;
-            s.starty = game_values.scoreposition == SCOREPOS_BOTTOM ? 434 : 5;
-            x += boxWidth(t) + 20;
-        }
-        s.x = s.startx;
-        s.y = s.starty;
-        s.place = t;
-        s.eliminated = -1;
-    }
-}
-
 // The Alt keys, F1, Escape, Tab, the handheld buttons and the window's close; everything
 // else (and these too, but for Alt+Enter) goes to the player input. False when the program
 // quits.
@@ -215,7 +188,7 @@ void SetupMatch() {
     createPlayers();
     if (game_values.gamemode) game_values.gamemode->init();
     resetMatchValues();
-    placeScoreBoxes();
+    PlaceScoreBoxes();
     // The map's ambient clouds or ghosts are added to eyecandyfront here.
 }
 

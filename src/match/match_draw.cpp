@@ -30,9 +30,8 @@ bool gameOver() {
 }
 
 void drawWinnerText() {
-    char text[64];
-    GetWinnerText(text, sizeof(text));
-    game_font_large.drawCentered(320, 100, text);
+    const int16_t w = game_values.gamemode ? game_values.gamemode->winningteam : -1;
+    game_font_large.drawCentered(320, 100, WinnerText(w).c_str());
 }
 
 void drawMember(int16_t team, int16_t member, int16_t x, int16_t y) {
@@ -69,31 +68,6 @@ void drawMember(int16_t team, int16_t member, int16_t x, int16_t y) {
 }
 
 } // namespace
-
-void UpdateLeadingTeam() {
-    const bool reverse = game_values.gamemode && game_values.gamemode->GetReverseScoring();
-    int16_t best = reverse ? 32000 : 0;
-    g_iWinningPlayer = -1;
-    for (int16_t t = 0; t < score_cnt; t++) {
-        const int16_t s = score[t]->score;
-        if (reverse ? s < best : s > best) {
-            best = s;
-            g_iWinningPlayer = t;
-        } else if (s == best) {
-            g_iWinningPlayer = -1;
-        }
-    }
-}
-
-void GetWinnerText(char* text, int size) {
-    const int16_t w = game_values.gamemode ? game_values.gamemode->winningteam : -1;
-    if (w < 0)
-        snprintf(text, size, "Tie Game");
-    else if (game_values.teamcounts[w] == 1)
-        snprintf(text, size, "Player %d Wins!", game_values.teamids[w][0] + 1);
-    else
-        snprintf(text, size, "Team %d Wins!", w + 1);
-}
 
 void DrawScoreBoxes() {
     for (int16_t t = 0; t < score_cnt; t++) {
@@ -160,7 +134,7 @@ void DrawMatchFrame() {
 
     if (game_values.gamemode) game_values.gamemode->draw();
 
-    UpdateLeadingTeam();
+    FindLeadingTeam();
     if (game_values.scoreboardshown) drawWinnerText();
     DrawScoreBoxes();
 

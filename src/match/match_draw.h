@@ -20,10 +20,7 @@ struct FrameRates {
 // The whole picture of an unpaused frame, back to front, with the fade step.
 void DrawMatchFrame();
 
-// g_iWinningPlayer for this frame: the team with the best score, -1 when it is shared.
-void UpdateLeadingTeam();
-// "Tie Game", "Player %d Wins!" or "Team %d Wins!" for the mode's winning team.
-void GetWinnerText(char* text, int size);
+// The teams' score boxes (placed by PlaceScoreBoxes): members, crowns, items and digits.
 void DrawScoreBoxes();
 // Advances the fade by its step and draws the shade.
 void FadeStep();

@@ -88,14 +88,6 @@ void setDefaults() {
     }
 }
 
-// The goals read from the options file go to the modes they belong to.
-// NOTE: the options file reads and writes the goals through g_iModeGoals, which start-up
-// fills with the defaults before the file is read.
-void applyModeGoals() {
-    for (int i = 0; i < NUM_GAMEMODES; i++)
-        if (gamemodes[i]) gamemodes[i]->goal = g_iModeGoals[i];
-}
-
 // What start-up made for the run: the joysticks, the skin sprites of the splash and the
 // map-filter tables.
 void releaseRunResources() {
@@ -147,7 +139,8 @@ int hopbrawl_main() {
     memcpy(g_iModeGoals, g_iDefaultModeGoals, sizeof(g_iModeGoals));
     SetModeSettingsDefaults(game_values.modesettings);
     ReadOptionsFile(game_values, g_iModeGoals);
-    applyModeGoals();
+    // A goal that is none of its mode's choices (an old or damaged file) takes the default.
+    SetModeGoals(g_iModeGoals);
 
     if (game_values.fullscreen) EnterFullScreen(gfx_setresolution);
     gfx_loadpalette();

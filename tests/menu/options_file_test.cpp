@@ -2,6 +2,7 @@
 #include "match/globals.h"
 #include "match/mode_goals.h"
 #include "menu/options_file.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -422,28 +423,6 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
 }
 
 // ---- The file ----------------------------------------------------------------------------
-
-// Sets or unsets an environment variable for one scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = getenv(name)) previous = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-  private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 class OptionsFileTest : public testing::Test {
   protected:

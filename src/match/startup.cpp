@@ -116,8 +116,8 @@ void shutdown() {
 
 } // namespace
 
-void EnterFullScreen(bool (*setresolution)(int width, int height, bool fullscreen)) {
-    if (!setresolution(kScreenWidth, kScreenHeight, true)) game_values.fullscreen = false;
+void EnterFullScreen() {
+    if (!gfx_setresolution(kScreenWidth, kScreenHeight, true)) game_values.fullscreen = false;
     blitdest = screen;
 }
 
@@ -146,7 +146,7 @@ int hopbrawl_main() {
     SetModeSettingsDefaults(game_values.modesettings);
     ReadOptionsFile(game_values, g_iModeGoals);
 
-    if (game_values.fullscreen) EnterFullScreen(gfx_setresolution);
+    if (game_values.fullscreen) EnterFullScreen();
     gfx_loadpalette();
     game_values.playerinput.CheckIfMouseUsed();
     srand(static_cast<unsigned int>(time(nullptr)));

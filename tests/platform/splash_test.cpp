@@ -10,6 +10,7 @@
 #include "platform/skins.h"
 #include "support/frame_clock.h"
 #include "support/temp_dir.h"
+#include "support/video_mode.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -211,6 +212,27 @@ TEST_F(Splash, AltReturnTogglesFullScreen) {
     EXPECT_TRUE(loadedAt4);
     EXPECT_FALSE(game_values.fullscreen);
     EXPECT_FALSE(real_screen->flags & SDL_FULLSCREEN);
+}
+
+// On a display that refuses full screen the switch keeps the window, the choice stays off,
+// and the splash goes on drawing into the new buffer.
+TEST_F(Splash, AltReturnOnADisplayThatRefusesFullScreenKeepsTheWindow) {
+    WindowOnlyDisplay display;
+    bool windowAt4 = false;
+    clock.onFrame = [&](int frame) {
+        if (frame == 3) pushKey(SDLK_RETURN, KMOD_LALT);
+        if (frame == 4) {
+            windowAt4 = !game_values.fullscreen && real_screen && !(real_screen->flags & SDL_FULLSCREEN) &&
+                        blitdest == screen && screen;
+            pushKey(SDLK_RETURN);
+        }
+        if (frame == 5) pushKey(SDLK_RETURN);
+    };
+
+    EXPECT_TRUE(LoadAndSplashScreen());
+    EXPECT_TRUE(windowAt4);
+    EXPECT_FALSE(display.requests().empty());
+    EXPECT_FALSE(game_values.fullscreen);
 }
 
 TEST_F(Splash, WithoutAUsableMixerSoundAndMusicGoOff) {

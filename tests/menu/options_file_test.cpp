@@ -13,6 +13,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -424,6 +425,15 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
 
 // ---- The file ----------------------------------------------------------------------------
 
+// The names in a directory, sorted.
+std::vector<std::string> filesIn(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class OptionsFileTest : public testing::Test {
   protected:
     std::string optionsPath() const { return dir.file(".rvk.options.bin"); }
@@ -443,7 +453,7 @@ TEST_F(OptionsFileTest, WrittenFileIsReadBackAtTheNextStart) {
     ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
 
     EXPECT_EQ(std::filesystem::file_size(optionsPath()), OPTIONS_FILE_SIZE);
-    EXPECT_FALSE(std::filesystem::exists(optionsPath() + ".tmp"));
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
 
     Settings read;
     CaptureStdout();
@@ -538,10 +548,7 @@ TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write reported success";
 
     EXPECT_EQ(readFile(optionsPath()), before);
-    int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        entries += entry.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/sound_manifest.h"
 #include "platform/splash.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <SDL_image.h>
@@ -432,7 +433,7 @@ TEST(ContentCheck, TheMinimumToStartIsThere) {
 // The program's own loaders take the whole generated pack without a failure or a wait.
 TEST(ContentCheck, TheManifestsLoadTheGeneratedPackCleanly) {
     ASSERT_TRUE(gfx_init(640, 480, false));
-    blitdest = screen;
+    ScopedRestore keepDest(blitdest, screen);
     makeModeSkinArrays();
     queueKey();
 
@@ -543,6 +544,7 @@ class ManifestRun : public ::testing::Test {
 
     TempDir tmp;
     ScopedCwd cwd;
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
 };
 
 // The alpha an opaque pixel of the fixture (column 1) is drawn with: the surface's own
@@ -563,7 +565,7 @@ TEST_F(ManifestRun, LoadsEveryRowFromThePackOrClassicWithoutWaiting) {
     EXPECT_TRUE(LoadStartGraphics(kOtherPack));
     EXPECT_TRUE(LoadMenuGraphics(kOtherPack));
     EXPECT_TRUE(LoadGameGraphics(kFixturePack));
-    EXPECT_TRUE(keyStillQueued()) << "a manifest waited for a key";
+    EXPECT_TRUE(keyStillQueued()) << "every row loads, so no manifest waits for a key";
 
     EXPECT_EQ(spr_scoreboard.getWidth(), 7) << "the chosen pack's own file";
     EXPECT_EQ(spr_dialog.getWidth(), 4) << "the Classic file the pack lacks";
@@ -627,7 +629,7 @@ TEST_F(ManifestRun, AFailingRowStopsItsManifestAfterAKey) {
         remove(packFile("Classic", c.missing).c_str());
         queueKey();
         EXPECT_FALSE(c.run());
-        EXPECT_FALSE(keyStillQueued()) << "no wait for a key";
+        EXPECT_FALSE(keyStillQueued()) << "the failing row waits for a key";
         c.check();
     }
 }

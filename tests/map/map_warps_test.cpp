@@ -2,6 +2,7 @@
 #include "match/globals.h"
 #include "platform/gfx.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(WarpLocksTest, OnlyConnectionsUpToTheHighestAge) {
 TEST_F(WarpLocksTest, OneLockIconPerOpeningOfALockedConnection) {
     SDL_Surface* target = makeSurface(640, 480);
     fillRGB(target, 0, 0, 0);
-    blitdest = target;
+    ScopedRestore keepDest(blitdest, target);
     SDL_Surface* icon = makeSurface(32, 32);
     fillRGB(icon, 255, 255, 0);
     spr_warplock.setSurface(icon);
@@ -127,7 +128,6 @@ TEST_F(WarpLocksTest, OneLockIconPerOpeningOfALockedConnection) {
     EXPECT_EQ(getRGB(target, 300, 50).r, 255);
 
     spr_warplock.setSurface(nullptr);
-    blitdest = nullptr;
     SDL_FreeSurface(target);
 }
 

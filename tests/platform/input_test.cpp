@@ -1,6 +1,7 @@
 #include "match/game_values.h"
 #include "match/globals.h"
 #include "platform/input.h"
+#include "support/game_values_guard.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -112,6 +113,8 @@ class PlayerInputTest : public ::testing::Test {
         while (SDL_PollEvent(&e))
             input().Update(e, keyset);
     }
+
+    ScopedGameValues keepValues;
 };
 
 // Frame scripts on slot 0's keyboard Left key (276): the state after each frame.

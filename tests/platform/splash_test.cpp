@@ -9,6 +9,8 @@
 #include "platform/sfx.h"
 #include "platform/skins.h"
 #include "support/frame_clock.h"
+#include "support/game_values_guard.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 #include "support/video_mode.h"
 
@@ -64,6 +66,9 @@ class Splash : public ::testing::Test {
         return false;
     }
 
+    ScopedGameValues keepValues;
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
+    ScopedRestore<bool> keepMessages{g_fLoadMessages};
     FrameClock clock; // drawing and loading take no time on it
 };
 

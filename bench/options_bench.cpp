@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,9 @@ namespace {
 class ScratchPwd {
   public:
     ScratchPwd() {
-        char pattern[] = "/tmp/hopbrawl_bench_XXXXXX";
-        if (mkdtemp(pattern)) dir = pattern;
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "hopbrawl_bench_XXXXXX").string();
+        if (!ec && mkdtemp(pattern.data())) dir = pattern;
         if (const char* old = getenv("PWD")) previous = old;
         setenv("PWD", dir.c_str(), 1);
     }

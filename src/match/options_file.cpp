@@ -9,223 +9,413 @@
 #include "platform/sfx.h"
 #include "platform/skinlist.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 
 #include <unistd.h>
 
 namespace {
 
 const char kOptionsFileName[] = ".rvk.options.bin";
-constexpr size_t kModeSettingsSize = 90;
 
 // ---- The choices the menu fields offer ---------------------------------------------------
 
-// first, first + step, ... last
-struct Steps {
-    int16_t first;
-    int16_t last;
-    int16_t step;
+// Which values a setting takes from the file; any other value leaves its default.
+struct Choices {
+    enum Kind : uint8_t { Any, Range, List, Rule };
+    Kind kind;
+    int16_t first, last, step; // Range: first, first + step, ... last
+    const int16_t* list;       // List
+    uint8_t count;
+    bool (*rule)(int value, int index); // Rule; index: the value's place in its row
+
+    bool offers(int v, int index) const {
+        switch (kind) {
+        case Range:
+            return v >= first && v <= last && (v - first) % step == 0;
+        case List:
+            for (int i = 0; i < count; i++)
+                if (v == list[i]) return true;
+            return false;
+        case Rule:
+            return rule(v, index);
+        case Any:
+            break;
+        }
+        return true;
+    }
 };
 
-bool isStep(int v, Steps s) {
-    return v >= s.first && v <= s.last && (v - s.first) % s.step == 0;
+constexpr Choices any() {
+    return {Choices::Any, 0, 0, 1, nullptr, 0, nullptr};
 }
-bool isOneOf(int v, std::initializer_list<int16_t> choices) {
-    for (int16_t choice : choices)
-        if (v == choice) return true;
-    return false;
+constexpr Choices range(int16_t first, int16_t last, int16_t step = 1) {
+    return {Choices::Range, first, last, step, nullptr, 0, nullptr};
+}
+template <size_t N> constexpr Choices oneOf(const int16_t (&list)[N]) {
+    return {Choices::List, 0, 0, 1, list, static_cast<uint8_t>(N), nullptr};
+}
+constexpr Choices rule(bool (*test)(int value, int index)) {
+    return {Choices::Rule, 0, 0, 1, nullptr, 0, test};
 }
 
-constexpr Steps kVolumes{0, 128, 16};
-constexpr Steps kWeights{0, 10, 1};
-constexpr Steps kSecondsTo10{62, 620, 62};        // 1 to 10 seconds in frames
-constexpr Steps kFiveSecondsTo60{310, 3720, 310}; // 5 to 60 seconds in frames
-const std::initializer_list<int16_t> kFrameLimits = {100, 67, 50, 40, 33, 28, 25, 22, 20, 18, 16, 15, 14,
-                                                     13,  12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  0};
-const std::initializer_list<int16_t> kPointSpeeds = {60, 40, 20, 10, 5};
-const std::initializer_list<int16_t> kWeaponLimits = {0, 2, 5, 8, 10, 12, 15, 20, 25, 30, 40, 50};
-const std::initializer_list<int16_t> kHammerLives = {310, 31, 37, 43, 49, 55, 62, 68, 74};
-const std::initializer_list<int16_t> kHammerDelays = {0, 6, 12, 19, 25, 31, 37, 43, 49, 55, 62};
-const std::initializer_list<int16_t> kRelocateTimes = {0,    310,  620,  930,  1240, 1860,
-                                                       2790, 3720, 5580, 7440, 9300, 11160};
-const std::initializer_list<int16_t> kStompRates = {150, 120, 90, 60, 30};
-const std::initializer_list<int16_t> kSpeeds = {2, 3, 4, 6, 8}; // race goals and survival hazards
-const std::initializer_list<int16_t> kDensities = {40, 30, 20, 15, 10};
-const std::initializer_list<int16_t> kFrenzyRates = {0, 62, 124, 186, 310, 620, 930, 1240, 1550, 1860};
+constexpr Choices kVolumes = range(0, 128, 16);
+constexpr Choices kWeights = range(0, 10);
+constexpr Choices kSecondsTo10 = range(62, 620, 62);        // 1 to 10 seconds in frames
+constexpr Choices kFiveSecondsTo60 = range(310, 3720, 310); // 5 to 60 seconds in frames
+constexpr int16_t kFrameLimits[] = {100, 67, 50, 40, 33, 28, 25, 22, 20, 18, 16, 15, 14,
+                                    13,  12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  0};
+constexpr int16_t kPointSpeeds[] = {60, 40, 20, 10, 5};
+constexpr int16_t kWeaponLimits[] = {0, 2, 5, 8, 10, 12, 15, 20, 25, 30, 40, 50};
+constexpr int16_t kHammerLives[] = {310, 31, 37, 43, 49, 55, 62, 68, 74};
+constexpr int16_t kHammerDelays[] = {0, 6, 12, 19, 25, 31, 37, 43, 49, 55, 62};
+constexpr int16_t kRelocateTimes[] = {0, 310, 620, 930, 1240, 1860, 2790, 3720, 5580, 7440, 9300, 11160};
+constexpr int16_t kStompRates[] = {150, 120, 90, 60, 30};
+constexpr int16_t kSpeeds[] = {2, 3, 4, 6, 8}; // race goals and survival hazards
+constexpr int16_t kDensities[] = {40, 30, 20, 15, 10};
+constexpr int16_t kFrenzyRates[] = {0, 62, 124, 186, 310, 620, 930, 1240, 1550, 1860};
 
 // Unlimited, 1 to 10 seconds, then 15, 20, 25, 30 seconds (shells and blue blocks).
-bool isObjectLife(int v) {
-    return v == 0 || isStep(v, kSecondsTo10) || isOneOf(v, {930, 1240, 1550, 1860});
+bool isObjectLife(int v, int) {
+    return v == 0 || kSecondsTo10.offers(v, 0) || v == 930 || v == 1240 || v == 1550 || v == 1860;
+}
+bool isWarpLock(int v, int) {
+    return v == 0 || kSecondsTo10.offers(v, 0);
+}
+bool isJailTimer(int v, int) {
+    return v == 1 || kFiveSecondsTo60.offers(v, 0);
+}
+bool isAutoReturn(int v, int) {
+    return v == 0 || kFiveSecondsTo60.offers(v, 0);
+}
+bool isModeGoal(int v, int mode) {
+    return IsModeGoalChoice(mode, v);
 }
 
-// A key code has a label: keyboard and mouse codes index Keynames, joystick codes Joynames.
-bool isKeyCode(int v, bool joystick) {
+// The eight input configurations: slot 0 keyboard, slot 0 joystick, slot 1 keyboard, ...
+// A keyboard configuration drives the keyboard and mouse (device -1); a joystick one names a
+// joystick index. A key code has a label: keyboard and mouse codes index Keynames,
+// joystick codes Joynames.
+bool isConfigDevice(int v, int config) {
+    return config % 2 ? v >= 0 : v == DEVICE_KEYBOARD;
+}
+bool isKeyCode(int v, int key) {
+    const bool joystick = (key / (NUM_KEYSETS * NUM_KEYS)) % 2;
     return v >= 0 && v < (joystick ? NUM_JOYNAMES : NUM_KEYNAMES);
 }
 
-// ---- Little-endian fields ----------------------------------------------------------------
+// ---- The layout ----------------------------------------------------------------------------
 
-class OptionsWriter {
-  public:
-    explicit OptionsWriter(std::vector<uint8_t>& out) : out(out) {}
-    void u8(uint8_t v) { out.push_back(v); }
-    void flag(bool v) { out.push_back(v ? 1 : 0); }
-    void i16(int16_t v) {
-        const uint16_t u = static_cast<uint16_t>(v);
-        out.push_back(static_cast<uint8_t>(u & 0xff));
-        out.push_back(static_cast<uint8_t>(u >> 8));
-    }
-    // The low byte of a 16-bit setting (every menu choice of these fits in it).
-    void low(int16_t v) { out.push_back(static_cast<uint8_t>(v & 0xff)); }
-    void pad() { out.push_back(0); }
-
-  private:
-    std::vector<uint8_t>& out;
+// What the file holds. The values that only come into force together (teams, controls,
+// the configuration each slot uses, skins) stand apart until their rules have run.
+struct Stored {
+    gv& v;
+    int16_t* goals;
+    OptionsCatalogueIndexes& indexes;
+    int16_t devices[4]; // the device of the configuration each slot uses
+    int16_t teamcounts[NUM_TEAMS];
+    int16_t teamids[NUM_TEAMS][MAX_TEAM_MEMBERS];
+    int16_t skins[4];
+    int16_t controls[4];
 };
 
-// Reads a buffer whose size the caller has checked.
-class OptionsReader {
-  public:
-    explicit OptionsReader(const std::vector<uint8_t>& in) : in(in), pos(0) {}
-    uint8_t u8() { return in[pos++]; }
-    bool flag() { return u8() != 0; }
-    int16_t i16() {
-        const uint16_t lo = in[pos], hi = in[pos + 1];
-        pos += 2;
-        return static_cast<int16_t>(lo | (hi << 8));
-    }
-    void skip() { pos++; }
-    size_t offset() const { return pos; }
+// Where one value of a field lives: exactly one of the three is set.
+struct Ref {
+    int16_t* word;
+    bool* flag;
+    uint8_t* byte;
+};
+Ref ref(int16_t& v) {
+    return {&v, nullptr, nullptr};
+}
+Ref ref(bool& v) {
+    return {nullptr, &v, nullptr};
+}
+Ref ref(uint8_t& v) {
+    return {nullptr, nullptr, &v};
+}
+using Access = Ref (*)(Stored& s, int i);
 
-  private:
-    const std::vector<uint8_t>& in;
-    size_t pos;
+// Accessors of the settings themselves: a member of the game values, its i-th element, a
+// member of one mode's settings or its i-th element, a catalogue index.
+template <auto Member> Ref member(Stored& s, int) {
+    return ref(s.v.*Member);
+}
+template <auto Member> Ref element(Stored& s, int i) {
+    return ref((s.v.*Member)[i]);
+}
+template <auto Mode, auto Member> Ref mode(Stored& s, int) {
+    return ref(s.v.modesettings.*Mode.*Member);
+}
+template <auto Mode, auto Member> Ref modeElement(Stored& s, int i) {
+    return ref((s.v.modesettings.*Mode.*Member)[i]);
+}
+template <auto Member> Ref catalogueIndex(Stored& s, int) {
+    return ref(s.indexes.*Member);
+}
+
+enum class Kind : uint8_t {
+    Version,   // the program's version, compared before anything else is read
+    Setting,   // a 16-bit setting in one byte (its low byte, read back zero-extended) or two
+    Flag,      // written as 0 or 1; any byte but 0 reads as set
+    Catalogue, // a catalogue's current index, one byte, passed on unchecked
+    Spare,     // written as 0 and never read
 };
 
-// Takes a value into a setting when its menu field offers it; otherwise the setting keeps
-// the default it holds.
-template <typename T> void take(T& setting, int v, bool offered) {
-    if (offered) setting = static_cast<T>(v);
+// One row: `count` values of `width` bytes from `offset`, `group` of them side by side
+// and each further group `stride` bytes after the one before.
+struct Field {
+    uint16_t offset;
+    uint8_t width;
+    Kind kind;
+    Access at;
+    Choices choices;
+    uint8_t count;
+    uint8_t group;
+    uint8_t stride;
+
+    constexpr size_t offsetOf(int i) const {
+        return offset + static_cast<size_t>(i / group) * stride + static_cast<size_t>(i % group) * width;
+    }
+};
+
+constexpr Field setting8(uint16_t offset, Choices choices, Access at) {
+    return {offset, 1, Kind::Setting, at, choices, 1, 1, 0};
+}
+constexpr Field setting16(uint16_t offset, Choices choices, Access at) {
+    return {offset, 2, Kind::Setting, at, choices, 1, 1, 0};
+}
+constexpr Field settings16(uint16_t offset, uint8_t count, Choices choices, Access at) {
+    return {offset, 2, Kind::Setting, at, choices, count, count, 0};
+}
+constexpr Field flag(uint16_t offset, Access at) {
+    return {offset, 1, Kind::Flag, at, any(), 1, 1, 0};
+}
+constexpr Field flags(uint16_t offset, uint8_t count, Access at) {
+    return {offset, 1, Kind::Flag, at, any(), count, count, 0};
+}
+constexpr Field catalogue(uint16_t offset, Access at) {
+    return {offset, 1, Kind::Catalogue, at, any(), 1, 1, 0};
+}
+constexpr Field spare(uint16_t offset) {
+    return {offset, 1, Kind::Spare, nullptr, any(), 1, 1, 0};
 }
 
-// ---- The mode settings block, 90 bytes with its spare bytes -------------------------------
+// The mode settings block starts at 423, and its offsets are given within the block.
+constexpr uint16_t kModes = 423;
+constexpr int kConfigKeys = NUM_KEYSETS * NUM_KEYS;        // keys of one input configuration
+constexpr int kTeamMembers = NUM_TEAMS * MAX_TEAM_MEMBERS; // member places of all teams
 
-void encodeModeSettings(OptionsWriter& w, const GameModeSettings& m) {
-    w.flag(m.jail.tagfree);
-    w.pad();
-    w.i16(m.jail.timetofree);
-    w.flag(m.coins.penalty);
-    w.pad();
-    w.i16(m.coins.quantity);
-    w.i16(m.stomp.rate);
-    for (int16_t weight : m.stomp.enemyweights)
-        w.i16(weight);
-    w.i16(m.capturetheflag.speed);
-    w.flag(m.capturetheflag.touchreturn);
-    w.flag(m.capturetheflag.pointmove);
-    w.i16(m.capturetheflag.autoreturn);
-    w.flag(m.capturetheflag.needhome);
-    w.pad();
-    w.flag(m.chicken.showtarget);
-    w.flag(m.tag.touchtag);
-    w.i16(m.star.time);
-    w.flag(m.star.startype);
-    w.pad();
-    w.flag(m.domination.loseondeath);
-    w.flag(m.domination.stealondeath);
-    w.flag(m.domination.relocateondeath);
-    w.pad();
-    w.i16(m.domination.relocatetime);
-    w.i16(m.domination.quantity);
-    w.i16(m.kingofthehill.areasize);
-    w.i16(m.kingofthehill.relocatetime);
-    w.i16(m.race.quantity);
-    w.i16(m.race.speed);
-    w.i16(m.race.penalty);
-    w.i16(m.frenzy.limit);
-    w.i16(m.frenzy.rate);
-    w.flag(m.frenzy.storeshells);
-    w.pad();
-    for (int16_t weight : m.frenzy.cardweights)
-        w.i16(weight);
-    for (int16_t weight : m.survival.hazardweights)
-        w.i16(weight);
-    w.i16(m.survival.density);
-    w.i16(m.survival.speed);
-    w.flag(m.survival.shield);
-    w.pad();
+// The file, field by field in file order: the writer and the reader both follow this table.
+// NOTE: the music volume comes before the sound volume.
+constexpr Field kLayout[] = {
+    {0, 2, Kind::Version, nullptr, any(), 4, 4, 0},
+
+    // The 27 header bytes.
+    setting8(8, range(SPAWNSTYLE_INSTANT, SPAWNSTYLE_SWIRL), member<&gv::spawnstyle>),
+    setting8(9, range(AWARDSTYLE_NONE, AWARDSTYLE_TEXT), member<&gv::awardstyle>),
+    catalogue(10, catalogueIndex<&OptionsCatalogueIndexes::announcer>),
+    flag(11, member<&gv::friendlyfire>),
+    flag(12, member<&gv::screencrunch>),
+    flag(13, member<&gv::toplayer>),
+    setting8(14, range(SCOREPOS_TOP, SCOREPOS_CORNERS), member<&gv::scoreposition>),
+    flag(15, member<&gv::teamcolors>),
+    flag(16, member<&gv::sound>),
+    flag(17, member<&gv::music>),
+    setting8(18, kVolumes, member<&gv::musicvolume>),
+    setting8(19, kVolumes, member<&gv::soundvolume>),
+    setting8(20, range(0, 20), member<&gv::respawntime>),
+    catalogue(21, catalogueIndex<&OptionsCatalogueIndexes::music>),
+    setting8(22, range(0, 10), member<&gv::boundstime>),
+    setting8(23, range(BOTLEVEL_VERY_EASY, BOTLEVEL_VERY_HARD), member<&gv::botlevel>),
+    catalogue(24, catalogueIndex<&OptionsCatalogueIndexes::menugraphics>),
+    catalogue(25, catalogueIndex<&OptionsCatalogueIndexes::soundpack>),
+    setting8(26, oneOf(kFrameLimits), member<&gv::framelimit>),
+    setting8(27, range(BONUSWHEEL_OFF, BONUSWHEEL_EVERY_GAME), member<&gv::bonuswheel>),
+    flag(28, member<&gv::keepbonusitem>),
+    flag(29, member<&gv::showcrown>),
+    flag(30, member<&gv::playnextmusic>),
+    setting8(31, oneOf(kPointSpeeds), member<&gv::pointspeed>),
+    setting8(32, range(SWAPSTYLE_WALK, SWAPSTYLE_INSTANT), member<&gv::swapstyle>),
+    catalogue(33, catalogueIndex<&OptionsCatalogueIndexes::gamegraphics>),
+    flag(34, member<&gv::secrets>),
+
+    setting16(35, range(0, 310, 31), member<&gv::shieldtime>),
+    setting16(37, kFiveSecondsTo60, member<&gv::itemspawntime>),
+    setting16(39, kSecondsTo10, member<&gv::fireball_life>),
+    setting16(41, oneOf(kWeaponLimits), member<&gv::fireball_limit>),
+    setting16(43, oneOf(kHammerDelays), member<&gv::hammer_delay>),
+    setting16(45, oneOf(kHammerLives), member<&gv::hammer_life>),
+    flag(47, member<&gv::hammer_onekill>),
+    setting16(48, oneOf(kWeaponLimits), member<&gv::hammer_limit>),
+    setting16(50, range(BOOMERANGSTYLE_FLAT, BOOMERANGSTYLE_RANDOM), member<&gv::boomerang_style>),
+    setting16(52, kSecondsTo10, member<&gv::boomerang_life>),
+    setting16(54, oneOf(kWeaponLimits), member<&gv::boomerang_limit>),
+    setting16(56, range(1, 5), member<&gv::feather_jumps>),
+    setting16(58, oneOf(kWeaponLimits), member<&gv::feather_limit>),
+    setting16(60, rule(isObjectLife), member<&gv::shell_life>),
+    setting16(62, rule(isObjectLife), member<&gv::blueblock_life>),
+    setting16(64, range(STOREDUSE_VERY_SLOW, STOREDUSE_VERY_FAST), member<&gv::storedusespeed>),
+    setting16(66, rule(isWarpLock), member<&gv::warplocktime>),
+
+    // The eight input configurations of 34 bytes, slot 0 keyboard, slot 0 joystick, slot 1
+    // keyboard, ...: the device, then the game keys and the menu keys.
+    {68, 2, Kind::Setting, [](Stored& s, int i) { return ref(s.v.inputconfigs[i / 2][i % 2].device); },
+     rule(isConfigDevice), 8, 1, 34},
+    {70, 2, Kind::Setting,
+     [](Stored& s, int i) {
+         const int config = i / kConfigKeys, key = i % kConfigKeys;
+         return ref(s.v.inputconfigs[config / 2][config % 2].keys[key / NUM_KEYS][key % NUM_KEYS]);
+     },
+     rule(isKeyCode), 8 * kConfigKeys, kConfigKeys, 34},
+    settings16(340, 4, any(), [](Stored& s, int i) { return ref(s.devices[i]); }),
+
+    flag(348, member<&gv::fullscreen>),
+    settings16(349, NUM_GAMEMODES, rule(isModeGoal), [](Stored& s, int i) { return ref(s.goals[i]); }),
+    settings16(383, NUM_POWERUP_WEIGHTS, kWeights, element<&gv::powerupweights>),
+
+    // The mode settings, 90 bytes whose spare bytes stand where a 16-bit field or the end
+    // of a mode's record must start on an even byte.
+    flag(kModes + 0, mode<&GameModeSettings::jail, &JailSettings::tagfree>),
+    spare(kModes + 1),
+    setting16(kModes + 2, rule(isJailTimer), mode<&GameModeSettings::jail, &JailSettings::timetofree>),
+    flag(kModes + 4, mode<&GameModeSettings::coins, &CoinsSettings::penalty>),
+    spare(kModes + 5),
+    setting16(kModes + 6, range(1, 5), mode<&GameModeSettings::coins, &CoinsSettings::quantity>),
+    setting16(kModes + 8, oneOf(kStompRates), mode<&GameModeSettings::stomp, &StompSettings::rate>),
+    settings16(kModes + 10, 3, kWeights, modeElement<&GameModeSettings::stomp, &StompSettings::enemyweights>),
+    setting16(kModes + 16, range(0, 8),
+              mode<&GameModeSettings::capturetheflag, &CaptureTheFlagSettings::speed>),
+    flag(kModes + 18, mode<&GameModeSettings::capturetheflag, &CaptureTheFlagSettings::touchreturn>),
+    flag(kModes + 19, mode<&GameModeSettings::capturetheflag, &CaptureTheFlagSettings::pointmove>),
+    setting16(kModes + 20, rule(isAutoReturn),
+              mode<&GameModeSettings::capturetheflag, &CaptureTheFlagSettings::autoreturn>),
+    flag(kModes + 22, mode<&GameModeSettings::capturetheflag, &CaptureTheFlagSettings::needhome>),
+    spare(kModes + 23),
+    flag(kModes + 24, mode<&GameModeSettings::chicken, &ChickenSettings::showtarget>),
+    flag(kModes + 25, mode<&GameModeSettings::tag, &TagSettings::touchtag>),
+    setting16(kModes + 26, range(5, 60, 5), mode<&GameModeSettings::star, &StarSettings::time>),
+    flag(kModes + 28, mode<&GameModeSettings::star, &StarSettings::startype>),
+    spare(kModes + 29),
+    flag(kModes + 30, mode<&GameModeSettings::domination, &DominationSettings::loseondeath>),
+    flag(kModes + 31, mode<&GameModeSettings::domination, &DominationSettings::stealondeath>),
+    flag(kModes + 32, mode<&GameModeSettings::domination, &DominationSettings::relocateondeath>),
+    spare(kModes + 33),
+    setting16(kModes + 34, oneOf(kRelocateTimes),
+              mode<&GameModeSettings::domination, &DominationSettings::relocatetime>),
+    setting16(kModes + 36, range(1, 24), mode<&GameModeSettings::domination, &DominationSettings::quantity>),
+    setting16(kModes + 38, range(2, 5),
+              mode<&GameModeSettings::kingofthehill, &KingOfTheHillSettings::areasize>),
+    setting16(kModes + 40, oneOf(kRelocateTimes),
+              mode<&GameModeSettings::kingofthehill, &KingOfTheHillSettings::relocatetime>),
+    setting16(kModes + 42, range(2, 8), mode<&GameModeSettings::race, &RaceSettings::quantity>),
+    setting16(kModes + 44, oneOf(kSpeeds), mode<&GameModeSettings::race, &RaceSettings::speed>),
+    setting16(kModes + 46, range(RACEPENALTY_NONE, RACEPENALTY_ALL_GOALS),
+              mode<&GameModeSettings::race, &RaceSettings::penalty>),
+    setting16(kModes + 48, range(0, 10), mode<&GameModeSettings::frenzy, &FrenzySettings::limit>),
+    setting16(kModes + 50, oneOf(kFrenzyRates), mode<&GameModeSettings::frenzy, &FrenzySettings::rate>),
+    flag(kModes + 52, mode<&GameModeSettings::frenzy, &FrenzySettings::storeshells>),
+    spare(kModes + 53),
+    settings16(kModes + 54, 12, kWeights,
+               modeElement<&GameModeSettings::frenzy, &FrenzySettings::cardweights>),
+    settings16(kModes + 78, 3, kWeights,
+               modeElement<&GameModeSettings::survival, &SurvivalSettings::hazardweights>),
+    setting16(kModes + 84, oneOf(kDensities), mode<&GameModeSettings::survival, &SurvivalSettings::density>),
+    setting16(kModes + 86, oneOf(kSpeeds), mode<&GameModeSettings::survival, &SurvivalSettings::speed>),
+    flag(kModes + 88, mode<&GameModeSettings::survival, &SurvivalSettings::shield>),
+    spare(kModes + 89),
+
+    settings16(513, NUM_TEAMS, any(), [](Stored& s, int i) { return ref(s.teamcounts[i]); }),
+    settings16(521, kTeamMembers, any(),
+               [](Stored& s, int i) { return ref(s.teamids[i / MAX_TEAM_MEMBERS][i % MAX_TEAM_MEMBERS]); }),
+    settings16(545, 4, any(), [](Stored& s, int i) { return ref(s.skins[i]); }),
+    flags(553, 4, element<&gv::randomskins>),
+    settings16(557, 4, range(CONTROL_OFF, CONTROL_BOT), [](Stored& s, int i) { return ref(s.controls[i]); }),
+};
+
+// Every byte of the file belongs to exactly one field.
+constexpr bool coversEveryByteOnce() {
+    int owners[OPTIONS_FILE_SIZE] = {};
+    for (const Field& f : kLayout)
+        for (int i = 0; i < f.count; i++)
+            for (int b = 0; b < f.width; b++) {
+                const size_t at = f.offsetOf(i) + b;
+                if (at >= OPTIONS_FILE_SIZE) return false;
+                owners[at]++;
+            }
+    for (int owner : owners)
+        if (owner != 1) return false;
+    return true;
+}
+static_assert(coversEveryByteOnce(), "the options layout covers its 565 bytes, each once");
+
+// ---- Little-endian values ------------------------------------------------------------------
+
+int16_t get16(const std::vector<uint8_t>& bytes, size_t at) {
+    return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+void put16(std::vector<uint8_t>& bytes, size_t at, int16_t v) {
+    const uint16_t u = static_cast<uint16_t>(v);
+    bytes[at] = static_cast<uint8_t>(u & 0xff);
+    bytes[at + 1] = static_cast<uint8_t>(u >> 8);
 }
 
-void decodeModeSettings(OptionsReader& r, GameModeSettings& m) {
-    int v;
-    m.jail.tagfree = r.flag();
-    r.skip();
-    v = r.i16();
-    take(m.jail.timetofree, v, v == 1 || isStep(v, kFiveSecondsTo60));
-    m.coins.penalty = r.flag();
-    r.skip();
-    v = r.i16();
-    take(m.coins.quantity, v, isStep(v, {1, 5, 1}));
-    v = r.i16();
-    take(m.stomp.rate, v, isOneOf(v, kStompRates));
-    for (int16_t& weight : m.stomp.enemyweights) {
-        v = r.i16();
-        take(weight, v, isStep(v, kWeights));
+void encodeField(const Field& f, Stored& s, std::vector<uint8_t>& bytes) {
+    for (int i = 0; i < f.count; i++) {
+        const size_t at = f.offsetOf(i);
+        const Ref r = f.at ? f.at(s, i) : Ref{};
+        switch (f.kind) {
+        case Kind::Version:
+            put16(bytes, at, g_iVersion[i]);
+            break;
+        case Kind::Setting:
+            // A one-byte setting is written as its low byte: every menu choice of these fits.
+            if (f.width == 1)
+                bytes[at] = static_cast<uint8_t>(*r.word & 0xff);
+            else
+                put16(bytes, at, *r.word);
+            break;
+        case Kind::Flag:
+            bytes[at] = (r.flag ? *r.flag : *r.byte != 0) ? 1 : 0;
+            break;
+        case Kind::Catalogue:
+            bytes[at] = *r.byte;
+            break;
+        case Kind::Spare:
+            bytes[at] = 0;
+            break;
+        }
     }
-    v = r.i16();
-    take(m.capturetheflag.speed, v, isStep(v, {0, 8, 1}));
-    m.capturetheflag.touchreturn = r.flag();
-    m.capturetheflag.pointmove = r.flag();
-    v = r.i16();
-    take(m.capturetheflag.autoreturn, v, v == 0 || isStep(v, kFiveSecondsTo60));
-    m.capturetheflag.needhome = r.flag();
-    r.skip();
-    m.chicken.showtarget = r.flag();
-    m.tag.touchtag = r.flag();
-    v = r.i16();
-    take(m.star.time, v, isStep(v, {5, 60, 5}));
-    m.star.startype = r.flag();
-    r.skip();
-    m.domination.loseondeath = r.flag();
-    m.domination.stealondeath = r.flag();
-    m.domination.relocateondeath = r.flag();
-    r.skip();
-    v = r.i16();
-    take(m.domination.relocatetime, v, isOneOf(v, kRelocateTimes));
-    v = r.i16();
-    take(m.domination.quantity, v, isStep(v, {1, 24, 1}));
-    v = r.i16();
-    take(m.kingofthehill.areasize, v, isStep(v, {2, 5, 1}));
-    v = r.i16();
-    take(m.kingofthehill.relocatetime, v, isOneOf(v, kRelocateTimes));
-    v = r.i16();
-    take(m.race.quantity, v, isStep(v, {2, 8, 1}));
-    v = r.i16();
-    take(m.race.speed, v, isOneOf(v, kSpeeds));
-    v = r.i16();
-    take(m.race.penalty, v, isStep(v, {RACEPENALTY_NONE, RACEPENALTY_ALL_GOALS, 1}));
-    v = r.i16();
-    take(m.frenzy.limit, v, isStep(v, {0, 10, 1}));
-    v = r.i16();
-    take(m.frenzy.rate, v, isOneOf(v, kFrenzyRates));
-    m.frenzy.storeshells = r.flag();
-    r.skip();
-    for (int16_t& weight : m.frenzy.cardweights) {
-        v = r.i16();
-        take(weight, v, isStep(v, kWeights));
+}
+
+// Takes a field's values when its menu field offers them; otherwise the setting keeps the
+// default it holds.
+void decodeField(const Field& f, Stored& s, const std::vector<uint8_t>& bytes) {
+    for (int i = 0; i < f.count; i++) {
+        const size_t at = f.offsetOf(i);
+        switch (f.kind) {
+        case Kind::Setting: {
+            const int v = f.width == 1 ? bytes[at] : get16(bytes, at);
+            if (f.choices.offers(v, i)) *f.at(s, i).word = static_cast<int16_t>(v);
+            break;
+        }
+        case Kind::Flag: {
+            const Ref r = f.at(s, i);
+            if (r.flag)
+                *r.flag = bytes[at] != 0;
+            else
+                *r.byte = bytes[at] != 0 ? 1 : 0;
+            break;
+        }
+        case Kind::Catalogue:
+            *f.at(s, i).byte = bytes[at];
+            break;
+        case Kind::Version: // compared before
+        case Kind::Spare:
+            break;
+        }
     }
-    for (int16_t& weight : m.survival.hazardweights) {
-        v = r.i16();
-        take(weight, v, isStep(v, kWeights));
-    }
-    v = r.i16();
-    take(m.survival.density, v, isOneOf(v, kDensities));
-    v = r.i16();
-    take(m.survival.speed, v, isOneOf(v, kSpeeds));
-    m.survival.shield = r.flag();
-    r.skip();
 }
 
 // ---- Teams and player controls ------------------------------------------------------------
@@ -255,93 +445,28 @@ bool teamsAreWhole(const int16_t counts[NUM_TEAMS], const int16_t ids[NUM_TEAMS]
 
 } // namespace
 
-std::vector<uint8_t> EncodeGameOptions(const gv& v, const int16_t goals[NUM_GAMEMODES],
+std::vector<uint8_t> EncodeGameOptions(const gv& values, const int16_t goals[NUM_GAMEMODES],
                                        const OptionsCatalogueIndexes& indexes) {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(OPTIONS_FILE_SIZE);
-    OptionsWriter w(bytes);
+    // The layout's accessors serve both directions; encoding only reads through them.
+    gv& v = const_cast<gv&>(values);
+    int16_t storedGoals[NUM_GAMEMODES];
+    std::copy(goals, goals + NUM_GAMEMODES, storedGoals);
+    OptionsCatalogueIndexes storedIndexes = indexes;
 
-    for (int16_t part : g_iVersion)
-        w.i16(part);
-
-    // The 27 header bytes. The music volume comes before the sound volume.
-    w.low(v.spawnstyle);
-    w.low(v.awardstyle);
-    w.u8(indexes.announcer);
-    w.flag(v.friendlyfire);
-    w.flag(v.screencrunch);
-    w.flag(v.toplayer);
-    w.low(v.scoreposition);
-    w.flag(v.teamcolors);
-    w.flag(v.sound);
-    w.flag(v.music);
-    w.low(v.musicvolume);
-    w.low(v.soundvolume);
-    w.low(v.respawntime);
-    w.u8(indexes.music);
-    w.low(v.boundstime);
-    w.low(v.botlevel);
-    w.u8(indexes.menugraphics);
-    w.u8(indexes.soundpack);
-    w.low(v.framelimit);
-    w.low(v.bonuswheel);
-    w.flag(v.keepbonusitem);
-    w.flag(v.showcrown);
-    w.flag(v.playnextmusic);
-    w.low(v.pointspeed);
-    w.low(v.swapstyle);
-    w.u8(indexes.gamegraphics);
-    w.flag(v.secrets);
-
-    w.i16(v.shieldtime);
-    w.i16(v.itemspawntime);
-    w.i16(v.fireball_life);
-    w.i16(v.fireball_limit);
-    w.i16(v.hammer_delay);
-    w.i16(v.hammer_life);
-    w.flag(v.hammer_onekill);
-    w.i16(v.hammer_limit);
-    w.i16(v.boomerang_style);
-    w.i16(v.boomerang_life);
-    w.i16(v.boomerang_limit);
-    w.i16(v.feather_jumps);
-    w.i16(v.feather_limit);
-    w.i16(v.shell_life);
-    w.i16(v.blueblock_life);
-    w.i16(v.storedusespeed);
-    w.i16(v.warplocktime);
-
-    // Slot 0 keyboard, slot 0 joystick, slot 1 keyboard, ...
-    for (int slot = 0; slot < 4; slot++) {
-        for (const CInputControl& config : v.inputconfigs[slot]) {
-            w.i16(config.device);
-            for (int set = 0; set < NUM_KEYSETS; set++)
-                for (int key = 0; key < NUM_KEYS; key++)
-                    w.i16(config.keys[set][key]);
-        }
-    }
+    Stored s{v, storedGoals, storedIndexes, {}, {}, {}, {}, {}};
     for (int slot = 0; slot < 4; slot++) {
         const CInputControl* chosen = v.playerinput.inputcontrols[slot];
-        w.i16(chosen ? chosen->device : DEVICE_KEYBOARD);
+        s.devices[slot] = chosen ? chosen->device : DEVICE_KEYBOARD;
+        s.skins[slot] = v.skinids[slot];
+        s.controls[slot] = v.playercontrol[slot];
     }
+    std::copy(v.teamcounts, v.teamcounts + NUM_TEAMS, s.teamcounts);
+    for (int t = 0; t < NUM_TEAMS; t++)
+        std::copy(v.teamids[t], v.teamids[t] + MAX_TEAM_MEMBERS, s.teamids[t]);
 
-    w.flag(v.fullscreen);
-    for (int mode = 0; mode < NUM_GAMEMODES; mode++)
-        w.i16(goals[mode]);
-    for (int16_t weight : v.powerupweights)
-        w.i16(weight);
-    encodeModeSettings(w, v.modesettings);
-    for (int16_t count : v.teamcounts)
-        w.i16(count);
-    for (const auto& team : v.teamids)
-        for (int16_t slot : team)
-            w.i16(slot);
-    for (int16_t skin : v.skinids)
-        w.i16(skin);
-    for (uint8_t random : v.randomskins)
-        w.flag(random != 0);
-    for (int16_t control : v.playercontrol)
-        w.i16(control);
+    std::vector<uint8_t> bytes(OPTIONS_FILE_SIZE);
+    for (const Field& f : kLayout)
+        encodeField(f, s, bytes);
     return bytes;
 }
 
@@ -350,160 +475,37 @@ OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& v, 
     // The version is looked at first, so that a file of another version is reported as
     // such whatever its length.
     if (bytes.size() >= sizeof(g_iVersion)) {
-        OptionsReader version(bytes);
-        for (int16_t part : g_iVersion)
-            if (version.i16() != part) return OptionsDecodeResult::WrongVersion;
+        for (size_t i = 0; i < 4; i++)
+            if (get16(bytes, 2 * i) != g_iVersion[i]) return OptionsDecodeResult::WrongVersion;
     }
     // NOTE: bytes past the layout are not looked at, as a reader of the layout never would.
     if (bytes.size() < OPTIONS_FILE_SIZE) return OptionsDecodeResult::WrongSize;
 
-    OptionsReader r(bytes);
-    for (size_t i = 0; i < 4; i++)
-        r.i16();
+    Stored s{v, goals, indexes, {}, {}, {}, {}, {}};
+    std::copy(v.playercontrol, v.playercontrol + 4, s.controls);
+    for (const Field& f : kLayout)
+        decodeField(f, s, bytes);
 
-    int x;
-    x = r.u8();
-    take(v.spawnstyle, x, isStep(x, {SPAWNSTYLE_INSTANT, SPAWNSTYLE_SWIRL, 1}));
-    x = r.u8();
-    take(v.awardstyle, x, isStep(x, {AWARDSTYLE_NONE, AWARDSTYLE_TEXT, 1}));
-    indexes.announcer = r.u8();
-    v.friendlyfire = r.flag();
-    v.screencrunch = r.flag();
-    v.toplayer = r.flag();
-    x = r.u8();
-    take(v.scoreposition, x, isStep(x, {SCOREPOS_TOP, SCOREPOS_CORNERS, 1}));
-    v.teamcolors = r.flag();
-    v.sound = r.flag();
-    v.music = r.flag();
-    x = r.u8();
-    take(v.musicvolume, x, isStep(x, kVolumes));
-    x = r.u8();
-    take(v.soundvolume, x, isStep(x, kVolumes));
-    x = r.u8();
-    take(v.respawntime, x, isStep(x, {0, 20, 1}));
-    indexes.music = r.u8();
-    x = r.u8();
-    take(v.boundstime, x, isStep(x, {0, 10, 1}));
-    x = r.u8();
-    take(v.botlevel, x, isStep(x, {BOTLEVEL_VERY_EASY, BOTLEVEL_VERY_HARD, 1}));
-    indexes.menugraphics = r.u8();
-    indexes.soundpack = r.u8();
-    x = r.u8();
-    take(v.framelimit, x, isOneOf(x, kFrameLimits));
-    x = r.u8();
-    take(v.bonuswheel, x, isStep(x, {BONUSWHEEL_OFF, BONUSWHEEL_EVERY_GAME, 1}));
-    v.keepbonusitem = r.flag();
-    v.showcrown = r.flag();
-    v.playnextmusic = r.flag();
-    x = r.u8();
-    take(v.pointspeed, x, isOneOf(x, kPointSpeeds));
-    x = r.u8();
-    take(v.swapstyle, x, isStep(x, {SWAPSTYLE_WALK, SWAPSTYLE_INSTANT, 1}));
-    indexes.gamegraphics = r.u8();
-    v.secrets = r.flag();
-
-    x = r.i16();
-    take(v.shieldtime, x, isStep(x, {0, 310, 31}));
-    x = r.i16();
-    take(v.itemspawntime, x, isStep(x, kFiveSecondsTo60));
-    x = r.i16();
-    take(v.fireball_life, x, isStep(x, kSecondsTo10));
-    x = r.i16();
-    take(v.fireball_limit, x, isOneOf(x, kWeaponLimits));
-    x = r.i16();
-    take(v.hammer_delay, x, isOneOf(x, kHammerDelays));
-    x = r.i16();
-    take(v.hammer_life, x, isOneOf(x, kHammerLives));
-    v.hammer_onekill = r.flag();
-    x = r.i16();
-    take(v.hammer_limit, x, isOneOf(x, kWeaponLimits));
-    x = r.i16();
-    take(v.boomerang_style, x, isStep(x, {BOOMERANGSTYLE_FLAT, BOOMERANGSTYLE_RANDOM, 1}));
-    x = r.i16();
-    take(v.boomerang_life, x, isStep(x, kSecondsTo10));
-    x = r.i16();
-    take(v.boomerang_limit, x, isOneOf(x, kWeaponLimits));
-    x = r.i16();
-    take(v.feather_jumps, x, isStep(x, {1, 5, 1}));
-    x = r.i16();
-    take(v.feather_limit, x, isOneOf(x, kWeaponLimits));
-    x = r.i16();
-    take(v.shell_life, x, isObjectLife(x));
-    x = r.i16();
-    take(v.blueblock_life, x, isObjectLife(x));
-    x = r.i16();
-    take(v.storedusespeed, x, isStep(x, {STOREDUSE_VERY_SLOW, STOREDUSE_VERY_FAST, 1}));
-    x = r.i16();
-    take(v.warplocktime, x, x == 0 || isStep(x, kSecondsTo10));
-
-    // The keyboard configuration of a slot drives the keyboard and mouse; the joystick
-    // one names a joystick index.
-    for (int slot = 0; slot < 4; slot++) {
-        for (int k = 0; k < 2; k++) {
-            const bool joystick = k == 1;
-            CInputControl& config = v.inputconfigs[slot][k];
-            x = r.i16();
-            take(config.device, x, joystick ? x >= 0 : x == DEVICE_KEYBOARD);
-            for (int set = 0; set < NUM_KEYSETS; set++) {
-                for (int key = 0; key < NUM_KEYS; key++) {
-                    x = r.i16();
-                    take(config.keys[set][key], x, isKeyCode(x, joystick));
-                }
-            }
-        }
-    }
     // NOTE: -1 selects the keyboard configuration and any other value the joystick one,
     // a negative value included; a joystick that is not attached counts as -1.
     for (int slot = 0; slot < 4; slot++) {
-        int device = r.i16();
-        if (device >= joystickcount) device = DEVICE_KEYBOARD;
+        const int device = s.devices[slot] >= joystickcount ? DEVICE_KEYBOARD : s.devices[slot];
         v.playerinput.inputcontrols[slot] = &v.inputconfigs[slot][device == DEVICE_KEYBOARD ? 0 : 1];
     }
+    for (int slot = 0; slot < 4; slot++)
+        v.skinids[slot] =
+            static_cast<int16_t>(s.skins[slot] >= 0 && s.skins[slot] < skincount ? s.skins[slot] : 0);
 
-    v.fullscreen = r.flag();
-    for (int mode = 0; mode < NUM_GAMEMODES; mode++) {
-        x = r.i16();
-        take(goals[mode], x, IsModeGoalChoice(mode, x));
-    }
-    for (int16_t& weight : v.powerupweights) {
-        x = r.i16();
-        take(weight, x, isStep(x, kWeights));
-    }
-    decodeModeSettings(r, v.modesettings);
-
-    // The teams are checked against the player controls, which come last.
-    int16_t counts[NUM_TEAMS];
-    int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS];
-    for (int16_t& count : counts)
-        count = r.i16();
-    for (auto& team : ids)
-        for (int16_t& slot : team)
-            slot = r.i16();
-    for (int16_t& skin : v.skinids) {
-        x = r.i16();
-        skin = static_cast<int16_t>(x >= 0 && x < skincount ? x : 0);
-    }
-    for (uint8_t& random : v.randomskins)
-        random = r.flag() ? 1 : 0;
-
-    int16_t controls[4];
+    // A match needs two players: fewer restore the default controls. The teams are then
+    // checked against the controls.
     int active = 0;
-    for (int slot = 0; slot < 4; slot++) {
-        x = r.i16();
-        controls[slot] =
-            isStep(x, {CONTROL_OFF, CONTROL_BOT, 1}) ? static_cast<int16_t>(x) : v.playercontrol[slot];
-        if (controls[slot] != CONTROL_OFF) active++;
-    }
-    // A match needs two players: fewer restore the default controls.
-    if (active >= 2)
-        for (int slot = 0; slot < 4; slot++)
-            v.playercontrol[slot] = controls[slot];
-    if (teamsAreWhole(counts, ids, v.playercontrol)) {
-        for (int t = 0; t < NUM_TEAMS; t++) {
-            v.teamcounts[t] = counts[t];
-            for (int m = 0; m < MAX_TEAM_MEMBERS; m++)
-                v.teamids[t][m] = ids[t][m];
-        }
+    for (int16_t control : s.controls)
+        active += control != CONTROL_OFF;
+    if (active >= 2) std::copy(s.controls, s.controls + 4, v.playercontrol);
+    if (teamsAreWhole(s.teamcounts, s.teamids, v.playercontrol)) {
+        std::copy(s.teamcounts, s.teamcounts + NUM_TEAMS, v.teamcounts);
+        for (int t = 0; t < NUM_TEAMS; t++)
+            std::copy(s.teamids[t], s.teamids[t] + MAX_TEAM_MEMBERS, v.teamids[t]);
     }
     return OptionsDecodeResult::Read;
 }

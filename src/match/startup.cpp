@@ -109,8 +109,8 @@ void shutdown() {
 
 } // namespace
 
-void EnterFullScreen(bool (*setresolution)(int width, int height, bool fullscreen)) {
-    if (!setresolution(kScreenWidth, kScreenHeight, true)) game_values.fullscreen = false;
+void EnterFullScreen() {
+    if (!gfx_setresolution(kScreenWidth, kScreenHeight, true)) game_values.fullscreen = false;
     blitdest = screen;
 }
 
@@ -142,7 +142,7 @@ int hopbrawl_main() {
     // A goal that is none of its mode's choices (an old or damaged file) takes the default.
     SetModeGoals(g_iModeGoals);
 
-    if (game_values.fullscreen) EnterFullScreen(gfx_setresolution);
+    if (game_values.fullscreen) EnterFullScreen();
     gfx_loadpalette();
     game_values.playerinput.CheckIfMouseUsed();
     srand(static_cast<unsigned int>(time(nullptr)));

@@ -8,7 +8,6 @@
 // packs, a display that does not open).
 int hopbrawl_main();
 
-// Switches the display to full screen with `setresolution` (gfx_setresolution in the
-// game). A display that refuses it stays or goes back to a window, and
-// game_values.fullscreen turns false. blitdest follows the new draw buffer.
-void EnterFullScreen(bool (*setresolution)(int width, int height, bool fullscreen));
+// Switches the display to full screen. A display that refuses it stays or goes back to a
+// window, and game_values.fullscreen turns false. blitdest follows the new draw buffer.
+void EnterFullScreen();

@@ -12,8 +12,16 @@
 
 namespace {
 
+#ifdef HOPBRAWL_HANDHELD
+// The handheld's own screen: a frame shows every second pixel of every second row.
 const int kDisplayWidth = 320;
 const int kDisplayHeight = 240;
+#else
+// On a PC the handheld's screen would be a postage stamp: the display has the draw
+// buffer's size and shows all of it.
+const int kDisplayWidth = 640;
+const int kDisplayHeight = 480;
+#endif
 const int kDisplayBpp = 16;
 const int kPlayfieldWidth = 640;
 
@@ -29,6 +37,8 @@ struct DisplayMode {
 DisplayMode g_mode;
 bool g_modeOpen = false;
 
+VideoModeCall g_setVideoMode = SDL_SetVideoMode;
+
 int16_t to16(int value) {
     return static_cast<int16_t>(value);
 }
@@ -36,8 +46,7 @@ int16_t to16(int value) {
 // Sets the display mode and a fresh draw buffer in its format; true only when both
 // exist. The old buffer is gone either way.
 bool openDisplay(int width, int height, bool fullscreen) {
-    real_screen =
-        SDL_SetVideoMode(kDisplayWidth, kDisplayHeight, kDisplayBpp, fullscreen ? SDL_FULLSCREEN : 0);
+    real_screen = g_setVideoMode(kDisplayWidth, kDisplayHeight, kDisplayBpp, fullscreen ? SDL_FULLSCREEN : 0);
 
     if (screen) {
         SDL_FreeSurface(screen);
@@ -156,8 +165,17 @@ void gfx_halvecopy(SDL_Surface* src, SDL_Surface* dst) {
 
 void gfx_present() {
     if (!screen || !real_screen) return;
+#ifdef HOPBRAWL_HANDHELD
     gfx_halvecopy(screen, real_screen);
+#else
+    // Both surfaces share the display's format, so the blit is a plain copy.
+    SDL_BlitSurface(screen, nullptr, real_screen, nullptr);
+#endif
     SDL_Flip(real_screen);
+}
+
+void setVideoModeCall(VideoModeCall call) {
+    g_setVideoMode = call ? call : SDL_SetVideoMode;
 }
 
 // ---- Sprites ---------------------------------------------------------------------------

@@ -15,7 +15,11 @@ extern SDL_Surface* blitdest;    // where sprites and fonts draw; screen except 
 extern int16_t x_shake;          // screen-shake offsets added to every blit
 extern int16_t y_shake;
 
-// Opens the 320x240 16-bit display and a width x height draw buffer in its format.
+// The display is 16 bits per pixel: on a PC 640x480, showing every pixel of the draw
+// buffer; in the handheld build the handheld's own 320x240 screen, showing every second
+// pixel of every second row.
+
+// Opens the display and a width x height draw buffer in its format.
 bool gfx_init(int width, int height, bool fullscreen);
 // Reopens display and buffer (the buffer starts blank; point blitdest at the new screen).
 // On failure the previous mode is set again (a window as the last resort) and false is
@@ -23,12 +27,18 @@ bool gfx_init(int width, int height, bool fullscreen);
 bool gfx_setresolution(int width, int height, bool fullscreen);
 void gfx_close();
 
-// Copies the top-left pixel of every 2x2 block of src into dst (rows stepped by each
-// surface's pitch), locking both when SDL needs it. Both surfaces are 16-bit; anything
-// else is left alone.
+// The handheld's present step: copies the top-left pixel of every 2x2 block of src into
+// dst (rows stepped by each surface's pitch), locking both when SDL needs it. Both
+// surfaces are 16-bit; anything else is left alone.
 void gfx_halvecopy(SDL_Surface* src, SDL_Surface* dst);
-// Presents a frame: the halving copy of screen into real_screen, then a flip.
+// Presents a frame: screen copied whole into real_screen on a PC, the halving copy in the
+// handheld build; then a flip.
 void gfx_present();
+
+// The call that sets the video mode, SDL_SetVideoMode unless a test puts a display of its
+// own here (one that refuses full screen, say); nullptr puts SDL's call back.
+using VideoModeCall = SDL_Surface* (*)(int width, int height, int bpp, Uint32 flags);
+void setVideoModeCall(VideoModeCall call);
 
 // One image with its drawing operations. Every draw goes to blitdest, moved by the
 // screen-shake offsets; a wrapping sprite is drawn again across the 640-pixel edge.

@@ -7,8 +7,11 @@
 #include "match/options_file.h"
 #include "match/startup.h"
 #include "platform/clock.h"
+#include "platform/gfx.h"
 #include "platform/skins.h"
 #include "support/frame_clock.h"
+#include "support/game_values_guard.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -61,13 +64,10 @@ const std::string kDashes(79, '-');
 class StartupRun : public testing::Test {
   protected:
     void SetUp() override {
-        previousPwd = getenv("PWD") ? getenv("PWD") : "";
-        setenv("PWD", home.path().c_str(), 1);
         // By default player 1 presses Select on every frame: the first press skips the
         // logo, the next one after loading ends the splash.
         clock.onFrame = [](int) { pushKey(SDLK_RETURN); };
     }
-    void TearDown() override { setenv("PWD", previousPwd.c_str(), 1); }
 
     int run(std::string& output) {
         CaptureStdout();
@@ -77,7 +77,11 @@ class StartupRun : public testing::Test {
     }
 
     TempDir home; // where PWD points: the options file
-    std::string previousPwd;
+    ScopedEnv pwd{"PWD", home.path().c_str()};
+    // What a run leaves behind in the globals it sets.
+    ScopedGameValues keepValues;
+    ScopedRestore<int16_t[NUM_GAMEMODES]> keepGoals{g_iModeGoals};
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
     FrameClock clock;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/animation_effects.h"
 #include "platform/gfx.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,11 @@ class VisualEffects : public ::testing::Test {
         target = makeSurface(640, 480);
         fillRGB(target, 0, 0, 0);
         blitdest = target;
-        x_shake = y_shake = 0;
     }
-    void TearDown() override {
-        blitdest = nullptr;
-        x_shake = y_shake = 0;
-        SDL_FreeSurface(target);
-    }
+    void TearDown() override { SDL_FreeSurface(target); }
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
+    ScopedRestore<int16_t> keepShakeX{x_shake, 0};
+    ScopedRestore<int16_t> keepShakeY{y_shake, 0};
     SDL_Surface* target = nullptr;
 };
 

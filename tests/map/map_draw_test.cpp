@@ -4,6 +4,7 @@
 #include "platform/gfx.h"
 #include "platform/manifests.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,14 @@ class MapDrawTest : public ::testing::Test {
         target = makeSurface(640, 480);
         fillRGB(target, 0, 0, 0);
         blitdest = target;
-        savedtoplayer = game_values.toplayer;
     }
 
     void TearDown() override {
-        game_values.toplayer = savedtoplayer;
         g_map.clearAnimations();
         g_map.clearMap();
         SDL_FreeSurface(g_map.tileset_images[0]);
         g_map.tileset_images[0] = nullptr;
         spr_frontmap.setSurface(nullptr);
-        blitdest = nullptr;
         SDL_FreeSurface(target);
     }
 
@@ -78,7 +76,8 @@ class MapDrawTest : public ::testing::Test {
 
     gfxSprite background, back;
     SDL_Surface* target = nullptr;
-    bool savedtoplayer = false;
+    ScopedRestore<bool> keepTopLayer{game_values.toplayer};
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
 };
 
 TEST_F(MapDrawTest, TheBackPictureStacksTheLayersOnTheBackground) {

@@ -11,6 +11,7 @@
 #include "platform/path.h"
 #include "support/manual_clock.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -114,13 +115,9 @@ class MapPreviewTest : public ::testing::Test {
         for (int i = 0; i < 6; i++)
             fillRect(arrows, 8 * i, 0, 8, 8, kPieceColours[i]);
         spr_thumbnail_platformarrows.setSurface(arrows);
-        savedtoplayer = game_values.toplayer;
-        x_shake = y_shake = 0;
-        blitdest = screen;
     }
 
     void TearDown() override {
-        game_values.toplayer = savedtoplayer;
         g_map.clearPlatforms();
         for (int i : {1, 2}) {
             SDL_FreeSurface(g_map.tileset_images[i]);
@@ -144,7 +141,10 @@ class MapPreviewTest : public ::testing::Test {
 
     TempDir mapdir;
     ManualClock clock;
-    bool savedtoplayer = false;
+    ScopedRestore<bool> keepTopLayer{game_values.toplayer};
+    ScopedRestore<SDL_Surface*> keepDest{blitdest, screen};
+    ScopedRestore<int16_t> keepShakeX{x_shake, 0};
+    ScopedRestore<int16_t> keepShakeY{y_shake, 0};
 };
 
 TEST_F(MapPreviewTest, BackgroundPictureStacksTheBackLayersAndBlockIconsOnTheShrunkBackground) {
@@ -201,7 +201,6 @@ TEST_F(MapPreviewTest, BackgroundPictureStacksTheBackLayersAndBlockIconsOnTheShr
         SDL_FreeSurface(front);
         EXPECT_EQ(clock.delayed, c.pauses);
     }
-    blitdest = nullptr;
     SDL_FreeSurface(back);
 }
 
@@ -239,12 +238,14 @@ TEST_F(MapPreviewTest, AShakingScreenDoesNotMoveTheShrunkBackground) {
     SDL_Surface* back = makeSurface(320, 240);
     fillRGB(back, 0, 255, 0);
 
-    x_shake = 6;
-    y_shake = -4;
-    testing::internal::CaptureStderr();
-    g_map.preDrawPreviewBackground(&background, back, false);
-    std::string err = testing::internal::GetCapturedStderr();
-    x_shake = y_shake = 0;
+    std::string err;
+    {
+        ScopedRestore shakeX(x_shake, 6);
+        ScopedRestore shakeY(y_shake, -4);
+        testing::internal::CaptureStderr();
+        g_map.preDrawPreviewBackground(&background, back, false);
+        err = testing::internal::GetCapturedStderr();
+    }
     EXPECT_EQ(err, "");
     EXPECT_TRUE(hasColour(back, 0, 0, kBlue));
     EXPECT_TRUE(hasColour(back, 319, 239, kWhite));

@@ -3,6 +3,7 @@
 #include "platform/gfx.h"
 #include "platform/manifests.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(WarpLocksTest, OnlyConnectionsUpToTheHighestAge) {
 TEST_F(WarpLocksTest, OneLockIconPerOpeningOfALockedConnection) {
     SDL_Surface* target = makeSurface(640, 480);
     fillRGB(target, 0, 0, 0);
-    blitdest = target;
+    ScopedRestore keepDest(blitdest, target);
     SDL_Surface* icon = makeSurface(32, 32);
     fillRGB(icon, 255, 255, 0);
     spr_warplock.setSurface(icon);
@@ -128,7 +129,6 @@ TEST_F(WarpLocksTest, OneLockIconPerOpeningOfALockedConnection) {
     EXPECT_EQ(getRGB(target, 300, 50).r, 255);
 
     spr_warplock.setSurface(nullptr);
-    blitdest = nullptr;
     SDL_FreeSurface(target);
 }
 

@@ -4,6 +4,7 @@
 #include "mapwriter/map_writer.h"
 #include "platform/catalog_fixture.h"
 #include "platform/dirlist.h"
+#include "support/game_values_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,6 @@ bool inUnprivilegedChild(const std::function<bool()>& check) {
 
 class MapCatalog : public DataTree {
   protected:
-    ~MapCatalog() override {
-        game_values.mapfilters = nullptr;
-        game_values.mapfiltericons = nullptr;
-        game_values.mapfilterschanged = false;
-        game_values.mapfiltersactive = false;
-    }
 
     // A map file whose summary reads as `stats`.
     void map(const std::string& file, const Flags& stats = {}) { write("maps/" + file, mapFile(stats)); }
@@ -102,6 +97,7 @@ class MapCatalog : public DataTree {
     std::unique_ptr<bool[]> switchedOn;
     std::unique_ptr<int16_t[]> icons;
     std::unique_ptr<MapList> maps;
+    ScopedGameValues keepValues; // the filter arrays above are the record's while a test runs
 };
 
 const Flags kNone = {0, 0, 0, 0, 0, 0, 0, 0};

@@ -3,6 +3,7 @@
 #include "map/map.h"
 #include "platform/gfx.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 
 #include <gtest/gtest.h>
 
@@ -160,9 +161,9 @@ TEST(MovingPlatform, DrawnOnceNeverAcrossTheScreenEdge) {
     SDL_SetColorKey(tileset, SDL_SRCCOLORKEY, SDL_MapRGB(tileset->format, 255, 0, 255));
     SDL_Rect tile0 = {0, 0, 32, 32};
     SDL_FillRect(tileset, &tile0, SDL_MapRGB(tileset->format, 255, 0, 0));
-    g_map.tileset_images[0] = tileset;
+    ScopedRestore keepTiles(g_map.tileset_images[0], tileset);
     SDL_Surface* target = makeSurface(640, 480);
-    blitdest = target;
+    ScopedRestore keepDest(blitdest, target);
 
     auto p = std::make_unique<MovingPlatform>(grid(2, 1, 0), 2, 1,
                                               new MovingPlatformPath(1, 10, 100, 10, 300), true, false);
@@ -178,8 +179,6 @@ TEST(MovingPlatform, DrawnOnceNeverAcrossTheScreenEdge) {
     p->draw(100, 50); // the preview's offset form
     EXPECT_EQ(getRGB(target, 120, 150).r, 255);
 
-    blitdest = nullptr;
-    g_map.tileset_images[0] = nullptr;
     SDL_FreeSurface(tileset);
     SDL_FreeSurface(target);
 }

@@ -4,6 +4,7 @@
 #include "platform/dirlist.h"
 #include "platform/input.h"
 #include "platform/musiclist.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -269,6 +271,57 @@ TEST(OptionsFileEncoding, ReadsBackEverySetting) {
     }
 }
 
+// The first offset where two files differ, -1 where they are equal.
+long firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    const auto [at, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return at == a.end() && a.size() == b.size() ? -1 : at - a.begin();
+}
+
+// Whatever one byte of a field is changed to, the reader either takes the new value back
+// into the setting the writer took it from, or leaves the setting alone: writing what was
+// read gives the changed file (a flag: with the byte as 0 or 1) or the original one. The
+// values that come into force only together (the configuration each slot uses, teams, skins
+// and controls) have tests of their own; the device each slot uses is written from its
+// configuration, so those bytes are left out of the comparison.
+TEST(OptionsFileEncoding, EachByteIsReadBackFromWhereItWasWritten) {
+    const auto withoutChosenDevices = [](std::vector<uint8_t> bytes) {
+        std::fill(bytes.begin() + 340, bytes.begin() + 348, 0);
+        return bytes;
+    };
+    Settings written;
+    customize(written);
+    const OptionsCatalogueIndexes stored{3, 4, 5, 6, 7};
+    const std::vector<uint8_t> good = withoutChosenDevices(written.encode(stored));
+
+    int taken = 0, kept = 0;
+    for (size_t at = 8; at < 513; at++) {
+        if (at >= 340 && at < 348) continue;
+        for (int value : {0, 1, 2, 3, 4, 5, 8, 10, 16, 20, 31, 62, 100, 128, 255}) {
+            if (value == good[at]) continue;
+            std::vector<uint8_t> changed = good;
+            changed[at] = static_cast<uint8_t>(value);
+            std::vector<uint8_t> asFlag = good;
+            asFlag[at] = value != 0;
+
+            Settings read;
+            customize(read);
+            OptionsCatalogueIndexes indexes = stored;
+            ASSERT_EQ(decode(changed, read, indexes), OptionsDecodeResult::Read);
+            const std::vector<uint8_t> again = withoutChosenDevices(read.encode(indexes));
+            if (again == changed || again == asFlag)
+                taken++;
+            else if (again == good)
+                kept++;
+            else
+                ADD_FAILURE() << "byte " << at << " set to " << value << " comes back changed at "
+                              << firstDifference(again, changed);
+        }
+    }
+    // Most bytes take most values; values outside a setting's choices are left out.
+    EXPECT_GT(taken, 2000);
+    EXPECT_GT(kept, 1000);
+}
+
 // ---- Damaged fields ------------------------------------------------------------------------
 
 struct DamagedField {
@@ -425,27 +478,14 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
 
 // ---- The file ----------------------------------------------------------------------------
 
-// Sets or unsets an environment variable for one scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = getenv(name)) previous = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-  private:
-    const char* name;
-    std::optional<std::string> previous;
-};
+// The names in a directory, sorted.
+std::vector<std::string> filesIn(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class OptionsFileTest : public testing::Test {
   protected:
@@ -466,7 +506,7 @@ TEST_F(OptionsFileTest, WrittenFileIsReadBackAtTheNextStart) {
     ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
 
     EXPECT_EQ(std::filesystem::file_size(optionsPath()), OPTIONS_FILE_SIZE);
-    EXPECT_FALSE(std::filesystem::exists(optionsPath() + ".tmp"));
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
 
     Settings read;
     CaptureStdout();
@@ -561,10 +601,7 @@ TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write reported success";
 
     EXPECT_EQ(readFile(optionsPath()), before);
-    int entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        entries += entry.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
 }
 
 } // namespace

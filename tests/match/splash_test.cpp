@@ -12,7 +12,10 @@
 #include "platform/sfx.h"
 #include "platform/skins.h"
 #include "support/frame_clock.h"
+#include "support/game_values_guard.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
+#include "support/video_mode.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -66,6 +69,9 @@ class Splash : public ::testing::Test {
         return false;
     }
 
+    ScopedGameValues keepValues;
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
+    ScopedRestore<bool> keepMessages{g_fLoadMessages};
     FrameClock clock; // drawing and loading take no time on it
 };
 
@@ -214,6 +220,27 @@ TEST_F(Splash, AltReturnTogglesFullScreen) {
     EXPECT_TRUE(loadedAt4);
     EXPECT_FALSE(game_values.fullscreen);
     EXPECT_FALSE(real_screen->flags & SDL_FULLSCREEN);
+}
+
+// On a display that refuses full screen the switch keeps the window, the choice stays off,
+// and the splash goes on drawing into the new buffer.
+TEST_F(Splash, AltReturnOnADisplayThatRefusesFullScreenKeepsTheWindow) {
+    WindowOnlyDisplay display;
+    bool windowAt4 = false;
+    clock.onFrame = [&](int frame) {
+        if (frame == 3) pushKey(SDLK_RETURN, KMOD_LALT);
+        if (frame == 4) {
+            windowAt4 = !game_values.fullscreen && real_screen && !(real_screen->flags & SDL_FULLSCREEN) &&
+                        blitdest == screen && screen;
+            pushKey(SDLK_RETURN);
+        }
+        if (frame == 5) pushKey(SDLK_RETURN);
+    };
+
+    EXPECT_TRUE(LoadAndSplashScreen());
+    EXPECT_TRUE(windowAt4);
+    EXPECT_FALSE(display.requests().empty());
+    EXPECT_FALSE(game_values.fullscreen);
 }
 
 TEST_F(Splash, WithoutAUsableMixerSoundAndMusicGoOff) {

@@ -1,35 +1,36 @@
 #include "core/game_values.h"
 #include "match/startup.h"
 #include "platform/gfx.h"
+#include "support/restore.h"
+#include "support/video_mode.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace {
 
-// The dummy video driver grants every mode; these stand in for displays that refuse full
-// screen, or grant it.
-bool refuseFullScreen(int width, int height, bool fullscreen) {
-    gfx_setresolution(width, height, false);
-    return !fullscreen;
-}
-bool grantFullScreen(int width, int height, bool) {
-    return gfx_setresolution(width, height, false);
-}
-
+// The options ask for full screen: a display that refuses it keeps a window and the choice
+// turns off; one that grants it (the dummy driver grants every mode) keeps both.
 TEST(StartupFullScreen, ARefusedFullScreenKeepsAWindowAndTurnsTheChoiceOff) {
     ASSERT_TRUE(gfx_init(640, 480, false));
-    blitdest = nullptr;
+    ScopedRestore keepDest(blitdest, nullptr);
+    ScopedRestore keepChoice(game_values.fullscreen);
 
-    struct Case {
-        bool (*setresolution)(int, int, bool);
-        bool expected;
-    };
-    for (const Case& c : {Case{refuseFullScreen, false}, Case{grantFullScreen, true}}) {
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "granted");
+        std::optional<WindowOnlyDisplay> display;
+        if (refused) display.emplace();
+        ASSERT_TRUE(gfx_setresolution(640, 480, false));
+        blitdest = nullptr;
         game_values.fullscreen = true;
-        EnterFullScreen(c.setresolution);
-        EXPECT_EQ(game_values.fullscreen, c.expected);
+
+        EnterFullScreen();
+        EXPECT_EQ(game_values.fullscreen, !refused);
+        ASSERT_NE(real_screen, nullptr);
+        EXPECT_EQ((real_screen->flags & SDL_FULLSCREEN) != 0, !refused);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(blitdest, screen) << "drawing goes to the new buffer";
         EXPECT_EQ(screen->w, 640);

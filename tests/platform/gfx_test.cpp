@@ -1,7 +1,9 @@
 #include "platform/gfx.h"
 
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
+#include "support/video_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,16 @@
 #include <vector>
 
 namespace {
+
+#ifdef HOPBRAWL_HANDHELD
+// The handheld's screen shows every second pixel of every second row of the draw buffer.
+constexpr int kDisplayWidth = 320;
+constexpr int kDisplayHeight = 240;
+#else
+// A PC display shows the whole draw buffer.
+constexpr int kDisplayWidth = 640;
+constexpr int kDisplayHeight = 480;
+#endif
 
 // Pattern pixels: a drawn pixel names its source column and row, so a test can tell
 // which part of a sprite landed where. 0 is "nothing drawn".
@@ -62,24 +74,22 @@ class Display : public ::testing::Test {
         ASSERT_TRUE(gfx_init(640, 480, false));
         target = makeSurface(640, 480);
         blitdest = target;
-        x_shake = y_shake = 0;
     }
-    void TearDown() override {
-        x_shake = y_shake = 0;
-        blitdest = screen;
-        SDL_FreeSurface(target);
-    }
+    void TearDown() override { SDL_FreeSurface(target); }
 
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
+    ScopedRestore<int16_t> keepShakeX{x_shake, 0};
+    ScopedRestore<int16_t> keepShakeY{y_shake, 0};
     SDL_Surface* target = nullptr;
 };
 
 // ---- Display --------------------------------------------------------------------------
 
-TEST_F(Display, InitOpensHalfSizeDisplayAndBufferInItsFormat) {
+TEST_F(Display, InitOpensTheDisplayAndABufferInItsFormat) {
     ASSERT_NE(real_screen, nullptr);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(real_screen->w, 320);
-    EXPECT_EQ(real_screen->h, 240);
+    EXPECT_EQ(real_screen->w, kDisplayWidth);
+    EXPECT_EQ(real_screen->h, kDisplayHeight);
     EXPECT_EQ(real_screen->format->BitsPerPixel, 16);
     EXPECT_EQ(screen->w, 640);
     EXPECT_EQ(screen->h, 480);
@@ -91,11 +101,14 @@ TEST_F(Display, InitOpensHalfSizeDisplayAndBufferInItsFormat) {
 
 TEST(DisplayInit, ReportsAMissingVideoDevice) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    testing::internal::CaptureStdout();
-    bool opened = gfx_init(640, 480, false);
-    std::string out = testing::internal::GetCapturedStdout();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    bool opened;
+    std::string out;
+    {
+        ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+        testing::internal::CaptureStdout();
+        opened = gfx_init(640, 480, false);
+        out = testing::internal::GetCapturedStdout();
+    }
 
     EXPECT_FALSE(opened);
     EXPECT_NE(out.find("init SDL\nCouldn't initialize SDL: "), std::string::npos) << out;
@@ -120,7 +133,44 @@ TEST_F(Display, RefusedResolutionGoesBackToThePreviousMode) {
     EXPECT_TRUE(real_screen->flags & SDL_FULLSCREEN);
     EXPECT_EQ(screen->w, 640);
     EXPECT_EQ(screen->h, 480);
-    EXPECT_EQ(real_screen->w, 320);
+    EXPECT_EQ(real_screen->w, kDisplayWidth);
+}
+
+// A display that refuses full screen: the switch fails and a window of the display's size
+// stays, with a fresh buffer in its format. Only the full-screen flag is ever asked for.
+TEST_F(Display, RefusedFullScreenFallsBackToAWindow) {
+    WindowOnlyDisplay display;
+    EXPECT_FALSE(gfx_setresolution(640, 480, true));
+
+    ASSERT_NE(real_screen, nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(real_screen->flags & SDL_FULLSCREEN);
+    EXPECT_EQ(real_screen->w, kDisplayWidth);
+    EXPECT_EQ(real_screen->h, kDisplayHeight);
+    EXPECT_EQ(screen->w, 640);
+    EXPECT_EQ(screen->format->Rmask, real_screen->format->Rmask);
+    using Request = WindowOnlyDisplay::Request;
+    const std::vector<Request> asked = {{kDisplayWidth, kDisplayHeight, 16, SDL_FULLSCREEN},
+                                        {kDisplayWidth, kDisplayHeight, 16, 0}};
+    EXPECT_EQ(WindowOnlyDisplay::requests(), asked);
+}
+
+// Full screen worked once but is refused now, and the new buffer is refused too: neither the
+// new mode nor the previous one opens, so a window of the previous size is the last resort.
+TEST_F(Display, WhenThePreviousFullScreenIsRefusedTooAWindowRemains) {
+    ASSERT_TRUE(gfx_setresolution(640, 480, true));
+    {
+        WindowOnlyDisplay display;
+        EXPECT_FALSE(gfx_setresolution(20000, 480, false));
+        ASSERT_NE(real_screen, nullptr);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(real_screen->flags & SDL_FULLSCREEN);
+        EXPECT_EQ(screen->w, 640);
+    }
+    // The window is now the mode to go back to.
+    EXPECT_FALSE(gfx_setresolution(20000, 480, false));
+    ASSERT_NE(real_screen, nullptr);
+    EXPECT_FALSE(real_screen->flags & SDL_FULLSCREEN);
 }
 
 // ---- Presenting a frame ---------------------------------------------------------------
@@ -163,13 +213,16 @@ TEST(HalvingCopy, TakesTheTopLeftPixelOfEveryBlockWhateverThePitches) {
     }
 }
 
-TEST_F(Display, PresentShowsTheHalvedBuffer) {
+// A PC display shows the buffer as it is; the handheld's shows it halved.
+TEST_F(Display, PresentShowsTheBuffer) {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             putPixel(screen, x, y, framePixel(x, y));
     gfx_present();
-    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {319, 0}, {0, 239}, {319, 239}, {157, 88}})
-        EXPECT_EQ(getPixel(real_screen, x, y), framePixel(2 * x, 2 * y)) << x << "," << y;
+    const int scale = 640 / kDisplayWidth;
+    const int right = kDisplayWidth - 1, bottom = kDisplayHeight - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {right, 0}, {0, bottom}, {right, bottom}, {157, 88}, {1, 1}})
+        EXPECT_EQ(getPixel(real_screen, x, y), framePixel(scale * x, scale * y)) << x << "," << y;
 }
 
 TEST(HalvingCopy, LeavesMissingOrForeignSurfacesAlone) {

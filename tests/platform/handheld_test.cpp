@@ -1,5 +1,7 @@
 #include "platform/handheld.h"
 
+#include "support/restore.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -87,16 +89,9 @@ TEST(HandheldVolume, StepTable) {
 
 class HandheldStandIn : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedVolume = volume;
-        savedDirection = volume_direction;
-    }
-    void TearDown() override {
-        volume = savedVolume;
-        volume_direction = savedDirection;
-    }
-    int savedVolume = 0;
-    int savedDirection = 0;
+    ScopedRestore<int> keepVolume{volume};
+    ScopedRestore<int> keepDirection{volume_direction};
+    const int savedDirection = volume_direction;
 };
 
 // The volume operation keeps its arithmetic and log line; the write lands in the stand-in.
@@ -148,6 +143,8 @@ TEST_F(HandheldStandIn, ButtonEventsPushNothingOnThePc) {
 
 // The handheld build pushes the table's events; a diagonal presses the vertical key first.
 TEST(HandheldButtons, DiagonalPushesTwoKeyEvents) {
+    ScopedRestore keepVolume(volume);
+    ScopedRestore keepDirection(volume_direction);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

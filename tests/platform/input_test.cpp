@@ -1,5 +1,6 @@
 #include "core/game_values.h"
 #include "platform/input.h"
+#include "support/game_values_guard.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -111,6 +112,8 @@ class PlayerInputTest : public ::testing::Test {
         while (SDL_PollEvent(&e))
             input().Update(e, keyset);
     }
+
+    ScopedGameValues keepValues;
 };
 
 // Frame scripts on slot 0's keyboard Left key (276): the state after each frame.

@@ -5,6 +5,7 @@
 #include "platform/sfx.h"
 #include "support/manual_clock.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -75,15 +76,11 @@ class LoadersTest : public testing::Test {
 
         target = makeSurface(640, 480);
         blitdest = target;
-        x_shake = y_shake = 0;
-        g_fLoadMessages = true;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
     }
     void TearDown() override {
-        g_fLoadMessages = true;
-        blitdest = screen;
         SDL_FreeSurface(target);
         gfx_close();
     }
@@ -97,6 +94,10 @@ class LoadersTest : public testing::Test {
         return reference;
     }
 
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
+    ScopedRestore<int16_t> keepShakeX{x_shake, 0};
+    ScopedRestore<int16_t> keepShakeY{y_shake, 0};
+    ScopedRestore<bool> keepMessages{g_fLoadMessages, true};
     TempDir dir;
     ManualClock clock;
     SDL_Surface* target = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/skins.h"
 #include "platform/sound_manifest.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <SDL_image.h>
@@ -433,7 +434,7 @@ TEST(ContentCheck, TheMinimumToStartIsThere) {
 // The program's own loaders take the whole generated pack without a failure or a wait.
 TEST(ContentCheck, TheManifestsLoadTheGeneratedPackCleanly) {
     ASSERT_TRUE(gfx_init(640, 480, false));
-    blitdest = screen;
+    ScopedRestore keepDest(blitdest, screen);
     makeModeSkinArrays();
     queueKey();
 
@@ -544,6 +545,7 @@ class ManifestRun : public ::testing::Test {
 
     TempDir tmp;
     ScopedCwd cwd;
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
 };
 
 // The alpha an opaque pixel of the fixture (column 1) is drawn with: the surface's own
@@ -564,7 +566,7 @@ TEST_F(ManifestRun, LoadsEveryRowFromThePackOrClassicWithoutWaiting) {
     EXPECT_TRUE(LoadStartGraphics(kOtherPack));
     EXPECT_TRUE(LoadMenuGraphics(kOtherPack));
     EXPECT_TRUE(LoadGameGraphics(kFixturePack));
-    EXPECT_TRUE(keyStillQueued()) << "a manifest waited for a key";
+    EXPECT_TRUE(keyStillQueued()) << "every row loads, so no manifest waits for a key";
 
     EXPECT_EQ(spr_scoreboard.getWidth(), 7) << "the chosen pack's own file";
     EXPECT_EQ(spr_dialog.getWidth(), 4) << "the Classic file the pack lacks";
@@ -628,7 +630,7 @@ TEST_F(ManifestRun, AFailingRowStopsItsManifestAfterAKey) {
         remove(packFile("Classic", c.missing).c_str());
         queueKey();
         EXPECT_FALSE(c.run());
-        EXPECT_FALSE(keyStillQueued()) << "no wait for a key";
+        EXPECT_FALSE(keyStillQueued()) << "the failing row waits for a key";
         c.check();
     }
 }

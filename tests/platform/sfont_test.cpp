@@ -2,6 +2,7 @@
 
 #include "platform/gfx.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -101,13 +102,13 @@ class FontDrawing : public ::testing::Test {
     void SetUp() override {
         font = SFont_InitFont(exampleFont(24));
         target = makeSurface(40, 10);
-        x_shake = y_shake = 0;
     }
     void TearDown() override {
-        x_shake = y_shake = 0;
         SFont_FreeFont(font);
         SDL_FreeSurface(target);
     }
+    ScopedRestore<int16_t> keepShakeX{x_shake, 0};
+    ScopedRestore<int16_t> keepShakeY{y_shake, 0};
     GlyphTable* font = nullptr;
     SDL_Surface* target = nullptr;
 };
@@ -168,12 +169,11 @@ class GfxFont : public ::testing::Test {
         SDL_FreeSurface(image);
         target = makeSurface(1000, 10);
         blitdest = target;
-        x_shake = y_shake = 0;
     }
-    void TearDown() override {
-        blitdest = nullptr;
-        SDL_FreeSurface(target);
-    }
+    void TearDown() override { SDL_FreeSurface(target); }
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
+    ScopedRestore<int16_t> keepShakeX{x_shake, 0};
+    ScopedRestore<int16_t> keepShakeY{y_shake, 0};
     TempDir dir;
     std::string path;
     SDL_Surface* target = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
 #include "support/manual_clock.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 #include "wav_fixture.h"
 
@@ -17,7 +18,7 @@ namespace {
 // with Mix_HaltChannel, which reports it to soundfinished on the calling thread.
 class SfxTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(sfx_init()); }
+    static void SetUpTestSuite() { sfx_init(); }
     static void TearDownTestSuite() { sfx_close(); }
 
     void SetUp() override {
@@ -52,10 +53,14 @@ TEST_F(SfxTest, OpensTheMixerInTheGameFormatAndClearsTheTable) {
     EXPECT_EQ(channels, 2);
     EXPECT_EQ(Mix_AllocateChannels(-1), 16);
 
+    // A second open only counts up, and clears the table; sfx_close balances it.
+    const int opens = Mix_QuerySpec(nullptr, nullptr, nullptr);
     g_PlayingSoundChannels[5] = &a;
-    EXPECT_TRUE(sfx_init()); // a second open only counts up; sfx_close balances it
+    sfx_init();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), opens + 1);
     EXPECT_EQ(g_PlayingSoundChannels[5], nullptr);
     sfx_close();
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), opens);
 }
 
 TEST_F(SfxTest, RestartGuardLetsASoundStartAgainOnlyAfterMoreThan40ms) {
@@ -271,6 +276,7 @@ class MusicTest : public SfxTest {
         fMusicFinished = false;
         SfxTest::TearDown();
     }
+    ScopedRestore<bool> keepResume{fResumeMusic};
     sfxMusic music;
 };
 

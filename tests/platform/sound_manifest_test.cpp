@@ -2,6 +2,7 @@
 #include "platform/dirlist.h"
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
+#include "support/game_values_guard.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"
 #include "wav_fixture.h"
@@ -54,11 +55,17 @@ class SoundManifestTest : public testing::Test {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
+        // Another test (the splash, say) may have loaded the game's sounds.
+        releaseSounds();
     }
 
     void TearDown() override {
         soundpacklist = *savedPacks;
         cwd.reset();
+        releaseSounds();
+    }
+
+    static void releaseSounds() {
         for (const SoundManifestRow& row : g_GameSoundManifest)
             row.target->reset();
     }
@@ -101,6 +108,7 @@ class SoundManifestTest : public testing::Test {
     // The catalogue of the build's own packs, put back after each test.
     std::unique_ptr<SoundsList> savedPacks = std::make_unique<SoundsList>(soundpacklist);
     std::unique_ptr<ScopedCwd> cwd;
+    ScopedGameValues keepValues;
 };
 
 TEST_F(SoundManifestTest, LoadsEverySoundOfAPackInOrder) {

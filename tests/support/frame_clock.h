@@ -32,11 +32,12 @@ inline void pushQuit() {
 // more than 10 ms, and onFrame runs then (frames numbered from 1); a spin (a zero sleep)
 // lets 1 ms pass, as a real one would. A 10 ms sleep is a wait for a key after a load
 // failure, which is counted and answered with a key. A run that does not end by itself
-// is ended with a quit request after kGiveUp frames. Installs itself for its lifetime.
+// is ended with a quit request after kGiveUp frames. Installs itself for its lifetime,
+// then puts the clock before it back.
 class FrameClock : public Clock {
   public:
-    FrameClock() { setClock(this); }
-    ~FrameClock() override { setClock(nullptr); }
+    FrameClock() : previous(&currentClock()) { setClock(this); }
+    ~FrameClock() override { setClock(previous); }
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
 
@@ -58,4 +59,7 @@ class FrameClock : public Clock {
     int frames = 0;
     int keyWaits = 0;
     std::function<void(int)> onFrame;
+
+  private:
+    Clock* previous;
 };

@@ -171,10 +171,19 @@ TEST_F(BlockTest, APlayerOnARisingBlockDiesForTheBumperOrIsTossed) {
         }
         ASSERT_EQ(block->state, 1) << c.name;
         standOn(standing, block);
+        mode.deaths.clear();
 
         EXPECT_FALSE(block->collide(standing, COLLIDE_DOWN, true)) << c.name;
-        // A killed player is handed to the kill; only a survivor gets the hop.
-        EXPECT_FLOAT_EQ(standing->vely, c.tossed ? -5.0f : 0.4f) << c.name;
+        if (c.tossed) {
+            EXPECT_TRUE(mode.deaths.empty()) << c.name;
+            EXPECT_EQ(standing->state, PLAYER_READY) << c.name;
+            EXPECT_FLOAT_EQ(standing->vely, -5.0f) << c.name;
+        } else {
+            ASSERT_EQ(mode.deaths.size(), 1u) << c.name;
+            EXPECT_EQ(mode.deaths[0].killer, bumper) << c.name;
+            EXPECT_EQ(mode.deaths[0].victim, standing) << c.name;
+            EXPECT_EQ(standing->state, PLAYER_WAITING) << c.name << ": dead and waiting to respawn";
+        }
     }
 }
 

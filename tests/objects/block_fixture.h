@@ -5,9 +5,9 @@
 // every global the blocks touch.
 
 #include "core/game_values.h"
-#include "core/gamemode.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
+#include "kill_recording_mode.h"
 #include "map/map.h"
 #include "objects/blocks/block.h"
 #include "objects/object.h"
@@ -48,6 +48,7 @@ class BlockTest : public ::testing::Test {
     void SetUp() override {
         saved = game_values_snapshot();
         savedfurtail = g_furtailFlag;
+        savedyshake = y_shake; // a real death may shake the screen
         std::copy(&g_map.blocks[0][0], &g_map.blocks[0][0] + MAPWIDTH * MAPHEIGHT, &savedblocks[0][0]);
         for (int i = 0; i < 8; i++)
             savedlists[i] = g_map.switch_lists[i];
@@ -70,6 +71,7 @@ class BlockTest : public ::testing::Test {
         clearScene();
         restore_game_values(saved);
         g_furtailFlag = savedfurtail;
+        y_shake = savedyshake;
         std::copy(&savedblocks[0][0], &savedblocks[0][0] + MAPWIDTH * MAPHEIGHT, &g_map.blocks[0][0]);
         for (int i = 0; i < 8; i++)
             g_map.switch_lists[i] = savedlists[i];
@@ -105,7 +107,7 @@ class BlockTest : public ::testing::Test {
     std::vector<std::unique_ptr<IO_Block>> blocks;
     std::vector<std::unique_ptr<CPlayer>> players;
     std::vector<std::unique_ptr<CScore>> scores;
-    CGameMode mode;
+    KillRecordingMode mode;
     gfxSprite sheet4x2, sheet4x1, single, switches;
 
   private:
@@ -146,6 +148,7 @@ class BlockTest : public ::testing::Test {
 
     Snapshot saved{};
     int32_t savedfurtail = 0;
+    int16_t savedyshake = 0;
     IO_Block* savedblocks[MAPWIDTH][MAPHEIGHT]{};
     std::vector<IO_Block*> savedlists[8];
 };

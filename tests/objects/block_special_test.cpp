@@ -53,14 +53,25 @@ TEST_F(BlockTest, APlayerOnABreakingBlockDiesForTheBreakerUnlessProtected) {
     for (bool shielded : {false, true}) {
         B_BreakableBlock* block = place<B_BreakableBlock>(2, 3, &sheet4x1, 4, 10);
         CPlayer* breaker = player(0, 0);
-        CPlayer* standing = player(1, 1);
-        standing->shield = shielded;
         block->hitbottom(breaker, true);
         for (int16_t phase : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "state " << phase << (shielded ? ", shielded" : ""));
+            CPlayer* standing = player(1, 1);
+            standing->shield = shielded;
             block->state = phase;
             standOn(standing, block);
+            mode.deaths.clear();
             block->hittop(standing, true);
-            EXPECT_FLOAT_EQ(standing->vely, shielded ? -5.0f : 0.4f) << "state " << phase;
+            if (shielded) {
+                EXPECT_TRUE(mode.deaths.empty());
+                EXPECT_EQ(standing->state, PLAYER_READY);
+                EXPECT_FLOAT_EQ(standing->vely, -5.0f);
+            } else {
+                ASSERT_EQ(mode.deaths.size(), 1u);
+                EXPECT_EQ(mode.deaths[0].killer, breaker);
+                EXPECT_EQ(mode.deaths[0].victim, standing);
+                EXPECT_EQ(standing->state, PLAYER_WAITING);
+            }
         }
     }
 }
@@ -334,7 +345,11 @@ TEST_F(BlockTest, ABounceBlockSetOffLaterCreditsThePlayerWhoHitItWhileReturning)
     CPlayer* standing = player(1, 1);
     standOn(standing, block);
     block->hittop(standing, true);
-    EXPECT_FLOAT_EQ(standing->vely, 0.4f); // killed for the hitter, not tossed
+    // Killed for the hitter, not tossed.
+    ASSERT_EQ(mode.deaths.size(), 1u);
+    EXPECT_EQ(mode.deaths[0].killer, hitter);
+    EXPECT_EQ(mode.deaths[0].victim, standing);
+    EXPECT_EQ(standing->state, PLAYER_WAITING);
 }
 
 } // namespace

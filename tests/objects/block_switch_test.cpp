@@ -103,12 +103,19 @@ TEST_F(SwitchTest, APlayerOnABumpedSwitchDiesForTheBumper) {
     s.a->hitbottom(bumper, true);
     standOn(standing, s.a);
     s.a->hittop(standing, true);
-    EXPECT_FLOAT_EQ(standing->vely, 0.4f); // killed, not tossed
+    // Killed, not tossed.
+    ASSERT_EQ(mode.deaths.size(), 1u);
+    EXPECT_EQ(mode.deaths[0].killer, bumper);
+    EXPECT_EQ(mode.deaths[0].victim, standing);
+    EXPECT_EQ(standing->state, PLAYER_WAITING);
 
     s.b->state = 1; // rising in the on phase, nobody recorded
-    standOn(standing, s.b);
-    s.b->hittop(standing, true);
-    EXPECT_FLOAT_EQ(standing->vely, -5.0f);
+    CPlayer* other = player(2, 1);
+    standOn(other, s.b);
+    s.b->hittop(other, true);
+    EXPECT_EQ(mode.deaths.size(), 1u);
+    EXPECT_EQ(other->state, PLAYER_READY);
+    EXPECT_FLOAT_EQ(other->vely, -5.0f);
 }
 
 TEST_F(SwitchTest, ASwitchBlockStopsOnlyPlayersThatWereOutsideItWhileSolid) {

@@ -7,11 +7,13 @@
 
 #include "core/game_values.h"
 #include "effects/effect_layers.h"
+#include "kill_recording_mode.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "objects/blocks/block.h"
 #include "objects/object.h"
 #include "platform/eyecandy.h"
+#include "platform/gfx.h"
 #include "player/player.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,8 @@ class PhysicsTest : public ::testing::Test {
         savedplatforms = g_map.platforms;
         savedplatformcount = g_map.platform_count;
         savedsound = game_values.sound;
+        savedmode = game_values.gamemode;
+        savedyshake = y_shake; // a real death may shake the screen
         std::memcpy(savedprojectiles, projectiles, sizeof savedprojectiles);
 
         for (auto& column : g_map.tile_types)
@@ -89,6 +93,7 @@ class PhysicsTest : public ::testing::Test {
         g_map.platforms = nullptr;
         g_map.platform_count = 0;
         game_values.sound = false;
+        game_values.gamemode = &mode;
         eyecandyfront.clean();
     }
 
@@ -99,6 +104,8 @@ class PhysicsTest : public ::testing::Test {
         g_map.platforms = savedplatforms;
         g_map.platform_count = savedplatformcount;
         game_values.sound = savedsound;
+        game_values.gamemode = savedmode;
+        y_shake = savedyshake;
         std::memcpy(projectiles, savedprojectiles, sizeof savedprojectiles);
         eyecandyfront.clean();
     }
@@ -158,6 +165,8 @@ class PhysicsTest : public ::testing::Test {
 
     int puffs() const { return eyecandyfront.count; }
 
+    KillRecordingMode mode; // the players' deaths
+
   private:
     TileType savedtypes[MAPWIDTH][MAPHEIGHT];
     IO_Block* savedblocks[MAPWIDTH][MAPHEIGHT];
@@ -165,6 +174,8 @@ class PhysicsTest : public ::testing::Test {
     MovingPlatform** savedplatforms = nullptr;
     int16_t savedplatformcount = 0;
     bool savedsound = false;
+    CGameMode* savedmode = nullptr;
+    int16_t savedyshake = 0;
     int16_t savedprojectiles[4];
 
     std::vector<std::unique_ptr<ProbeBlock>> blocks;

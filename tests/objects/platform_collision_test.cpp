@@ -208,6 +208,10 @@ TEST_F(PlatformCollision, APlayerLandsOrDiesByThePlatformsTiles) {
         pl->featherjumps = 2;
         pl->onice = !c.onice;
         p->collide(pl.get());
+        const bool dies = !c.lands && c.tile != kNone;
+        EXPECT_EQ(mode.deaths.size(), dies ? 1u : 0u);
+        EXPECT_EQ(pl->state, dies ? PLAYER_WAITING : PLAYER_READY);
+        mode.deaths.clear();
         if (c.lands) {
             EXPECT_EQ(pl->platform, p);
             EXPECT_EQ(pl->platformhity, COLLIDE_DOWN);
@@ -217,8 +221,13 @@ TEST_F(PlatformCollision, APlayerLandsOrDiesByThePlatformsTiles) {
             EXPECT_EQ(pl->killsinrowinair, 0);
             EXPECT_EQ(pl->featherjumps, 0);
             EXPECT_EQ(pl->onice, c.onice);
+        } else if (dies) {
+            // Killed where it was: the collision stopped at once.
+            EXPECT_EQ(mode.deaths[0].victim, pl.get());
+            EXPECT_EQ(mode.deaths[0].killer, nullptr);
+            EXPECT_EQ(mode.deaths[0].platformhity, -1);
+            EXPECT_FLOAT_EQ(mode.deaths[0].nextfy, 160.0f);
         } else {
-            // Falls on, or was killed and the collision stopped at once.
             EXPECT_EQ(pl->platform, nullptr);
             EXPECT_EQ(pl->platformhity, -1);
             EXPECT_FLOAT_EQ(pl->nextfy, 160.0f);
@@ -252,16 +261,23 @@ TEST_F(PlatformCollision, APlayerBumpsItsHeadOrDiesOnTheUnderside) {
         MovingPlatform* p = platform(2, 1, {c.tile, c.tile}, 310, 200);
         auto pl = player(300, 220, -6);
         pl->invincible = c.isprotected;
+        mode.deaths.clear();
         p->collide(pl.get());
         if (c.stopped) {
+            EXPECT_TRUE(mode.deaths.empty());
+            EXPECT_EQ(pl->state, PLAYER_READY);
             EXPECT_EQ(pl->platformhity, COLLIDE_UP);
             EXPECT_FLOAT_EQ(pl->nextfy, 216.2f);
             EXPECT_FLOAT_EQ(pl->oldfy, 215.8f);
             EXPECT_FLOAT_EQ(pl->vely, 3.0f);
         } else {
-            EXPECT_EQ(pl->platformhity, -1);
-            EXPECT_FLOAT_EQ(pl->nextfy, 214.0f);
-            EXPECT_FLOAT_EQ(pl->vely, -6.0f);
+            // Killed as it came, without a push from the underside.
+            ASSERT_EQ(mode.deaths.size(), 1u);
+            EXPECT_EQ(mode.deaths[0].victim, pl.get());
+            EXPECT_EQ(mode.deaths[0].platformhity, -1);
+            EXPECT_FLOAT_EQ(mode.deaths[0].nextfy, 214.0f);
+            EXPECT_FLOAT_EQ(mode.deaths[0].vely, -6.0f);
+            EXPECT_EQ(pl->state, PLAYER_WAITING);
         }
     }
 }
@@ -277,13 +293,18 @@ TEST_F(PlatformCollision, APlayerRunningIntoTheSideIsStoppedBesideIt) {
     EXPECT_EQ(pl->platformhitx, COLLIDE_RIGHT);
     EXPECT_FLOAT_EQ(pl->oldfx, 300.0f);
 
-    // Already pushed right by another platform: crushed, nothing more happens.
+    EXPECT_TRUE(mode.deaths.empty());
+
+    // Already pushed right by another platform: crushed before it is moved.
     auto squeezed = player(265, 190, 0);
     squeezed->velx = 5.0f;
     squeezed->platformhitx = COLLIDE_LEFT;
     p->collide(squeezed.get());
-    EXPECT_FLOAT_EQ(squeezed->fx, 265.0f);
-    EXPECT_EQ(squeezed->platformhitx, COLLIDE_LEFT);
+    ASSERT_EQ(mode.deaths.size(), 1u);
+    EXPECT_EQ(mode.deaths[0].victim, squeezed.get());
+    EXPECT_FLOAT_EQ(mode.deaths[0].fx, 265.0f);
+    EXPECT_EQ(mode.deaths[0].platformhitx, COLLIDE_LEFT);
+    EXPECT_EQ(squeezed->state, PLAYER_WAITING);
 }
 
 TEST_F(PlatformCollision, APlayerLiftedIntoAnotherPlatformIsCrushedInEitherOrder) {
@@ -303,15 +324,20 @@ TEST_F(PlatformCollision, APlayerLiftedIntoAnotherPlatformIsCrushedInEitherOrder
         pl->inair = false;
         pl->platformhitx = -1;
         pl->platformhity = -1;
+        mode.deaths.clear();
         g_map.movingPlatformCollision(pl.get());
+        ASSERT_EQ(mode.deaths.size(), 1u);
+        const KillRecordingMode::Death& death = mode.deaths[0];
+        EXPECT_EQ(death.victim, pl.get());
+        EXPECT_EQ(pl->state, PLAYER_WAITING);
         if (lowerfirst) {
             // Landed on A, then killed by B's underside before B could push the head down.
-            EXPECT_EQ(pl->platformhity, COLLIDE_DOWN);
-            EXPECT_FLOAT_EQ(pl->nextfy, 284.0f - 25.2f);
+            EXPECT_EQ(death.platformhity, COLLIDE_DOWN);
+            EXPECT_FLOAT_EQ(death.nextfy, 284.0f - 25.2f);
         } else {
             // Pushed down by B, then killed by A's top before landing on it.
-            EXPECT_EQ(pl->platformhity, COLLIDE_UP);
-            EXPECT_FLOAT_EQ(pl->nextfy, 266.2f);
+            EXPECT_EQ(death.platformhity, COLLIDE_UP);
+            EXPECT_FLOAT_EQ(death.nextfy, 266.2f);
         }
     }
 }

@@ -85,20 +85,50 @@ TEST_F(PowerupTest, TransformingItemsAreStoredWhenThePlayerAlreadyHasTheForm) {
 }
 
 TEST_F(PowerupTest, PowersAndTheFirstStarGoThroughThePlayerAndUseTheItemUp) {
-    const Make makes[] = {item<PU_FirePowerup>(), item<PU_HammerPowerup>(), item<PU_BoomerangPowerup>(),
-                          item<PU_StarPowerup>(), item<PU_FeatherPowerup>()};
-    for (const Make& make : makes) {
-        std::unique_ptr<CObject> powerup(make());
+    struct Case {
+        const char* name;
+        Make make;
+        int16_t power; // the weapon the player holds afterwards; none for the star
+    };
+    const Case cases[] = {
+        {"fire", item<PU_FirePowerup>(), PLAYER_POWERUP_FIRE},
+        {"hammer", item<PU_HammerPowerup>(), PLAYER_POWERUP_HAMMER},
+        {"boomerang", item<PU_BoomerangPowerup>(), PLAYER_POWERUP_BOOMERANG},
+        {"feather", item<PU_FeatherPowerup>(), PLAYER_POWERUP_FEATHER},
+        {"star", item<PU_StarPowerup>(), PLAYER_POWERUP_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.powerup = PLAYER_POWERUP_NONE;
+        player.invincible = false;
+        game_values.storeditems[2] = -1;
+        std::unique_ptr<CObject> powerup(c.make());
         EXPECT_FALSE(powerup->collide(&player));
         EXPECT_TRUE(powerup->dead);
+        EXPECT_EQ(player.powerup, c.power);
+        EXPECT_EQ(player.invincible, c.power == PLAYER_POWERUP_NONE);
         EXPECT_EQ(game_values.storeditems[2], -1) << "nothing stored by the item itself";
     }
+
+    // A power taken over another one goes through the player, which stores the old one.
+    player.powerup = PLAYER_POWERUP_FIRE;
+    std::unique_ptr<CObject> hammer(item<PU_HammerPowerup>()());
+    hammer->collide(&player);
+    EXPECT_EQ(player.powerup, PLAYER_POWERUP_HAMMER);
+    EXPECT_EQ(game_values.storeditems[2], POWERUP_FIRE);
+
     // The feather adds its own puff at the player besides the power's.
+    player.powerup = PLAYER_POWERUP_NONE;
     eyecandyfront.clean();
     std::unique_ptr<CObject> feather(item<PU_FeatherPowerup>()());
     feather->collide(&player);
-    ASSERT_EQ(eyecandyfront.count, 1);
-    EXPECT_EQ(static_cast<EC_SingleAnimation*>(eyecandyfront.items[0])->x, 195.0f);
+    ASSERT_EQ(eyecandyfront.count, 2);
+    for (int i = 0; i < 2; i++) {
+        auto* puff = dynamic_cast<EC_SingleAnimation*>(eyecandyfront.items[i]);
+        ASSERT_NE(puff, nullptr) << i;
+        EXPECT_EQ(puff->x, 195.0f) << i;
+        EXPECT_EQ(puff->y, 296.0f) << i;
+    }
 }
 
 TEST_F(PowerupTest, ExtraLivesTellTheModeAndFloatTheirIcon) {
@@ -155,12 +185,15 @@ TEST_F(PowerupTest, PoisonMushroom) {
         player.shield = c.shield;
         mode.answer = c.modeKeepsOut;
         mode.killedself = nullptr;
+        player.state = PLAYER_READY;
         std::unique_ptr<CObject> poison(item<PU_PoisonPowerup>()());
         bool answer = !c.answer;
         EXPECT_EQ(plays(sfx_deathsound, [&] { answer = poison->collide(&player); }), c.deathsounds);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(poison->dead, c.dead);
         EXPECT_EQ(mode.killedself, c.hook ? &player : nullptr);
+        // The player respawns unless the mode keeps it out.
+        EXPECT_EQ(player.state, c.hook && !c.modeKeepsOut ? PLAYER_WAITING : PLAYER_READY);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "effects/effect_layers.h"
 #include "objects/object.h"
 #include "platform/eyecandy.h"
+#include "platform/gfx.h"
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
 #include "player/player.h"
@@ -75,6 +76,8 @@ class PowerupTest : public ::testing::Test {
         savedSound = game_values.sound;
         savedMode = game_values.gamemode;
         savedPending = game_values.bossrewardpending;
+        savedInvincible = game_values.playerinvincible; // a star sets it
+        savedYShake = y_shake;                          // a death may shake the screen
         game_values.sound = true;
         game_values.gamemode = &mode;
         for (int16_t& item : game_values.storeditems)
@@ -89,6 +92,8 @@ class PowerupTest : public ::testing::Test {
         memcpy(game_values.bonusitems, savedBonus, sizeof savedBonus);
         game_values.sound = savedSound;
         game_values.gamemode = savedMode;
+        game_values.playerinvincible = savedInvincible;
+        y_shake = savedYShake;
         eyecandyfront.clean();
         objectcollisionitems.clean();
         objectsplayer.clean();
@@ -113,8 +118,8 @@ class PowerupTest : public ::testing::Test {
     CPlayer player{2, 1, 1, 0, 3, nullptr, nullptr, nullptr, nullptr}; // slot 2, colour 3
 
   private:
-    int16_t savedStored[4]{}, savedBonus[4]{};
-    bool savedSound = false, savedPending = false;
+    int16_t savedStored[4]{}, savedBonus[4]{}, savedYShake = 0;
+    bool savedSound = false, savedPending = false, savedInvincible = false;
     CGameMode* savedMode = nullptr;
 };
 

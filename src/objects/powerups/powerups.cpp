@@ -13,6 +13,9 @@
 
 namespace {
 
+// The power code of the walking-bomb form.
+constexpr int16_t kFusebudForm = 0;
+
 void playSound(sfxSound& sound) {
     if (game_values.sound) sound.play();
 }
@@ -186,13 +189,8 @@ PU_FusebudPowerup::PU_FusebudPowerup(gfxSprite* nspr, int16_t x, int16_t y, int1
 
 bool PU_FusebudPowerup::collide(CPlayer* player) {
     dead = true;
-    if (player->fusebud) {
-        storeItem(player, POWERUP_FUSEBUD);
-    } else {
-        puffAt(player);
-        playSound(sfx_transform);
-        player->fusebud = true;
-    }
+    // The player's own power entry stores the item for a Fusebud, else transforms with a puff.
+    player->SetPowerup(kFusebudForm);
     return false;
 }
 

@@ -5,10 +5,10 @@
 // Flag, 8 Chicken, 9 Tag, 10 Star, 11 Domination, 12 King Of The Hill, 13 Race, 14 Owned,
 // 15 Frenzy, 16 Survival).
 //
-// NOTE: a goal belongs to its game-mode object, and the game-mode classes do not exist
-// yet. Until they do, start-up keeps the goals in g_iModeGoals: it sets the defaults, the
-// options file reads and writes the array, and the modes take their goals from it once
-// they are created.
+// A goal belongs to its game-mode object (CGameMode::goal); these tables give each mode its
+// goal choices and default. g_iModeGoals holds the goals as start-up read them from the
+// options file, before SetModeGoals hands them to the modes (a goal that is none of its
+// mode's choices takes the default there).
 
 #include "core/game_values.h" // NUM_GAMEMODES
 

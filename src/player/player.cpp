@@ -8,6 +8,7 @@
 #include "core/gamemode.h"
 #include "map/map.h"
 #include "player/bot.h"
+#include "player/player_draw.h"
 
 #include <cstdlib>
 
@@ -15,13 +16,6 @@ namespace {
 
 // Frames of spawn shield in Survival when the "Shield" option gives none.
 constexpr int16_t kSurvivalDefaultShield = 62;
-
-// Source x of the colour variants of a skin frame.
-constexpr int16_t kVariantTagged = 160;
-constexpr int16_t kVariantZtarHolder = 192;
-constexpr int16_t kVariantShineHolder = 224;
-constexpr int16_t kVariantFrozen = 256;
-constexpr int16_t kVariantShielded = 128;
 
 } // namespace
 
@@ -181,23 +175,6 @@ void CPlayer::cpu_think() {
     if (ai) ai->Think(playerkeys);
 }
 
-void CPlayer::updatecolorvariant() {
-    const CGameMode* mode = game_values.gamemode;
-    if (invincible)
-        variantoffsetx = starvariant;
-    else if (mode && mode->tagged == this)
-        variantoffsetx = kVariantTagged;
-    else if (mode && mode->starholder == this)
-        variantoffsetx = game_values.modesettings.star.startype == STARTYPE_SHINE ? kVariantShineHolder
-                                                                                  : kVariantZtarHolder;
-    else if (game_values.slowdownfreeze && teamid != game_values.slowdownteam)
-        variantoffsetx = kVariantFrozen;
-    else if (shield)
-        variantoffsetx = kVariantShielded;
-    else
-        variantoffsetx = 0;
-}
-
 void CPlayer::updatestarpower() {
     if (!invincible) return;
 
@@ -233,7 +210,7 @@ void CPlayer::move() {
     }
 
     // Step 5
-    updatecolorvariant();
+    variantoffsetx = ChooseVariantOffset(*this);
 
     // Step 6: the state step. A state changed here already counts in the steps below.
     switch (state) {

@@ -138,11 +138,10 @@ class CPlayer {
     bool isfrozen() const;
 
     // ---- Steps of move, in the frame's order ----
-    void updatestatue();       // the Furtail suit's statue form
-    void updatecolorvariant(); // variantoffsetx for this frame
-    void updaterespawnwait();  // PLAYER_WAITING
-    void updatespawneffect();  // PLAYER_SPAWNING
-    void updatewarptravel();   // one pixel of pipe travel
+    void updatestatue();      // the Furtail suit's statue form
+    void updaterespawnwait(); // PLAYER_WAITING
+    void updatespawneffect(); // PLAYER_SPAWNING
+    void updatewarptravel();  // one pixel of pipe travel
     void updatestarpower();
     // Keys to speed, then the map collision step.
     void updatecontrols();

@@ -117,9 +117,15 @@ TEST_F(Death, DeathStylesLeaveTheRightBodyInTheRightLayer) {
     } restore{savedfusebud, savedpluvet};
 
     CPlayer& p = addPlayer(2, 0, 150, 220, skin.set);
-    p.variantoffsetx = 128;
+    // Each death starts a new life somewhere else with the plain variant: put the player back.
+    auto dieAtTheSpot = [&p](int16_t style) {
+        p.xi(150);
+        p.yi(220);
+        p.variantoffsetx = 128;
+        p.die(style, false);
+    };
 
-    p.die(DEATH_STYLE_JUMP, false);
+    dieAtTheSpot(DEATH_STYLE_JUMP);
     auto falling = effects<EC_FallingObject>(eyecandyfront);
     ASSERT_EQ(falling.size(), 1u);
     EXPECT_TRUE(effects<EC_Corpse>(eyecandyback).empty());
@@ -131,7 +137,7 @@ TEST_F(Death, DeathStylesLeaveTheRightBodyInTheRightLayer) {
     EXPECT_EQ(falling[0]->w, 32);
     EXPECT_EQ(falling[0]->h, 32);
 
-    p.die(DEATH_STYLE_SQUISH, false);
+    dieAtTheSpot(DEATH_STYLE_SQUISH);
     auto corpses = effects<EC_Corpse>(eyecandyback);
     ASSERT_EQ(corpses.size(), 1u);
     EXPECT_EQ(effects<EC_FallingObject>(eyecandyfront).size(), 1u);
@@ -142,10 +148,10 @@ TEST_F(Death, DeathStylesLeaveTheRightBodyInTheRightLayer) {
 
     // The body of a Fusebud or of the chicken comes from that form's set.
     p.deathskin = 2;
-    p.die(DEATH_STYLE_SQUISH, false);
+    dieAtTheSpot(DEATH_STYLE_SQUISH);
     mode.chicken = &p;
     p.deathskin = 0;
-    p.die(DEATH_STYLE_SQUISH, false);
+    dieAtTheSpot(DEATH_STYLE_SQUISH);
     corpses = effects<EC_Corpse>(eyecandyback);
     ASSERT_EQ(corpses.size(), 3u);
     EXPECT_EQ(corpses[1]->spr, &fusebudskin.frames[9]);
@@ -185,17 +191,38 @@ TEST_F(Death, ScreenCrunchAdds16AndTheShakeIsCappedAt32) {
 }
 
 TEST_F(Death, AFusebudsFormPassesToItsKiller) {
+    FakeSkin fusebudskin;
+    gfxSprite** savedfusebud = spr_fusebud[1];
+    spr_fusebud[1] = fusebudskin.set;
+    struct Restore {
+        gfxSprite** f;
+        ~Restore() { spr_fusebud[1] = f; }
+    } restore{savedfusebud};
+
     CPlayer& killer = addPlayer(0, 0, 60, 80);
     CPlayer& victim = addPlayer(1, 1);
     victim.fusebud = true;
     PlayerKilledPlayer(killer, victim, DEATH_STYLE_JUMP, KILL_STYLE_STOMP);
     EXPECT_TRUE(killer.fusebud);
-    EXPECT_EQ(victim.deathskin, 2);
+    // The body shows the Fusebud skin; the victim's next life starts in its own form.
+    auto bodies = effects<EC_FallingObject>(eyecandyfront);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]->spr, &fusebudskin.frames[8]);
+    EXPECT_FALSE(victim.fusebud);
+    EXPECT_EQ(victim.deathskin, 0);
+    EXPECT_EQ(victim.state, PLAYER_WAITING);
     auto puffs = effects<EC_SingleAnimation>(eyecandyfront);
     ASSERT_EQ(puffs.size(), 1u);
     EXPECT_EQ(puffs[0]->spr, &spr_fireballexplosion);
     EXPECT_FLOAT_EQ(puffs[0]->x, 55.0f);
     EXPECT_FLOAT_EQ(puffs[0]->y, 76.0f);
+
+    // A victim the mode takes out of the match (no respawn) is marked for the Fusebud body skin.
+    CPlayer& other = addPlayer(2, 1);
+    other.fusebud = true;
+    mode.dealwithvictim = true;
+    PlayerKilledPlayer(killer, other, DEATH_STYLE_JUMP, KILL_STYLE_STOMP);
+    EXPECT_EQ(other.deathskin, 2);
 }
 
 // The Text award shows the streak's caption, awards[min(streak, 10) - 2].

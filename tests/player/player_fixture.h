@@ -1,8 +1,9 @@
 #pragma once
 
 // A player on a small map of our own, with the game values it reads set to known values and
-// put back afterwards. The map collision step is not part of these tests: the player keeps
-// its place unless a test moves it, so each frame shows the speeds the controls gave it.
+// put back afterwards. A frame is the whole move, the map collision included: the player moves
+// by the speed the controls gave it, and a frame in free air ends with one step of gravity
+// added to that speed (fy - oldfy shows the speed the frame moved by).
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
@@ -17,6 +18,9 @@
 
 // The ground row of the standard fixture map: solid from column 0 to 19 on row 12.
 constexpr int kFloorRow = 12;
+// What the map collision adds to the vertical speed of a player in free air, once per frame;
+// also the speed of a player resting on a floor.
+constexpr float kGravity = 0.4f;
 // fy of a player standing on a floor whose top is at row r.
 inline float standingY(int row) {
     return static_cast<float>(row * 32) - 25.0f - 0.2f;

@@ -112,7 +112,7 @@ struct JumpCase {
     const char* name;
     float velx;
     bool right, turbo, slowed;
-    float expected;
+    float expected; // the speed the jump gives
 };
 
 TEST_F(PlayerTest, JumpSpeedsByRunAndSlowdown) {
@@ -134,7 +134,9 @@ TEST_F(PlayerTest, JumpSpeedsByRunAndSlowdown) {
         hold(GAMEKEY_TURBO, c.turbo);
         press(GAMEKEY_JUMP);
         frame(p);
-        EXPECT_FLOAT_EQ(p.vely, c.expected);
+        // The frame's move rises by the jump speed; gravity then acts on the speed.
+        EXPECT_NEAR(p.fy - p.oldfy, c.expected, 1e-4);
+        EXPECT_FLOAT_EQ(p.vely, c.expected + kGravity);
         EXPECT_TRUE(p.inair);
         EXPECT_TRUE(p.lockjump);
     }
@@ -144,23 +146,32 @@ TEST_F(PlayerTest, JumpActsOncePerPressAndReleaseCutsARiseShort) {
     CPlayer& p = readyPlayer();
     press(GAMEKEY_JUMP);
     frame(p);
-    ASSERT_FLOAT_EQ(p.vely, -9.0f);
+    ASSERT_FLOAT_EQ(p.vely, -9.0f + kGravity);
 
-    p.inair = false; // landed again with Jump still held: no new jump
-    p.vely = 0.4f;
+    // Landed again with Jump still held: no new jump.
+    p.yf(standingY(kFloorRow));
+    p.vely = kGravity;
+    p.inair = false;
     frame(p);
-    EXPECT_FLOAT_EQ(p.vely, 0.4f);
+    EXPECT_FLOAT_EQ(p.vely, kGravity);
+    EXPECT_FLOAT_EQ(p.fy, standingY(kFloorRow));
+    EXPECT_FALSE(p.inair);
 
+    // Releasing Jump while rising fast cuts the rise to -5 before the frame's move.
+    p.yf(200.0f);
     p.inair = true;
     p.vely = -9.0f;
     hold(GAMEKEY_JUMP, false);
     frame(p);
-    EXPECT_FLOAT_EQ(p.vely, -5.0f);
+    EXPECT_NEAR(p.fy - p.oldfy, -5.0f, 1e-4);
+    EXPECT_FLOAT_EQ(p.vely, -5.0f + kGravity);
     EXPECT_FALSE(p.lockjump);
 
+    // Falling, the release changes nothing.
     p.vely = 3.0f;
     frame(p);
-    EXPECT_FLOAT_EQ(p.vely, 3.0f);
+    EXPECT_NEAR(p.fy - p.oldfy, 3.0f, 1e-4);
+    EXPECT_FLOAT_EQ(p.vely, 3.0f + kGravity);
 }
 
 TEST_F(PlayerTest, AJumpHeldThroughTheSpawnDoesNotJump) {
@@ -168,7 +179,10 @@ TEST_F(PlayerTest, AJumpHeldThroughTheSpawnDoesNotJump) {
     hold(GAMEKEY_JUMP);
     frames(p, 2);
     ASSERT_EQ(p.state, PLAYER_READY);
-    EXPECT_FLOAT_EQ(p.vely, -4.5f); // the spawn hop, untouched
+    // The spawn hop moves the player, untouched by the held Jump.
+    EXPECT_NEAR(p.fy - p.oldfy, -4.5f, 1e-4);
+    EXPECT_FLOAT_EQ(p.vely, -4.5f + kGravity);
+    EXPECT_TRUE(p.lockjump);
 }
 
 TEST_F(PlayerTest, StompReboundDependsOnJumpHeld) {
@@ -196,7 +210,7 @@ TEST_F(PlayerTest, SpringWindowGivesThreeFramesForASpringJump) {
         p.vely = 0.4f;
         press(GAMEKEY_JUMP);
         frame(p);
-        EXPECT_FLOAT_EQ(p.vely, wait < 3 ? -10.2f : -9.0f);
+        EXPECT_FLOAT_EQ(p.vely, (wait < 3 ? -10.2f : -9.0f) + kGravity);
         EXPECT_EQ(p.superjumpwindow, 0);
     }
 }
@@ -208,16 +222,16 @@ TEST_F(PlayerTest, SpringJumpInTheAirAndSuperSpringAfterALongDown) {
     p.downheldframes = 61;
     press(GAMEKEY_JUMP);
     frame(p);
-    EXPECT_FLOAT_EQ(p.vely, -14.0f);
+    EXPECT_FLOAT_EQ(p.vely, -14.0f + kGravity);
     EXPECT_EQ(p.downheldframes, 0);
 
     releaseAll();
-    frame(p);
+    frame(p); // still rising: a spring window given now is still open
     p.superjumpwindow = 2;
     p.downheldframes = 60;
     press(GAMEKEY_JUMP);
     frame(p);
-    EXPECT_FLOAT_EQ(p.vely, -10.2f);
+    EXPECT_FLOAT_EQ(p.vely, -10.2f + kGravity);
 }
 
 TEST_F(PlayerTest, FeatherGivesLimitedAirJumps) {
@@ -227,7 +241,7 @@ TEST_F(PlayerTest, FeatherGivesLimitedAirJumps) {
     p.vely = 2.0f;
     press(GAMEKEY_JUMP);
     frame(p);
-    EXPECT_FLOAT_EQ(p.vely, 0.8f * -9.0f);
+    EXPECT_FLOAT_EQ(p.vely, 0.8f * -9.0f + kGravity);
     EXPECT_EQ(p.featherjumps, 1);
 
     releaseAll();
@@ -235,16 +249,8 @@ TEST_F(PlayerTest, FeatherGivesLimitedAirJumps) {
     p.vely = 2.0f;
     press(GAMEKEY_JUMP);
     frame(p);
-    EXPECT_FLOAT_EQ(p.vely, 2.0f); // gv.feather_jumps is 1
-}
-
-TEST_F(PlayerTest, KeyboardDownAloneSetsFallthroughEvenOnSolidGround) {
-    CPlayer& p = readyPlayer();
-    press(GAMEKEY_DOWN);
-    frame(p);
-    EXPECT_TRUE(p.fallthrough);
-    EXPECT_TRUE(p.lockfall);
-    EXPECT_FLOAT_EQ(p.fy, standingY(kFloorRow));
+    EXPECT_FLOAT_EQ(p.vely, 2.0f + kGravity); // gv.feather_jumps is 1: it just falls on
+    EXPECT_EQ(p.featherjumps, 1);
 }
 
 struct DropCase {
@@ -252,6 +258,37 @@ struct DropCase {
     mapwriter::TileType left, right;
     bool drops;
 };
+
+// fy of a player that has just dropped through a one-way floor on row r: the feet are below
+// its top, so the next frame does not land on it again.
+float droppedY(int row) {
+    return static_cast<float>(row * 32) - 25.0f + 0.2f;
+}
+
+// Down alone starts a drop for a keyboard player wherever it stands (lockfall shows it was
+// taken); the map collision lets it through one-way floors only, and the drop lasts one frame.
+TEST_F(PlayerTest, KeyboardDownAloneDropsThroughOneWayFloorsButNotSolidGround) {
+    const DropCase cases[] = {
+        {"solid ground", mapwriter::TILE_SOLID, mapwriter::TILE_SOLID, false},
+        {"one-way floor", mapwriter::TILE_SOLID_ON_TOP, mapwriter::TILE_SOLID_ON_TOP, true},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        mapwriter::Map map = floorMap();
+        map.at(2, 8).type = c.left;
+        map.at(3, 8).type = c.right;
+        loadMap(map);
+        CPlayer& p = readyPlayer();
+        standOn(p, 80.0f, 8); // feet in columns 2 and 3
+        releaseAll();
+        press(GAMEKEY_DOWN);
+        frame(p);
+        EXPECT_TRUE(p.lockfall);
+        EXPECT_EQ(p.inair, c.drops);
+        EXPECT_FLOAT_EQ(p.fy, c.drops ? droppedY(8) : standingY(8));
+        EXPECT_FALSE(p.fallthrough);
+    }
+}
 
 TEST_F(PlayerTest, JoystickDownAndJumpDropsThroughAOneWayFloorOrJumps) {
     const DropCase cases[] = {
@@ -277,9 +314,17 @@ TEST_F(PlayerTest, JoystickDownAndJumpDropsThroughAOneWayFloorOrJumps) {
         hold(GAMEKEY_DOWN);
         press(GAMEKEY_JUMP);
         frame(p);
-        EXPECT_EQ(p.fallthrough, c.drops);
-        EXPECT_FLOAT_EQ(p.vely, c.drops ? 0.4f : -9.0f);
         EXPECT_TRUE(p.lockjump);
+        EXPECT_EQ(p.lockfall, c.drops);
+        if (c.drops) {
+            EXPECT_FLOAT_EQ(p.fy, droppedY(8));
+            EXPECT_FLOAT_EQ(p.vely, kGravity);
+            EXPECT_TRUE(p.inair);
+            frame(p); // and on down: the floor above the feet no longer holds
+            EXPECT_GT(p.fy, droppedY(8));
+        } else {
+            EXPECT_FLOAT_EQ(p.vely, -9.0f + kGravity);
+        }
     }
 }
 
@@ -321,7 +366,8 @@ TEST_F(PlayerTest, StatueHoldsItsShieldAndEndsWithAHopWhenDownIsReleased) {
     EXPECT_EQ(p.statuetimer, 0);
     EXPECT_FALSE(p.shield);
     EXPECT_FALSE(p.statuelock);
-    EXPECT_FLOAT_EQ(p.vely, -8.0f);
+    EXPECT_NEAR(p.fy - p.oldfy, -8.0f, 1e-4); // the hop moves the player in that frame
+    EXPECT_FLOAT_EQ(p.vely, -8.0f + kGravity);
     EXPECT_EQ(eyecandyfront.count, 2);
 }
 
@@ -350,32 +396,42 @@ TEST_F(PlayerTest, ASpawnShieldEndsAfterItsFramesOfPlay) {
     }
 }
 
-// A player falling at full speed dies on its 100th frame at that speed.
+// A player falling at full speed dies on its 100th frame at that speed. With no floor the
+// player falls through the bottom edge and in again at the top, keeping its speed.
 TEST_F(PlayerTest, BurnUpAfterAHundredFramesAtFullFallSpeed) {
+    loadMap(mapwriter::Map{});
     CPlayer& p = readyPlayer();
     p.inair = true;
-    for (int i = 1; i <= 99; i++) {
-        p.vely = 20.0f;
-        frame(p);
-    }
+    p.vely = 20.0f;
+    frames(p, 99);
+    ASSERT_EQ(p.state, PLAYER_READY);
+    EXPECT_FLOAT_EQ(p.vely, 20.0f);
     EXPECT_EQ(p.burnupstarttimer, 99);
     EXPECT_EQ(p.burnuptimer, 80);
     EXPECT_EQ(eyecandyback.count, 80); // one flame per frame from the 20th
 
-    p.vely = 20.0f;
     frame(p);
-    EXPECT_EQ(p.burnuptimer, 81); // the hazard death, and no flame
-    EXPECT_EQ(eyecandyback.count, 80);
-
-    p.vely = 19.0f;
-    frame(p);
-    EXPECT_EQ(p.burnupstarttimer, 0);
+    EXPECT_EQ(p.state, PLAYER_WAITING); // the hazard death starts the next life
+    EXPECT_EQ(eyecandyfront.count, 1);  // the body
+    EXPECT_EQ(eyecandyback.count, 80);  // and no flame
     EXPECT_EQ(p.burnuptimer, 0);
 
-    p.invincible = true;
-    p.vely = 20.0f;
-    frame(p);
-    EXPECT_EQ(p.burnupstarttimer, 0);
+    // Dropping below full speed resets both counts; star power keeps them at 0.
+    CPlayer& q = readyPlayer();
+    q.inair = true;
+    q.vely = 20.0f;
+    frames(q, 30);
+    ASSERT_EQ(q.burnuptimer, 11);
+    q.vely = 19.0f;
+    frame(q);
+    EXPECT_EQ(q.burnupstarttimer, 0);
+    EXPECT_EQ(q.burnuptimer, 0);
+
+    q.invincible = true;
+    q.vely = 20.0f;
+    frame(q);
+    EXPECT_FLOAT_EQ(q.vely, 20.0f);
+    EXPECT_EQ(q.burnupstarttimer, 0);
 }
 
 TEST_F(PlayerTest, TimeAboveTheTopCountsSixtyThreeFramePeriodsPerLife) {
@@ -399,25 +455,33 @@ TEST_F(PlayerTest, TimeAboveTheTopCountsSixtyThreeFramePeriodsPerLife) {
     EXPECT_EQ(p.outofboundstimer, 100 - 63);
     above(214);
     EXPECT_EQ(p.outofboundsseconds, 0);
-    above(1); // frame 315 above the top
-    EXPECT_EQ(p.outofboundsseconds, -1);
+    ASSERT_EQ(p.state, PLAYER_READY);
+    above(1); // frame 315 above the top: the hazard death, and a new life with a fresh count
+    EXPECT_EQ(p.state, PLAYER_WAITING);
+    EXPECT_EQ(eyecandyfront.count, 1); // the body
+    EXPECT_EQ(p.outofboundstimer, 0);
+    EXPECT_EQ(p.outofboundsseconds, 4);
 }
 
+// The test runs after the frame's move: each case starts one frame of motion (and gravity)
+// away from the position and speed it names.
 struct BoundsCase {
     const char* name;
-    float y, vely;
+    float y, vely; // at the start of the frame
     bool invincible;
     bool counts;
 };
 
 TEST_F(PlayerTest, WhatCountsAsAboveTheTop) {
     const BoundsCase cases[] = {
-        {"whole box above", -30.0f, 5.0f, false, true},
-        {"feet 1 pixel in, rising", -24.0f, 0.8f, false, true},
-        {"feet 1 pixel in, falling", -24.0f, 1.0f, false, false},
-        {"feet 2 pixels in", -23.0f, 0.0f, false, false},
+        {"whole box above, falling fast", -40.0f, 5.0f, false, true},       // ends at -35, 5.4
+        {"feet 1 pixel in, rising", -20.5f, -4.0f, false, true},            // ends at -24.5, -3.6
+        {"feet 1 pixel in, slow", -24.5f, 0.0f, false, true},               // ends at -24.5, 0.4
+        {"feet 1 pixel in, at the speed limit", -24.9f, 0.4f, false, true}, // ends at -24.5, 0.8
+        {"feet 1 pixel in, falling faster", -24.9f, 0.6f, false, false},    // ends at -24.3, 1.0
+        {"feet 2 pixels in", -23.5f, 0.0f, false, false},                   // ends at -23.5, 0.4
         {"on screen", 10.0f, 0.0f, false, false},
-        {"invincible", -30.0f, 0.0f, true, false},
+        {"invincible", -40.0f, 0.0f, true, false},
     };
     game_values.boundstime = 5;
     for (const BoundsCase& c : cases) {

@@ -240,9 +240,12 @@ TEST_F(PipeTest, TravelLengthsExitAndSpeeds) {
 
         const int16_t exitx = p.ix, exity = p.iy;
         EXPECT_EQ(framesUntil(p, PLAYER_READY, 100, [&] { frame(p); }), c.framesOut);
-        // One pixel per frame away from the mouth; the exit's speed is the player's own now.
-        EXPECT_EQ(std::abs(p.ix - exitx) + std::abs(p.iy - exity), c.framesOut);
-        EXPECT_FLOAT_EQ(p.vely, c.vely);
+        // One pixel per frame away from the mouth (oldfx, oldfy: where the travel ended). The
+        // frame that ends the trip already moves the player by the exit's speed, then gravity.
+        EXPECT_EQ(std::abs(static_cast<int>(p.oldfx) - exitx) + std::abs(static_cast<int>(p.oldfy) - exity),
+                  c.framesOut);
+        EXPECT_NEAR(p.fy - p.oldfy, c.vely, 1e-4);
+        EXPECT_FLOAT_EQ(p.vely, c.vely + kGravity);
     }
 }
 

@@ -45,6 +45,7 @@ TEST_F(KillModeTest, PointsPerKill) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << ", " << c.killer << " kills " << c.victim);
         players_.clear();
+        game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
         SetTeams({{0, 1}, {2}});
         auto mode = makeMode(c.type);
@@ -78,6 +79,7 @@ TEST_F(KillModeTest, SelfKills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << " from " << c.before);
         players_.clear();
+        game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
         SetTeams({{0}, {1}});
         auto mode = makeMode(c.type);
@@ -109,6 +111,7 @@ TEST_F(KillModeTest, ExtraGuys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << " +" << c.amount);
         players_.clear();
+        game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
         SetTeams({{0}, {1}});
         auto mode = makeMode(c.type);

@@ -4,6 +4,7 @@
 #include "core/match_services.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
+#include "map/corner_push.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "objects/blocks/block.h"
@@ -246,13 +247,6 @@ int16_t cellOf(float pixel) {
     return static_cast<int16_t>(static_cast<int>(pixel) / 32);
 }
 
-// The column of a right edge; an edge at or beyond the right border is looked up one
-// screen width further left.
-int16_t wrappedColumnOf(int edge) {
-    if (edge >= 640) edge -= 640;
-    return static_cast<int16_t>(edge / 32);
-}
-
 bool isSolidBlock(IO_Block* block) {
     return block && !block->isTransparent();
 }
@@ -340,7 +334,7 @@ void IO_MovingObject::collision_detection_map() {
 
     // 8. Columns and speed for the vertical tests.
     const int16_t leftcolumn = static_cast<int16_t>(ix / 32);
-    const int16_t rightcolumn = wrappedColumnOf(ix + collisionwidth);
+    const int16_t rightcolumn = wrappedColumn(ix + collisionwidth);
     const float vspeed = platform ? vely + carryy - bounce : vely;
 
     if (vspeed < -kSideThreshold) {
@@ -489,10 +483,7 @@ void IO_MovingObject::flipsidesifneeded() {
 }
 
 bool IO_MovingObject::collision_detection_checksides() {
-    const int16_t leftcolumn = static_cast<int16_t>(ix / 32);
-    const int16_t rightcolumn = wrappedColumnOf(ix + collisionwidth);
-    const int16_t toprow = static_cast<int16_t>(iy / 32);
-    const int16_t bottomrow = static_cast<int16_t>((iy + collisionheight) / 32);
+    const CornerCells cells = cornerCells(ix, iy, collisionwidth, collisionheight);
 
     auto inwall = [](int16_t column, int16_t row) {
         if (column < 0 || column > 19) return false;
@@ -500,93 +491,21 @@ bool IO_MovingObject::collision_detection_checksides() {
     };
 
     int mask = 0;
-    if (iy >= 0 && toprow <= 14) {
-        if (inwall(leftcolumn, toprow)) mask |= 1;
-        if (inwall(rightcolumn, toprow)) mask |= 2;
+    if (iy >= 0 && cells.toprow <= 14) {
+        if (inwall(cells.leftcolumn, cells.toprow)) mask |= CORNER_TOPLEFT;
+        if (inwall(cells.rightcolumn, cells.toprow)) mask |= CORNER_TOPRIGHT;
     }
-    if (iy + collisionheight >= 0 && bottomrow <= 14) {
-        if (inwall(leftcolumn, bottomrow)) mask |= 4;
-        if (inwall(rightcolumn, bottomrow)) mask |= 8;
+    if (iy + collisionheight >= 0 && cells.bottomrow <= 14) {
+        if (inwall(cells.leftcolumn, cells.bottomrow)) mask |= CORNER_BOTTOMLEFT;
+        if (inwall(cells.rightcolumn, cells.bottomrow)) mask |= CORNER_BOTTOMRIGHT;
     }
     if (mask == 0) return false;
 
-    const int cx = ix + (collisionwidth >> 1);
-    const bool leftcentre = (leftcolumn + 1) * 32 < cx; // the wall on the left covers less than half
-    const bool rightcentre = cx < rightcolumn * 32;
-
-    auto right = [&] {
-        xf((leftcolumn + 1) * 32.0f + kRestGap);
+    const CornerPush push = cornerPush(mask, cells, ix, collisionwidth, collisionheight, kRestGap);
+    if (push.movey) yf(push.y);
+    if (push.movex) {
+        xf(push.x);
         flipsidesifneeded();
-    };
-    auto left = [&] {
-        xf(rightcolumn * 32.0f - collisionwidth - kRestGap);
-        flipsidesifneeded();
-    };
-    auto down = [&] { yf((toprow + 1) * 32.0f + kRestGap); };
-    auto up = [&] { yf(bottomrow * 32.0f - collisionheight - kRestGap); };
-
-    switch (mask) {
-    case 1:
-        leftcentre ? right() : down();
-        break;
-    case 2:
-        rightcentre ? left() : down();
-        break;
-    case 3:
-        down();
-        break;
-    case 4:
-        leftcentre ? right() : up();
-        break;
-    case 5:
-        right();
-        break;
-    case 6:
-        if (leftcentre) {
-            down();
-            right();
-        } else {
-            up();
-            left();
-        }
-        break;
-    case 7:
-        down();
-        right();
-        break;
-    case 8:
-        rightcentre ? left() : up();
-        break;
-    case 9:
-        if (leftcentre) {
-            up();
-            right();
-        } else {
-            down();
-            left();
-        }
-        break;
-    case 10:
-        left();
-        break;
-    case 11:
-        down();
-        left();
-        break;
-    case 12:
-        up();
-        break;
-    case 13:
-        up();
-        right();
-        break;
-    case 14:
-        up();
-        left();
-        break;
-    default: // all four
-        yf((bottomrow + 1) * 32.0f + kRestGap);
-        break;
     }
     return true;
 }

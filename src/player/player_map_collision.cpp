@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "map/corner_push.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "objects/blocks/block.h"
@@ -16,13 +17,6 @@ namespace {
 constexpr float kClearance = 0.2f;
 constexpr float kGravity = 0.4f;
 constexpr float kDeadZone = 0.01f;
-
-// Column of a point right of the box's left edge (x + 11, x + 22): a point past the right
-// screen edge is looked up at the left edge.
-int16_t rightColumn(int x) {
-    if (x >= 640) x -= 640;
-    return static_cast<int16_t>(x / TILESIZE);
-}
 
 // Side-test wrap of a column that may lie one screen width out.
 int16_t wrapColumn(int16_t c) {
@@ -103,7 +97,7 @@ bool CPlayer::collision_detection_checktop() {
     if (iy < 0) return false;
     int16_t r = static_cast<int16_t>(iy / TILESIZE);
     int16_t cl = static_cast<int16_t>(ix / TILESIZE);
-    int16_t cr = rightColumn(ix + 22);
+    int16_t cr = wrappedColumn(ix + 22);
     if (!inGrid(cl, r) || !inGrid(cr, r)) return false;
     if (!blocksCheck(cl, r) && !blocksCheck(cr, r)) return false;
     yf((r + 1) * TILESIZE + kClearance);
@@ -126,7 +120,7 @@ bool CPlayer::collision_detection_checkright() {
     if (fy < 0.0f) return false;
     int16_t rt = floatCell(fy);
     int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
-    int16_t c = rightColumn(ix + 22);
+    int16_t c = wrappedColumn(ix + 22);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
     if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
     xf(c * TILESIZE - 22 - kClearance);
@@ -135,100 +129,25 @@ bool CPlayer::collision_detection_checkright() {
 }
 
 void CPlayer::collision_detection_checksides() {
-    const int16_t cl = static_cast<int16_t>(ix / TILESIZE);
-    const int16_t cr = rightColumn(ix + 22);
-    const int16_t rt = static_cast<int16_t>(iy / TILESIZE);
-    const int16_t rb = static_cast<int16_t>((iy + 25) / TILESIZE);
+    const CornerCells cells = cornerCells(ix, iy, 22, 25);
 
     auto blocked = [](int16_t c, int16_t r) { return solidBlockAt(c, r) || stopsSideways(g_map.map(c, r)); };
-    const bool topRows = iy >= 0 && rt <= 14;
-    const bool bottomRows = iy + 22 >= 0 && rb <= 14;
-    const bool leftCol = cl >= 0 && cl < MAPWIDTH;
-    const bool rightCol = cr >= 0 && cr < MAPWIDTH;
+    const bool topRows = iy >= 0 && cells.toprow <= 14;
+    const bool bottomRows = iy + 22 >= 0 && cells.bottomrow <= 14;
+    const bool leftCol = cells.leftcolumn >= 0 && cells.leftcolumn < MAPWIDTH;
+    const bool rightCol = cells.rightcolumn >= 0 && cells.rightcolumn < MAPWIDTH;
 
     int code = 0;
-    if (topRows && leftCol && blocked(cl, rt)) code |= 1;
-    if (topRows && rightCol && blocked(cr, rt)) code |= 2;
-    if (bottomRows && leftCol && blocked(cl, rb)) code |= 4;
-    if (bottomRows && rightCol && blocked(cr, rb)) code |= 8;
+    if (topRows && leftCol && blocked(cells.leftcolumn, cells.toprow)) code |= CORNER_TOPLEFT;
+    if (topRows && rightCol && blocked(cells.rightcolumn, cells.toprow)) code |= CORNER_TOPRIGHT;
+    if (bottomRows && leftCol && blocked(cells.leftcolumn, cells.bottomrow)) code |= CORNER_BOTTOMLEFT;
+    if (bottomRows && rightCol && blocked(cells.rightcolumn, cells.bottomrow)) code |= CORNER_BOTTOMRIGHT;
 
-    const bool rightOfLeft = (cl + 1) * TILESIZE < ix + 11;
-    const bool leftOfRight = ix + 11 < cr * TILESIZE;
-    auto right = [&] {
-        xf((cl + 1) * TILESIZE + kClearance);
+    const CornerPush push = cornerPush(code, cells, ix, 22, 25, kClearance);
+    if (push.movey) yf(push.y);
+    if (push.movex) {
+        xf(push.x);
         flipsidesifneeded();
-    };
-    auto left = [&] {
-        xf(cr * TILESIZE - 22 - kClearance);
-        flipsidesifneeded();
-    };
-    auto down = [&] { yf((rt + 1) * TILESIZE + kClearance); };
-    auto up = [&] { yf(rb * TILESIZE - 25 - kClearance); };
-
-    switch (code) {
-    case 1:
-        rightOfLeft ? right() : down();
-        break;
-    case 2:
-        leftOfRight ? left() : down();
-        break;
-    case 3:
-        down();
-        break;
-    case 4:
-        rightOfLeft ? right() : up();
-        break;
-    case 5:
-        right();
-        break;
-    case 6:
-        if (rightOfLeft) {
-            down();
-            right();
-        } else {
-            up();
-            left();
-        }
-        break;
-    case 7:
-        down();
-        right();
-        break;
-    case 8:
-        leftOfRight ? left() : up();
-        break;
-    case 9:
-        if (rightOfLeft) {
-            up();
-            right();
-        } else {
-            down();
-            left();
-        }
-        break;
-    case 10:
-        left();
-        break;
-    case 11:
-        down();
-        left();
-        break;
-    case 12:
-        up();
-        break;
-    case 13:
-        up();
-        right();
-        break;
-    case 14:
-        up();
-        left();
-        break;
-    case 15:
-        yf((rb + 1) * TILESIZE + kClearance);
-        break;
-    default:
-        break;
     }
 }
 
@@ -296,7 +215,7 @@ void CPlayer::collision_detection_map() {
         if (dir != 0) {
             const bool goingRight = dir > 0;
             const int16_t c =
-                wrapColumn(goingRight ? rightColumn(static_cast<int16_t>(fx + 22.0f))
+                wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + 22.0f))
                                       : static_cast<int16_t>(static_cast<int16_t>(fx) / TILESIZE));
             const int16_t pipedir = goingRight ? WARPDIR_LEFT : WARPDIR_RIGHT;
             const GameKey key = goingRight ? GAMEKEY_RIGHT : GAMEKEY_LEFT;
@@ -359,8 +278,8 @@ void CPlayer::collision_detection_map() {
     // Step 7: the columns of the vertical test. NOTE: the boundary is wrapped but ix is not,
     // so at the right edge the primary column is always the right one.
     const int16_t cl = wrapColumn(static_cast<int16_t>(ix / TILESIZE));
-    const int16_t cm = rightColumn(ix + 11);
-    const int16_t cr = rightColumn(ix + 22);
+    const int16_t cm = wrappedColumn(ix + 11);
+    const int16_t cr = wrappedColumn(ix + 22);
     int b = (cl + 1) * TILESIZE + 1;
     if (b > 639) b -= 640;
     int16_t primary, secondary;

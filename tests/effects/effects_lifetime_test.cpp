@@ -5,6 +5,7 @@
 #include "map/map.h"
 #include "objects/blocks/block.h"
 #include "platform/gfx.h"
+#include "support/empty_map_cells.h"
 #include "support/pixels.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +19,15 @@ namespace {
 // Keeps the globals the effects touch as they were, whatever a test does.
 class EffectsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        memcpy(savedTypes, g_map.tile_types, sizeof savedTypes);
-        memcpy(savedBlocks, g_map.blocks, sizeof savedBlocks);
-        savedPeeker = game_values.bosspeeker;
-        for (auto& column : g_map.tile_types)
-            for (TileType& t : column)
-                t = TILE_FREE;
-        for (auto& column : g_map.blocks)
-            for (IO_Block*& b : column)
-                b = nullptr;
-    }
+    void SetUp() override { savedPeeker = game_values.bosspeeker; }
     void TearDown() override {
-        memcpy(g_map.tile_types, savedTypes, sizeof savedTypes);
-        memcpy(g_map.blocks, savedBlocks, sizeof savedBlocks);
         game_values.bosspeeker = savedPeeker;
         eyecandyfront.clean();
         eyecandyback.clean();
     }
 
-    TileType savedTypes[MAPWIDTH][MAPHEIGHT];
-    IO_Block* savedBlocks[MAPWIDTH][MAPHEIGHT];
     int16_t savedPeeker = 0;
+    ScopedEmptyMapCells cells;
 };
 
 // A sheet of the given size whose pixels do not matter.

@@ -76,7 +76,7 @@ TEST_F(GameLoop, TheFadeInFreezesTheFirst32Frames) {
     EXPECT_EQ(game_values.fadealpha, 255);
 
     for (int frame = 1; frame <= 32; frame++) {
-        pushKeyDown(SDLK_ESCAPE); // Exit is ignored under the fade
+        pushKey(SDLK_ESCAPE); // Exit is ignored under the fade
         ASSERT_TRUE(RunGameFrame(rates));
     }
     EXPECT_EQ(world.mode.thinks, 0);
@@ -134,31 +134,29 @@ TEST_F(GameLoop, FixedKeysAndTheWindowClose) {
     startWithoutFade();
 
     const bool fullscreen = game_values.fullscreen;
-    pushKeyDown(SDLK_RETURN, KMOD_LALT);
+    pushKey(SDLK_RETURN, KMOD_LALT);
     ASSERT_TRUE(RunGameFrame(rates));
     EXPECT_NE(game_values.fullscreen, fullscreen);
     EXPECT_EQ(blitdest, screen);
     EXPECT_FALSE(game_values.paused) << "Alt+Enter never reaches the player input";
 
-    pushKeyDown(SDLK_F1);
+    pushKey(SDLK_F1);
     ASSERT_TRUE(RunGameFrame(rates));
     EXPECT_TRUE(game_values.showfps);
 
-    pushKeyDown(SDLK_ESCAPE);
+    pushKey(SDLK_ESCAPE);
     ASSERT_TRUE(RunGameFrame(rates));
     EXPECT_TRUE(game_values.exitdialog) << "Escape is the first slot's Exit key";
 
     addPlayer(0);
-    pushKeyDown(SDLK_F4, KMOD_LALT);
+    pushKey(SDLK_F4, KMOD_LALT);
     EXPECT_FALSE(RunGameFrame(rates));
     EXPECT_EQ(game_values.runstate, RUN_QUIT);
     EXPECT_EQ(list_players_cnt, 0) << "the match is cleaned up";
 
     game_values.runstate = RUN_IN_GAME;
     addPlayer(0);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    pushQuit();
     EXPECT_FALSE(RunGameFrame(rates));
     EXPECT_EQ(game_values.runstate, RUN_QUIT);
     EXPECT_EQ(list_players_cnt, 0);

@@ -40,7 +40,7 @@ void TestMode::think() {
     eventLog().push_back("mode.think");
     ++thinks;
     if (endAfter > 0 && thinks == endAfter) gameover = true;
-    if (endAfter > 0 && thinks == endAfter + pressExitAfter) pushKeyDown(SDLK_ESCAPE);
+    if (endAfter > 0 && thinks == endAfter + pressExitAfter) pushKey(SDLK_ESCAPE);
 }
 
 CPlayer* addPlayer(int16_t slot, int16_t x, int16_t y, int32_t state) {
@@ -51,18 +51,6 @@ CPlayer* addPlayer(int16_t slot, int16_t x, int16_t y, int32_t state) {
     p->state = state;
     list_players[list_players_cnt++] = p;
     return p;
-}
-
-void pushKeyDown(SDLKey sym, SDLMod mod) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-    event.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
 }
 
 void useDefaultKeyboards() {

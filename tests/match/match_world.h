@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "player/player.h"
+#include "support/key_events.h"
 
 #include <SDL.h>
 
@@ -67,18 +68,12 @@ class PacingClock : public Clock {
         delays.push_back(ms);
         now += ms ? ms : 1;
         // A loop that never ends by itself is ended as a closed window would end it.
-        if (delays.size() == kGiveUp) {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
+        if (delays.size() == kGiveUp) pushQuit();
     }
     static constexpr size_t kGiveUp = 200000;
     uint32_t now = 1000;
     std::vector<uint32_t> delays;
 };
-
-void pushKeyDown(SDLKey sym, SDLMod mod = KMOD_NONE);
 
 // Every slot on its keyboard configuration with the default keys (slot 0: Return pauses,
 // Escape exits; menu keys Left, Right, Return).

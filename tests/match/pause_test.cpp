@@ -27,7 +27,7 @@ class PauseAndExit : public ::testing::Test {
     // One frame with these keys pressed; whether the match goes on.
     bool frame(std::initializer_list<SDLKey> keys) {
         for (SDLKey key : keys)
-            pushKeyDown(key);
+            pushKey(key);
         return RunGameFrame(rates);
     }
 

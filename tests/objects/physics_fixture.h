@@ -15,6 +15,7 @@
 #include "platform/eyecandy.h"
 #include "platform/gfx.h"
 #include "player/player.h"
+#include "support/empty_map_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -70,39 +71,23 @@ struct ProbeBlock : IO_Block {
 class PhysicsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::memcpy(savedtypes, g_map.tile_types, sizeof savedtypes);
-        std::memcpy(savedblocks, g_map.blocks, sizeof savedblocks);
         std::memcpy(savedtileset, g_map.tileset_types, sizeof savedtileset);
-        savedplatforms = g_map.platforms;
-        savedplatformcount = g_map.platform_count;
         savedsound = game_values.sound;
         savedmode = game_values.gamemode;
         savedyshake = y_shake; // a real death may shake the screen
         std::memcpy(savedprojectiles, projectiles, sizeof savedprojectiles);
 
-        for (auto& column : g_map.tile_types)
-            for (TileType& t : column)
-                t = TILE_FREE;
-        for (auto& column : g_map.blocks)
-            for (IO_Block*& b : column)
-                b = nullptr;
         for (TileType& t : g_map.tileset_types)
             t = TILE_FREE;
         for (int t = 1; t <= 6; t++)
             g_map.tileset_types[t] = static_cast<TileType>(t);
-        g_map.platforms = nullptr;
-        g_map.platform_count = 0;
         game_values.sound = false;
         game_values.gamemode = &mode;
         eyecandyfront.clean();
     }
 
     void TearDown() override {
-        std::memcpy(g_map.tile_types, savedtypes, sizeof savedtypes);
-        std::memcpy(g_map.blocks, savedblocks, sizeof savedblocks);
         std::memcpy(g_map.tileset_types, savedtileset, sizeof savedtileset);
-        g_map.platforms = savedplatforms;
-        g_map.platform_count = savedplatformcount;
         game_values.sound = savedsound;
         game_values.gamemode = savedmode;
         y_shake = savedyshake;
@@ -168,11 +153,7 @@ class PhysicsTest : public ::testing::Test {
     KillRecordingMode mode; // the players' deaths
 
   private:
-    TileType savedtypes[MAPWIDTH][MAPHEIGHT];
-    IO_Block* savedblocks[MAPWIDTH][MAPHEIGHT];
     TileType savedtileset[TILESETSIZE + 1];
-    MovingPlatform** savedplatforms = nullptr;
-    int16_t savedplatformcount = 0;
     bool savedsound = false;
     CGameMode* savedmode = nullptr;
     int16_t savedyshake = 0;
@@ -181,4 +162,5 @@ class PhysicsTest : public ::testing::Test {
     std::vector<std::unique_ptr<ProbeBlock>> blocks;
     std::vector<std::unique_ptr<MovingPlatform>> platforms;
     std::vector<MovingPlatform*> platformlist;
+    ScopedEmptyMapCells cells; // last, so g_map lets go of the blocks and platforms before they go
 };

@@ -8,6 +8,7 @@
 #include "objects/object.h"
 #include "platform/eyecandy.h"
 #include "player/player.h"
+#include "support/empty_map_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,6 @@ constexpr float kEps = 0.001f;
 class PlayerCollisionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        memcpy(savedTypes, g_map.tile_types, sizeof savedTypes);
-        memcpy(savedBlocks, g_map.blocks, sizeof savedBlocks);
-        savedPlatformCount = g_map.platform_count;
         savedMode = game_values.gamemode;
         savedSound = game_values.sound;
         savedAwards = game_values.awardstyle;
@@ -38,13 +36,6 @@ class PlayerCollisionTest : public ::testing::Test {
         savedSettings = game_values.modesettings;
         memcpy(savedKeys, game_values.playerinput.outputcontrols, sizeof savedKeys);
 
-        for (auto& column : g_map.tile_types)
-            for (auto& t : column)
-                t = TILE_FREE;
-        for (auto& column : g_map.blocks)
-            for (auto& b : column)
-                b = nullptr;
-        g_map.platform_count = 0;
         mode.gamemode = GAME_MODE_FRAG;
         game_values.gamemode = &mode;
         game_values.sound = false;
@@ -63,9 +54,6 @@ class PlayerCollisionTest : public ::testing::Test {
         a.reset();
         b.reset();
         eyecandyfront.clean();
-        memcpy(g_map.tile_types, savedTypes, sizeof savedTypes);
-        memcpy(g_map.blocks, savedBlocks, sizeof savedBlocks);
-        g_map.platform_count = savedPlatformCount;
         game_values.gamemode = savedMode;
         game_values.sound = savedSound;
         game_values.awardstyle = savedAwards;
@@ -103,9 +91,7 @@ class PlayerCollisionTest : public ::testing::Test {
     std::unique_ptr<CPlayer> a, b;
 
   private:
-    TileType savedTypes[MAPWIDTH][MAPHEIGHT];
-    IO_Block* savedBlocks[MAPWIDTH][MAPHEIGHT];
-    int16_t savedPlatformCount = 0;
+    ScopedEmptyMapCells cells;
     CGameMode* savedMode = nullptr;
     bool savedSound = false;
     int16_t savedAwards = 0;

@@ -6,6 +6,7 @@
 #include "map/map.h"
 #include "objects/blocks/block.h"
 #include "player/player.h"
+#include "support/empty_map_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,10 @@ constexpr float kEps = 0.001f;
 class MapCollisionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        memcpy(savedTypes, g_map.tile_types, sizeof savedTypes);
-        memcpy(savedBlocks, g_map.blocks, sizeof savedBlocks);
         memcpy(savedWarps, g_map.warps, sizeof savedWarps);
         memcpy(savedExits, g_map.warp_exits, sizeof savedExits);
         memcpy(savedLocked, g_map.warp_locked, sizeof savedLocked);
         savedExitCount = g_map.warp_exit_count;
-        savedPlatformCount = g_map.platform_count;
         savedMode = game_values.gamemode;
         savedSound = game_values.sound;
         savedAwards = game_values.awardstyle;
@@ -63,19 +61,12 @@ class MapCollisionTest : public ::testing::Test {
         savedFreezeTeam = game_values.slowdownteam;
         memcpy(savedKeys, game_values.playerinput.outputcontrols, sizeof savedKeys);
 
-        for (auto& column : g_map.tile_types)
-            for (auto& t : column)
-                t = TILE_FREE;
-        for (auto& column : g_map.blocks)
-            for (auto& b : column)
-                b = nullptr;
         for (auto& column : g_map.warps)
             for (auto& w : column)
                 w = Warp{WARPDIR_NONE, -1, -1};
         g_map.warp_exit_count = 0;
         for (bool& l : g_map.warp_locked)
             l = false;
-        g_map.platform_count = 0;
         game_values.gamemode = &mode;
         game_values.sound = false;
         game_values.awardstyle = 0;
@@ -88,13 +79,10 @@ class MapCollisionTest : public ::testing::Test {
 
     void TearDown() override {
         player.reset();
-        memcpy(g_map.tile_types, savedTypes, sizeof savedTypes);
-        memcpy(g_map.blocks, savedBlocks, sizeof savedBlocks);
         memcpy(g_map.warps, savedWarps, sizeof savedWarps);
         memcpy(g_map.warp_exits, savedExits, sizeof savedExits);
         memcpy(g_map.warp_locked, savedLocked, sizeof savedLocked);
         g_map.warp_exit_count = savedExitCount;
-        g_map.platform_count = savedPlatformCount;
         game_values.gamemode = savedMode;
         game_values.sound = savedSound;
         game_values.awardstyle = savedAwards;
@@ -149,18 +137,17 @@ class MapCollisionTest : public ::testing::Test {
     std::unique_ptr<CPlayer> player;
 
   private:
-    TileType savedTypes[MAPWIDTH][MAPHEIGHT];
-    IO_Block* savedBlocks[MAPWIDTH][MAPHEIGHT];
     Warp savedWarps[MAPWIDTH][MAPHEIGHT];
     WarpExit savedExits[MAXWARPS];
     bool savedLocked[NUMWARPCONNECTIONS];
-    int16_t savedExitCount = 0, savedPlatformCount = 0;
+    int16_t savedExitCount = 0;
     CGameMode* savedMode = nullptr;
     bool savedSound = false;
     int16_t savedAwards = 0;
     bool savedFreeze = false;
     int16_t savedFreezeTeam = -1;
     COutputControl savedKeys[NUM_SLOTS];
+    ScopedEmptyMapCells cells;
 };
 
 // ---- Landing -----------------------------------------------------------------------------

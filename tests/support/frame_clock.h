@@ -1,31 +1,10 @@
 #pragma once
 
 #include "platform/clock.h"
-
-#include <SDL.h>
+#include "support/key_events.h"
 
 #include <cstdint>
 #include <functional>
-
-// A key press followed by its release, as the event queue would hold them.
-inline void pushKey(SDLKey sym, SDLMod mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-    event.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
-}
-
-// The window being closed.
-inline void pushQuit() {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
-}
 
 // The clock of a program that runs frames (the splash, the whole start-up): time passes
 // only when the program sleeps, so a run takes no real time. Every frame sleeps once for

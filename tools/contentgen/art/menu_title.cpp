@@ -93,7 +93,7 @@ Image titleLogo() {
 Image versionBadge() {
     Image half(29, 16);
     half.blit(uiBar(29, 16, uiNormal()), 0, 0);
-    Image t = textImage(Face::SMALL, "v1.7.1", labelText());
+    Image t = textImage(Face::SMALL, "v" HOPBRAWL_VERSION_TEXT, labelText());
     half.blit(t, (29 - t.width()) / 2 + 1, 5);
     return half.scaledUp(2);
 }

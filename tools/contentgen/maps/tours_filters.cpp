@@ -86,7 +86,7 @@ void generateText(const Output& out) {
     for (const Filter& f : kFilters) {
         std::vector<std::string> members(f.maps.begin(), f.maps.end());
         std::sort(members.begin(), members.end());
-        std::string text = "#Version\n1.7.1.0\n\n#Icon\n" + std::to_string(f.icon) + "\n\n#Maps\n";
+        std::string text = "#Version\n" HOPBRAWL_VERSION_FULL "\n\n#Icon\n" + std::to_string(f.icon) + "\n\n#Maps\n";
         for (const std::string& m : members) {
             requireMap(maps, m, f.file);
             text += m + "\n";

@@ -11,6 +11,7 @@
 #include "platform/gfx.h"
 #include "platform/loaders.h"
 #include "platform/musiclist.h"
+#include "platform/palette.h"
 #include "platform/sfx.h"
 #include "platform/skinlist.h"
 #include "platform/skins.h"
@@ -130,6 +131,7 @@ HeadlessProgram::HeadlessProgram() {
         projectiles[slot] = respawn[slot] = 0;
     CreateModesAndScores();
     SetModeSettingsDefaults(game_values.modesettings);
+    gfx_loadpalette(); // the skins are coloured by it
     game_values.playerinput.ResetKeys();
     g_fLoadMessages = true;
     flushEvents();

@@ -46,6 +46,7 @@ TEST_F(KillModeTest, PointsPerKill) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << ", " << c.killer << " kills " << c.victim);
         players_.clear();
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0, 1}, {2}});
         auto mode = makeMode(c.type);
         mode->goal = c.type == GAME_MODE_CLASSIC ? 10 : -1;
@@ -79,6 +80,7 @@ TEST_F(KillModeTest, SelfKills) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << " from " << c.before);
         players_.clear();
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0}, {1}});
         auto mode = makeMode(c.type);
         mode->goal = c.unlimited ? -1 : 10;
@@ -110,6 +112,7 @@ TEST_F(KillModeTest, ExtraGuys) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << " +" << c.amount);
         players_.clear();
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0}, {1}});
         auto mode = makeMode(c.type);
         mode->goal = c.unlimited ? -1 : 100;

@@ -5,6 +5,7 @@
 #include "core/match_services.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
+#include "effects/effects.h"
 #include "map/map.h"
 #include "match/collision.h"
 #include "match/match_draw.h"
@@ -14,11 +15,14 @@
 #include "platform/eyecandy.h"
 #include "platform/gfx.h"
 #include "platform/handheld.h"
+#include "platform/manifests.h"
 #include "platform/skins.h"
 #include "player/bot.h"
 #include "player/player.h"
 
 #include <SDL.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -119,6 +123,35 @@ bool pollEvents(int16_t keyset) {
     return true;
 }
 
+// The map's ambient clouds or ghosts, over the whole match. Each draws its kind, its
+// speed, then x and y from rand(), in that order.
+void addAmbientEffects() {
+    if (g_map.eyecandy == EYECANDY_CLOUDS) {
+        for (int i = 0; i < 4; i++) {
+            const int kind = rand() % 2;
+            float speed = kind == 0 ? (rand() % 51 - 25) / 10.0f : (rand() % 41 - 20) / 10.0f;
+            if (speed > -0.5f && speed < 0.5f) speed = 1.0f;
+            const float x = static_cast<float>(rand() % 640);
+            const float y = static_cast<float>(rand() % 100);
+            eyecandyfront.add(new EC_Cloud(&spr_clouds[kind], x, y, speed));
+        }
+    } else if (g_map.eyecandy == EYECANDY_GHOSTS) {
+        for (int i = 0; i < 12; i++) {
+            const int kind = rand() % 3;
+            float speed = (rand() % 51 - 25) / 10.0f;
+            if (speed > -0.5f && speed < 0.5f) {
+                speed = -1.0f;
+                // NOTE: a slow ghost draws one more number, which nothing uses; the draws
+                // after it follow on from there.
+                rand();
+            }
+            const float x = static_cast<float>(rand() % 640);
+            const float y = static_cast<float>(rand() % 100);
+            eyecandyfront.add(new EC_Ghost(&spr_ghosts[kind], x, y, speed, 8, 2));
+        }
+    }
+}
+
 void slideScoreBoxes() {
     if (!game_values.scoreboardshown) return;
     float& progress = game_values.scoreboardprogress;
@@ -189,7 +222,7 @@ void SetupMatch() {
     if (game_values.gamemode) game_values.gamemode->init();
     resetMatchValues();
     PlaceScoreBoxes();
-    // The map's ambient clouds or ghosts are added to eyecandyfront here.
+    addAmbientEffects();
 }
 
 bool RunGameFrame(FrameRates& rates) {

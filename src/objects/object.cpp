@@ -474,6 +474,12 @@ bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow,
 
 void IO_MovingObject::flipsidesifneeded() {
     if (ix < 0 || fx < 0.0f) {
+        // NOTE: a position a hair left of 0 rounds to exactly 640 when moved a screen to
+        // the right; the object stays at 0 instead, the same place on the wrapping screen.
+        if (fx + 640.0f >= 640.0f) {
+            xf(0.0f);
+            return;
+        }
         xf(fx + 640.0f);
         oldfx += 640.0f;
     } else if (ix > 639 || fx >= 640.0f) {

@@ -85,6 +85,12 @@ bool keyHeld(const CPlayer& player, GameKey key) {
 
 void CPlayer::flipsidesifneeded() {
     if (ix < 0 || fx < 0.0f) {
+        // NOTE: a position a hair left of 0 rounds to exactly 640 when moved a screen to
+        // the right; the player stays at 0 instead, the same place on the wrapping screen.
+        if (fx + 640.0f >= 640.0f) {
+            xf(0.0f);
+            return;
+        }
         xf(fx + 640.0f);
         oldfx += 640.0f;
     } else if (ix > 639 || fx >= 640.0f) {

@@ -1,7 +1,12 @@
+#include "effects/effect_layers.h"
+#include "effects/effects.h"
+#include "map/map.h"
 #include "match/game_loop.h"
 #include "match/match_draw.h"
 #include "match_world.h"
+#include "platform/eyecandy.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "support/manual_clock.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +132,61 @@ TEST_F(GameLoop, ScoreBoxesInTheCorners) {
         EXPECT_EQ(score[t]->startx, expected[t][0]) << t;
         EXPECT_EQ(score[t]->starty, expected[t][1]) << t;
     }
+}
+
+TEST_F(GameLoop, TheMapsAmbientCloudsAndGhostsComeFromRandInTheirOrder) {
+    world.keep(g_map.eyecandy);
+    const unsigned seed = 4321;
+
+    // The same draws by hand: kind, speed (a slow one made 1.0), x, y.
+    g_map.eyecandy = EYECANDY_CLOUDS;
+    srand(seed);
+    SetupMatch();
+    srand(seed);
+    ASSERT_EQ(eyecandyfront.count, 4);
+    for (int i = 0; i < 4; i++) {
+        const int kind = rand() % 2;
+        float speed = kind == 0 ? (rand() % 51 - 25) / 10.0f : (rand() % 41 - 20) / 10.0f;
+        if (speed > -0.5f && speed < 0.5f) speed = 1.0f;
+        const int x = rand() % 640, y = rand() % 100;
+        auto* cloud = dynamic_cast<EC_Cloud*>(eyecandyfront.items[i]);
+        ASSERT_NE(cloud, nullptr);
+        EXPECT_EQ(cloud->spr, &spr_clouds[kind]) << i;
+        EXPECT_FLOAT_EQ(cloud->velx, speed) << i;
+        EXPECT_FLOAT_EQ(cloud->x, x) << i;
+        EXPECT_FLOAT_EQ(cloud->y, y) << i;
+    }
+    CleanUp();
+
+    // A slow ghost goes left at 1.0 and costs one more draw.
+    g_map.eyecandy = EYECANDY_GHOSTS;
+    srand(seed);
+    SetupMatch();
+    srand(seed);
+    ASSERT_EQ(eyecandyfront.count, 12);
+    int slow = 0;
+    for (int i = 0; i < 12; i++) {
+        const int kind = rand() % 3;
+        float speed = (rand() % 51 - 25) / 10.0f;
+        if (speed > -0.5f && speed < 0.5f) {
+            speed = -1.0f;
+            rand();
+            slow++;
+        }
+        const int x = rand() % 640, y = rand() % 100;
+        auto* ghost = dynamic_cast<EC_Ghost*>(eyecandyfront.items[i]);
+        ASSERT_NE(ghost, nullptr);
+        EXPECT_EQ(ghost->spr, &spr_ghosts[kind]) << i;
+        EXPECT_FLOAT_EQ(ghost->velx, speed) << i;
+        EXPECT_FLOAT_EQ(ghost->x, x) << i;
+        EXPECT_FLOAT_EQ(ghost->y, y) << i;
+    }
+    EXPECT_GT(slow, 0) << "the seed is meant to give at least one slow ghost";
+    CleanUp();
+
+    g_map.eyecandy = EYECANDY_NONE;
+    SetupMatch();
+    EXPECT_EQ(eyecandyfront.count, 0);
 }
 
 TEST_F(GameLoop, FixedKeysAndTheWindowClose) {

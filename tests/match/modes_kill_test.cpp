@@ -47,6 +47,7 @@ TEST_F(KillModeTest, PointsPerKill) {
         players_.clear();
         game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0, 1}, {2}});
         auto mode = makeMode(c.type);
         mode->goal = c.type == GAME_MODE_CLASSIC ? 10 : -1;
@@ -81,6 +82,7 @@ TEST_F(KillModeTest, SelfKills) {
         players_.clear();
         game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0}, {1}});
         auto mode = makeMode(c.type);
         mode->goal = c.unlimited ? -1 : 10;
@@ -113,6 +115,7 @@ TEST_F(KillModeTest, ExtraGuys) {
         players_.clear();
         game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0}, {1}});
         auto mode = makeMode(c.type);
         mode->goal = c.unlimited ? -1 : 100;

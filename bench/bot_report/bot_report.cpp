@@ -1,0 +1,147 @@
+// How dangerous the bots are at each level, for tuning and for the record; a report, not a
+// test. Slot 0 is a human who presses nothing, slots 1 to 3 are bots, every slot its own
+// team, in a Classic match with unlimited lives (nobody is ever out, so every match runs
+// its full length). For each bot level, 20 matches from fixed seeds, the maps of the
+// catalogue taken in turn. Each match runs until the idle player has died once and at
+// least kMinFrames have passed, or kMaxFrames. Printed per level: the median number of
+// frames of play until the idle player's first death (a match in which it never dies
+// counts as kMaxFrames and is counted in the "never" column) with how many of those first
+// deaths had a killer, and the kills per minute of play (every kill with a killer, at 16 ms
+// a frame).
+//
+// Run from the build directory: bench/hopbrawl_bot_report
+
+#include "core/gamemode.h"
+#include "match/modes/kill_modes.h"
+#include "player/player.h"
+#include "support/headless_match.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kMatchesPerLevel = 20;
+constexpr int kMinFrames = 7500;  // two minutes of play
+constexpr int kMaxFrames = 20000; // 5 1/3 minutes
+constexpr int kIdleSlot = 0;
+constexpr double kFramesPerMinute = 60000.0 / 16.0;
+
+int g_frame = 0;
+
+// Classic as it is, counting the kills and noting the idle player's first death.
+class CountingClassic : public CGM_Classic {
+  public:
+    bool playerkilledplayer(CPlayer& killer, CPlayer& victim) override {
+        ++kills;
+        if (victim.globalid == kIdleSlot && firstDeath < 0) firstDeathByBot = true;
+        noteDeath(victim);
+        return CGM_Classic::playerkilledplayer(killer, victim);
+    }
+    bool playerkilledself(CPlayer& player) override {
+        noteDeath(player);
+        return CGM_Classic::playerkilledself(player);
+    }
+    void reset() {
+        kills = 0;
+        firstDeath = -1;
+        firstDeathByBot = false;
+    }
+
+    int kills = 0;
+    int firstDeath = -1; // frame of play of the idle player's first death
+    bool firstDeathByBot = false;
+
+  private:
+    void noteDeath(const CPlayer& p) {
+        if (p.globalid == kIdleSlot && firstDeath < 0) firstDeath = g_frame;
+    }
+};
+
+struct LevelResult {
+    std::vector<int> firstDeaths;
+    int never = 0;
+    int byBot = 0; // first deaths with a killer
+    long kills = 0;
+    long frames = 0;
+};
+
+double median(std::vector<int> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    if (n == 0) return 0.0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+} // namespace
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    // The log of every file loaded goes to /dev/null; the table to the terminal.
+    FILE* out = fdopen(dup(fileno(stdout)), "w");
+    if (!out || !freopen("/dev/null", "w", stdout)) return 1;
+
+    HeadlessClock clock;
+    HeadlessProgram program;
+    if (!program.loaded()) {
+        fprintf(out, "the data could not be loaded: run from the build directory\n");
+        return 1;
+    }
+    const std::vector<std::string> maps = ShippedMaps();
+    if (maps.empty()) return 1;
+
+    CountingClassic counting;
+    counting.goal = -1;
+    CGameMode* const classic = gamemodes[0];
+    gamemodes[0] = &counting;
+
+    fprintf(out, "%d matches per level, slot 1 idle, slots 2-4 bots, Classic with unlimited lives\n",
+            kMatchesPerLevel);
+    fprintf(out, "%-6s %28s %6s %8s %14s\n", "level", "median frames to 1st death", "never", "by a bot",
+            "kills/minute");
+    for (int16_t level = 0; level <= 4; level++) {
+        LevelResult result;
+        for (int m = 0; m < kMatchesPerLevel; m++) {
+            MatchSpec spec;
+            spec.map = maps[static_cast<size_t>(m) % maps.size()];
+            spec.mode = 0;
+            spec.goal = -1;
+            spec.controls[kIdleSlot] = CONTROL_HUMAN;
+            spec.botlevel = level;
+            spec.seed = static_cast<unsigned>(1000 * level + m + 1);
+            spec.sound = false;
+            counting.reset();
+            HeadlessMatch match;
+            if (!match.startPlaying(spec)) continue;
+            for (g_frame = 0; g_frame < kMaxFrames; g_frame++) {
+                if (counting.firstDeath >= 0 && g_frame >= kMinFrames) break;
+                if (!match.frame()) break;
+            }
+            CleanUp();
+            if (counting.firstDeath >= 0) {
+                result.firstDeaths.push_back(counting.firstDeath);
+                if (counting.firstDeathByBot) result.byBot++;
+            } else {
+                result.firstDeaths.push_back(kMaxFrames);
+                result.never++;
+            }
+            result.kills += counting.kills;
+            result.frames += g_frame;
+        }
+        const double minutes = result.frames / kFramesPerMinute;
+        fprintf(out, "%-6d %28.1f %6d %8d %14.2f\n", level, median(result.firstDeaths), result.never,
+                result.byBot, minutes > 0 ? result.kills / minutes : 0.0);
+        fflush(out);
+    }
+
+    gamemodes[0] = classic;
+    fclose(out);
+    return 0;
+}

@@ -1,0 +1,146 @@
+// The cost of a frame of play: one game-loop frame of four bots in a Classic match (update,
+// draw and present) on the busiest shipped map, against the floor every frame pays in the
+// same setup (the background blit and the present). Sound is off: its mixing runs on the
+// audio thread and is not the frame's work.
+//
+// For instruction counts, the fixed-length variants under callgrind, collecting only inside
+// the measured piece (from the build directory):
+//   valgrind --tool=callgrind --toggle-collect='MeasuredMatchFrame(HeadlessMatch&)'
+//            bench/hopbrawl_bench --benchmark_filter='BM_MatchFrame1000'
+//   valgrind --tool=callgrind --toggle-collect='MeasuredFloorFrame()'
+//            bench/hopbrawl_bench --benchmark_filter='BM_MatchFrameFloor1000'
+// then divide the total Ir by 1,000.
+
+#include "core/gamemode.h"
+#include "map/map.h"
+#include "platform/gfx.h"
+#include "quiet_stdout.h"
+#include "support/headless_match.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Loaded once for the whole run and never closed: the process ends with the benchmarks.
+HeadlessClock* g_clock = nullptr;
+HeadlessProgram* g_program = nullptr;
+std::string g_busiest;
+
+MatchSpec classicSpec(const std::string& map) {
+    MatchSpec spec;
+    spec.map = map;
+    spec.mode = 0;
+    spec.goal = 10;
+    spec.seed = 1;
+    spec.sound = false;
+    return spec;
+}
+
+} // namespace
+
+// The two measured pieces, kept out of line so that callgrind can collect inside them
+// alone (--toggle-collect): the fade-in frames of a match start do not count.
+// A frame on the clock of a paced frame, so that the sound guard and anything else reading
+// the clock see time pass as in play.
+__attribute__((noinline)) bool MeasuredMatchFrame(HeadlessMatch& match) {
+    g_clock->now += 16;
+    return match.frame();
+}
+
+__attribute__((noinline)) void MeasuredFloorFrame() {
+    spr_backmap.draw(0, 0);
+    gfx_present();
+}
+
+namespace {
+
+// The shipped map with the most to update and draw besides the players: block cells,
+// moving platforms and animated tiles.
+std::string busiestMap() {
+    std::string best;
+    int most = -1;
+    for (const std::string& map : ShippedMaps()) {
+        HeadlessMatch match;
+        if (!match.start(classicSpec(map))) continue;
+        const int things = BlockCellCount() + g_map.platform_count + g_map.back_animations.count +
+                           g_map.front_animations.count;
+        CleanUp();
+        if (things > most) {
+            most = things;
+            best = map;
+        }
+    }
+    return best;
+}
+
+bool ready(benchmark::State& state) {
+    if (!g_program) {
+        QuietStdout quiet;
+        g_clock = new HeadlessClock();
+        g_program = new HeadlessProgram();
+        if (g_program->loaded()) g_busiest = busiestMap();
+    }
+    if (!g_program->loaded() || g_busiest.empty()) {
+        state.SkipWithError("run from the build directory: the data could not be loaded");
+        return false;
+    }
+    game_values.framelimit = 0; // the frame's work, without the wait for the next
+    return true;
+}
+
+// One frame per iteration; a match that is over is replaced by a new one off the clock.
+void runFrames(benchmark::State& state) {
+    if (!ready(state)) return;
+    QuietStdout quiet;
+    HeadlessMatch match;
+    unsigned seed = 1;
+    match.startPlaying(classicSpec(g_busiest));
+    for (auto _ : state) {
+        if (game_values.gamemode->gameover) {
+            state.PauseTiming();
+            CleanUp();
+            MatchSpec spec = classicSpec(g_busiest);
+            spec.seed = ++seed;
+            match.startPlaying(spec);
+            state.ResumeTiming();
+        }
+        MeasuredMatchFrame(match);
+    }
+    CleanUp();
+    state.SetLabel(g_busiest);
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+    runFrames(state);
+}
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrame1000(benchmark::State& state) {
+    runFrames(state);
+}
+BENCHMARK(BM_MatchFrame1000)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// The same map loaded and pre-drawn; only the background blit and the present.
+void runFloor(benchmark::State& state) {
+    if (!ready(state)) return;
+    QuietStdout quiet;
+    HeadlessMatch match;
+    match.startPlaying(classicSpec(g_busiest));
+    for (auto _ : state)
+        MeasuredFloorFrame();
+    CleanUp();
+    state.SetLabel(g_busiest);
+}
+void BM_MatchFrameFloor(benchmark::State& state) {
+    runFloor(state);
+}
+BENCHMARK(BM_MatchFrameFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrameFloor1000(benchmark::State& state) {
+    runFloor(state);
+}
+BENCHMARK(BM_MatchFrameFloor1000)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+} // namespace

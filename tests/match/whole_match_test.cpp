@@ -1,0 +1,182 @@
+// Whole matches of four bots on the real data: every shipped map and a boss map, run frame
+// by frame through the game loop, with the world checked as it goes.
+
+#include "core/gamemode.h"
+#include "core/score.h"
+#include "effects/effect_layers.h"
+#include "map/map.h"
+#include "objects/object.h"
+#include "platform/eyecandy.h"
+#include "player/player.h"
+#include "support/frame_clock.h"
+#include "support/headless_match.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Frames of one match before the run gives up on it. A Classic match of four bots at five
+// lives mostly ends within 9,000 frames. NOTE: on some maps the last two bots stall for
+// good, as the bots' rules leave them: one right below the other (the lower one stands and
+// jumps), or the two on either side of a wall too tall to jump. Those run to the cap.
+constexpr int kFrameCap = 20000;
+// Frames the results are shown before a player leaves.
+constexpr int kResultFrames = 120;
+
+const char* const kShippedMaps[] = {
+    "Hopbrawl_Caldera",  "Hopbrawl_Caverns",    "Hopbrawl_Crossing", "Hopbrawl_Dunes",   "Hopbrawl_Foundry",
+    "Hopbrawl_Glacier",  "Hopbrawl_Haunt",      "Hopbrawl_Hillside", "Hopbrawl_Keep",    "Hopbrawl_Lagoon",
+    "Hopbrawl_Meadow",   "Hopbrawl_Orchard",    "Hopbrawl_Pyramid",  "Hopbrawl_Rampart", "Hopbrawl_Skyward",
+    "Hopbrawl_Starfall", "Hopbrawl_Switchyard", "Hopbrawl_Tundra",
+};
+
+std::string shippedPath(const std::string& name) {
+    return "data/maps/" + name + ".map";
+}
+
+CObjectContainer* const kContainers[] = {&objectblocks, &objectcollisionitems, &objectsfront, &objectsplayer};
+
+// What a frame may never leave behind; returns the first fault, empty when none.
+std::string worldFault() {
+    if (list_players_cnt < 0 || list_players_cnt > 4)
+        return "player count " + std::to_string(list_players_cnt);
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        const CPlayer* p = list_players[i];
+        if (!p) return "a null player in the list";
+        if (p->localid != i)
+            return "player " + std::to_string(i) + " has local id " + std::to_string(p->localid);
+        if (p->ix < 0 || p->ix > 639)
+            return "player " + std::to_string(p->globalid) + " at x " + std::to_string(p->ix) + " (fx " +
+                   std::to_string(p->fx) + ", old " + std::to_string(p->oldfx) + ") in state " +
+                   std::to_string(p->state);
+        // A playing player wraps from the bottom edge to the top and may rise above the
+        // screen, never by a whole screen.
+        if (p->state == PLAYER_READY && (p->iy + 25 >= 480 || p->iy < -480))
+            return "player " + std::to_string(p->globalid) + " at y " + std::to_string(p->iy);
+    }
+    for (CObjectContainer* c : kContainers) {
+        if (c->objects_cnt < 0 || c->objects_cnt > CObjectContainer::kCapacity)
+            return "object count " + std::to_string(c->objects_cnt);
+        for (int16_t i = 0; i < c->objects_cnt; i++)
+            if (!c->objects[i]) return "a null object in a container";
+    }
+    for (CEyecandyContainer* c : {&eyecandyfront, &eyecandyback})
+        if (c->count < 0 || c->count > CEyecandyContainer::kCapacity)
+            return "effect count " + std::to_string(c->count);
+    return {};
+}
+
+struct MatchResult {
+    int frames = 0; // updated and drawn frames until the match was over (or the cap)
+    bool over = false;
+    int16_t winner = -2;
+    uint64_t digest = 0; // of the positions and scores of every frame
+};
+
+// Plays the match until it is over or the cap is reached, checking the world after every
+// frame; a finished match shows its results and is left with Exit, as players leave it.
+MatchResult play(const MatchSpec& spec, int cap = kFrameCap) {
+    MatchResult result;
+    HeadlessMatch match;
+    EXPECT_TRUE(match.startPlaying(spec)) << spec.map;
+    const int blocks = BlockCellCount();
+
+    CGameMode* mode = game_values.gamemode;
+    for (; result.frames < cap && !mode->gameover; result.frames++) {
+        EXPECT_TRUE(match.frame());
+        result.digest = result.digest * 31 + MatchDigest();
+        const std::string fault = worldFault();
+        if (!fault.empty()) {
+            ADD_FAILURE() << spec.map << " frame " << result.frames << ": " << fault;
+            break;
+        }
+    }
+    result.over = mode->gameover;
+    result.winner = mode->winningteam;
+
+    if (result.over) {
+        for (int f = 0; f < kResultFrames; f++)
+            EXPECT_TRUE(match.frame());
+        pushKey(SDLK_ESCAPE);
+        EXPECT_FALSE(match.frame()) << "Exit after the end leaves the match";
+        EXPECT_EQ(game_values.runstate, RUN_AT_MENU);
+    } else {
+        CleanUp();
+    }
+
+    EXPECT_EQ(list_players_cnt, 0);
+    EXPECT_EQ(objectcollisionitems.objects_cnt, 0);
+    EXPECT_EQ(objectsfront.objects_cnt, 0);
+    EXPECT_EQ(objectsplayer.objects_cnt, 0);
+    EXPECT_EQ(eyecandyfront.count, 0);
+    EXPECT_EQ(eyecandyback.count, 0);
+    EXPECT_EQ(objectblocks.objects_cnt, blocks) << "only the fresh blocks stay";
+    return result;
+}
+
+class WholeMatch : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(program.loaded()); }
+
+    HeadlessClock clock;
+    HeadlessProgram program;
+};
+
+class EveryMap : public WholeMatch, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryMap, FourBotsPlayClassicToTheEnd) {
+    MatchSpec spec;
+    spec.map = shippedPath(GetParam());
+    spec.mode = 0; // Classic
+    spec.goal = 5;
+    spec.seed = 20240601;
+    const MatchResult result = play(spec);
+    RecordProperty("frames", result.frames);
+    if (result.over) {
+        EXPECT_GE(result.winner, -1);
+        EXPECT_LT(result.winner, 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryMap, ::testing::ValuesIn(kShippedMaps),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(std::string("Hopbrawl_").size());
+                         });
+
+TEST_F(WholeMatch, TheMapListAboveIsEveryShippedMap) {
+    std::vector<std::string> expected;
+    for (const char* name : kShippedMaps)
+        expected.push_back(shippedPath(name));
+    std::vector<std::string> shipped = ShippedMaps();
+    std::sort(shipped.begin(), shipped.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shipped, expected);
+}
+
+TEST_F(WholeMatch, FourBotsOnABossMap) {
+    MatchSpec spec;
+    spec.map = "data/maps/special/volcano.map";
+    spec.mode = 0;
+    spec.goal = 10;
+    spec.seed = 7;
+    play(spec);
+}
+
+TEST_F(WholeMatch, TheSameSeedPlaysTheSameMatch) {
+    MatchSpec spec;
+    spec.map = shippedPath("Hopbrawl_Foundry");
+    spec.mode = 0;
+    spec.goal = 5;
+    spec.seed = 99;
+    const MatchResult first = play(spec, 3000);
+    const MatchResult second = play(spec, 3000);
+    EXPECT_EQ(first.frames, second.frames);
+    EXPECT_EQ(first.winner, second.winner);
+    EXPECT_EQ(first.digest, second.digest);
+}
+
+} // namespace

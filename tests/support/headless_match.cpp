@@ -1,0 +1,248 @@
+#include "headless_match.h"
+
+#include "core/gamemode.h"
+#include "core/score.h"
+#include "map/map.h"
+#include "map/maplist.h"
+#include "match/match_start.h"
+#include "match/modes/modes.h"
+#include "match/splash.h"
+#include "platform/dirlist.h"
+#include "platform/gfx.h"
+#include "platform/loaders.h"
+#include "platform/musiclist.h"
+#include "platform/palette.h"
+#include "platform/sfx.h"
+#include "platform/skinlist.h"
+#include "platform/skins.h"
+#include "player/player.h"
+#include "support/frame_clock.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// The game values but for the tour stops (the one member that is not plain data) are two
+// byte ranges: the fields before the list and those after it.
+static_assert(std::is_trivially_copyable<CPlayerInput>::value, "kept by its bytes");
+static_assert(std::is_trivially_copyable<CInputControl>::value, "kept by its bytes");
+static_assert(std::is_trivially_copyable<GameModeSettings>::value, "kept by its bytes");
+
+struct ByteRange {
+    char* begin;
+    size_t size;
+};
+
+ByteRange beforeTourStops() {
+    char* begin = reinterpret_cast<char*>(&game_values);
+    return {begin, static_cast<size_t>(reinterpret_cast<char*>(&game_values.tourstops) - begin)};
+}
+
+ByteRange afterTourStops() {
+    char* begin = reinterpret_cast<char*>(&game_values.tourstops + 1);
+    char* end = reinterpret_cast<char*>(&game_values) + sizeof(gv);
+    return {begin, static_cast<size_t>(end - begin)};
+}
+
+// The other globals a program run fills and HeadlessProgram gives back.
+struct SavedGlobals {
+    CScore* scores[NUM_TEAMS];
+    CGameMode* modes[NUM_GAMEMODES];
+    CGameMode* boss;
+    int16_t current;
+    int16_t teams;
+    bool loadMessages;
+};
+SavedGlobals g_saved;
+
+void flushEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+bool isCatalogueMap(const std::string& path) {
+    for (int k = 0; k < maplist.GetCount(); k++) {
+        MapIterator it = maplist.GetIteratorAt(static_cast<unsigned short>(k), false);
+        if (it == maplist.GetEnd() || it->second->path != path) continue;
+        maplist.SetCurrent(it);
+        return true;
+    }
+    return false;
+}
+
+// StartMatch's steps for a map outside the catalogue (a boss map, a fixture).
+bool startOtherMap(const std::string& path) {
+    if (!g_map.loadMap(path, READ_FULL)) return false;
+    game_values.gamemode = gamemodes[currentgamemode];
+    game_values.runstate = RUN_IN_GAME;
+    const char* pack = gamegraphicspacklist.current_name();
+    __load_gfx(spr_background, MapBackgroundPath(g_map.background_file, pack ? pack : ""));
+    g_map.predrawbackground(spr_background, spr_backmap);
+    g_map.predrawforeground(spr_frontmap);
+    LoadMapObjects();
+    return true;
+}
+
+uint64_t fnv(uint64_t hash, const void* data, size_t size) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; i++) {
+        hash ^= bytes[i];
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+} // namespace
+
+HeadlessProgram::HeadlessProgram() {
+    const ByteRange before = beforeTourStops(), after = afterTourStops();
+    plainValues.resize(before.size + after.size);
+    memcpy(plainValues.data(), before.begin, before.size);
+    memcpy(plainValues.data() + before.size, after.begin, after.size);
+    memcpy(g_saved.scores, score, sizeof(g_saved.scores));
+    memcpy(g_saved.modes, gamemodes, sizeof(g_saved.modes));
+    g_saved.boss = bossgamemode;
+    g_saved.current = currentgamemode;
+    g_saved.teams = score_cnt;
+    g_saved.loadMessages = g_fLoadMessages;
+
+    if (!gfx_init(640, 480, false)) return;
+    blitdest = screen;
+    sfx_init();
+
+    // Start-up's defaults, as the program sets them before the splash.
+    SetGameValuesDefaults(game_values);
+    game_values.fullscreen = false;
+    const int filters = filterslist.GetCount() + NUM_AUTOMATIC_MAP_FILTERS;
+    game_values.mapfilters = new bool[filters]();
+    game_values.mapfiltericons = new int16_t[filters]();
+    announcerlist.SetCurrent(0);
+    musiclist.SetCurrent(0);
+    menugraphicspacklist.SetCurrent(0);
+    gamegraphicspacklist.SetCurrent(0);
+    soundpacklist.SetCurrent(0);
+    for (int slot = 0; slot < 4; slot++)
+        projectiles[slot] = respawn[slot] = 0;
+    CreateModesAndScores();
+    SetModeSettingsDefaults(game_values.modesettings);
+    gfx_loadpalette(); // the skins are coloured by it
+    game_values.playerinput.ResetKeys();
+    g_fLoadMessages = true;
+    flushEvents();
+
+    // The splash loads everything; Select on every frame skips the logo and then leaves
+    // the splash once loading is done.
+    Clock* const installed = &currentClock();
+    {
+        FrameClock clock;
+        clock.onFrame = [](int) { pushKey(SDLK_RETURN); };
+        ok = LoadAndSplashScreen();
+    }
+    setClock(installed == &systemClock() ? nullptr : installed);
+    flushEvents();
+}
+
+HeadlessProgram::~HeadlessProgram() {
+    CleanUp();
+    DeleteSkinSprites();
+    DeleteModesAndScores();
+    delete[] game_values.mapfilters;
+    delete[] game_values.mapfiltericons;
+    // NOTE: the mixer keeps its channel count over a close and a later volume change (the
+    // options file of another test in this process) would walk the freed channels.
+    Mix_AllocateChannels(0);
+    sfx_close();
+    gfx_close();
+    flushEvents();
+
+    const ByteRange before = beforeTourStops(), after = afterTourStops();
+    memcpy(before.begin, plainValues.data(), before.size);
+    memcpy(after.begin, plainValues.data() + before.size, after.size);
+    memcpy(score, g_saved.scores, sizeof(g_saved.scores));
+    memcpy(gamemodes, g_saved.modes, sizeof(g_saved.modes));
+    bossgamemode = g_saved.boss;
+    currentgamemode = g_saved.current;
+    score_cnt = g_saved.teams;
+    g_fLoadMessages = g_saved.loadMessages;
+}
+
+bool HeadlessMatch::start(const MatchSpec& spec) {
+    srand(spec.seed);
+    gv& v = game_values;
+    v.sound = spec.sound && v.soundcapable;
+    v.music = spec.music && v.soundcapable;
+    v.botlevel = spec.botlevel;
+    // NOTE: the bot turn runs on from the previous match, as in the program; a match
+    // replayed from its seed starts from the turn the first match of a run starts from.
+    v.botturn = -1;
+
+    // Every playing slot its own team, in slot order.
+    int16_t teams = 0;
+    for (int16_t s = 0; s < 4; s++) {
+        v.playercontrol[s] = spec.controls[s];
+        v.colorids[s] = s;
+        if (spec.controls[s] == CONTROL_OFF) continue;
+        v.teamids[teams][0] = s;
+        v.teamcounts[teams] = 1;
+        teams++;
+        const int16_t skins = static_cast<int16_t>(skinlist.GetCount());
+        if (skins > 0) LoadFullSkin(spr_player[s], static_cast<int16_t>(s % skins), v.colorids[s]);
+    }
+    score_cnt = teams;
+
+    currentgamemode = spec.mode;
+    gamemodes[spec.mode]->goal = spec.goal;
+    v.runstate = RUN_START_FADE;
+    const bool started = isCatalogueMap(spec.map) ? StartMatch() : startOtherMap(spec.map);
+    if (!started) return false;
+
+    rates = FrameRates();
+    SetupMatch();
+    return true;
+}
+
+bool HeadlessMatch::startPlaying(const MatchSpec& spec) {
+    if (!start(spec)) return false;
+    while (game_values.fadealpha > 0)
+        if (!frame()) return false;
+    return true;
+}
+
+std::vector<std::string> ShippedMaps() {
+    std::vector<std::string> maps;
+    for (int k = 0; k < maplist.GetCount(); k++) {
+        MapIterator it = maplist.GetIteratorAt(static_cast<unsigned short>(k), false);
+        if (it != maplist.GetEnd()) maps.push_back(it->second->path);
+    }
+    return maps;
+}
+
+int BlockCellCount() {
+    int cells = 0;
+    for (int x = 0; x < MAPWIDTH; x++)
+        for (int y = 0; y < MAPHEIGHT; y++)
+            if (g_map.block_codes[x][y] >= 0 && g_map.block_codes[x][y] <= 14) cells++;
+    return cells;
+}
+
+uint64_t MatchDigest() {
+    uint64_t hash = 14695981039346656037ull;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        const CPlayer* p = list_players[i];
+        hash = fnv(hash, &p->globalid, sizeof(p->globalid));
+        hash = fnv(hash, &p->state, sizeof(p->state));
+        hash = fnv(hash, &p->fx, sizeof(p->fx));
+        hash = fnv(hash, &p->fy, sizeof(p->fy));
+        hash = fnv(hash, &p->velx, sizeof(p->velx));
+        hash = fnv(hash, &p->vely, sizeof(p->vely));
+    }
+    for (int16_t t = 0; t < score_cnt; t++)
+        hash = fnv(hash, &score[t]->score, sizeof(score[t]->score));
+    return hash;
+}

@@ -45,7 +45,6 @@ TEST_F(KillModeTest, PointsPerKill) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << ", " << c.killer << " kills " << c.victim);
         players_.clear();
-        game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
         game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0, 1}, {2}});
@@ -80,7 +79,6 @@ TEST_F(KillModeTest, SelfKills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << " from " << c.before);
         players_.clear();
-        game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
         game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0}, {1}});
@@ -113,7 +111,6 @@ TEST_F(KillModeTest, ExtraGuys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.type << " +" << c.amount);
         players_.clear();
-        game_values.gamemode = nullptr; // the last case's mode is gone
         list_players_cnt = 0;
         game_values.gamemode = nullptr; // the previous case's mode is gone
         SetTeams({{0}, {1}});

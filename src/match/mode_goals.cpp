@@ -7,8 +7,6 @@ const int16_t g_iModeGoalSteps[NUM_GAMEMODES] = {5, 5, 30, 5, 5, 10, 5, 5, 50, 5
 const int16_t g_iDefaultModeGoals[NUM_GAMEMODES] = {10,  20, 60,  20,  20, 20,  20, 20, 200,
                                                     200, 5,  200, 200, 10, 200, 20, 20};
 
-int16_t g_iModeGoals[NUM_GAMEMODES] = {};
-
 bool IsModeGoalChoice(int mode, int goal) {
     if (mode < 0 || mode >= NUM_GAMEMODES) return false;
     const int step = g_iModeGoalSteps[mode];

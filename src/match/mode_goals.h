@@ -6,9 +6,7 @@
 // 15 Frenzy, 16 Survival).
 //
 // A goal belongs to its game-mode object (CGameMode::goal); these tables give each mode its
-// goal choices and default. g_iModeGoals holds the goals as start-up read them from the
-// options file, before SetModeGoals hands them to the modes (a goal that is none of its
-// mode's choices takes the default there).
+// goal choices and default.
 
 #include "core/game_values.h" // NUM_GAMEMODES
 
@@ -17,6 +15,5 @@
 // A mode's goal choices are the twenty multiples of its step, and -1 for "Unlimited".
 extern const int16_t g_iModeGoalSteps[NUM_GAMEMODES];
 extern const int16_t g_iDefaultModeGoals[NUM_GAMEMODES];
-extern int16_t g_iModeGoals[NUM_GAMEMODES];
 
 bool IsModeGoalChoice(int mode, int goal);

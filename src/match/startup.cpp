@@ -114,6 +114,15 @@ void EnterFullScreen() {
     blitdest = screen;
 }
 
+void ReadGameOptions() {
+    int16_t goals[NUM_GAMEMODES];
+    memcpy(goals, g_iDefaultModeGoals, sizeof(goals));
+    SetModeSettingsDefaults(game_values.modesettings);
+    ReadOptionsFile(game_values, goals);
+    // A goal that is none of its mode's choices (an old or damaged file) takes the default.
+    SetModeGoals(goals);
+}
+
 int hopbrawl_main() {
     if (!havePacks()) return EXIT_FAILURE;
 
@@ -136,11 +145,7 @@ int hopbrawl_main() {
     printSection("loading");
     setDefaults();
     CreateModesAndScores();
-    memcpy(g_iModeGoals, g_iDefaultModeGoals, sizeof(g_iModeGoals));
-    SetModeSettingsDefaults(game_values.modesettings);
-    ReadOptionsFile(game_values, g_iModeGoals);
-    // A goal that is none of its mode's choices (an old or damaged file) takes the default.
-    SetModeGoals(g_iModeGoals);
+    ReadGameOptions();
 
     if (game_values.fullscreen) EnterFullScreen();
     gfx_loadpalette();

@@ -8,6 +8,10 @@
 // packs, a display that does not open).
 int hopbrawl_main();
 
+// The mode settings' defaults, then the options file over the game values; the goals it
+// holds go to the modes (which must exist).
+void ReadGameOptions();
+
 // Switches the display to full screen. A display that refuses it stays or goes back to a
 // window, and game_values.fullscreen turns false. blitdest follows the new draw buffer.
 void EnterFullScreen();

@@ -43,6 +43,9 @@ bool sfx_init() {
 }
 
 void sfx_close() {
+    // NOTE: the mixer frees its channels on its last close but keeps their count, so a volume
+    // change after that close would walk freed memory; giving up the channels first avoids it.
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 1) Mix_AllocateChannels(0);
     Mix_CloseAudio();
 }
 

@@ -3,7 +3,9 @@
 // hopbrawl_main() (static construction) or where it must fail.
 
 #include "core/game_values.h"
+#include "core/gamemode.h"
 #include "match/mode_goals.h"
+#include "match/modes/modes.h"
 #include "match/options_file.h"
 #include "match/startup.h"
 #include "platform/clock.h"
@@ -80,7 +82,6 @@ class StartupRun : public testing::Test {
     ScopedEnv pwd{"PWD", home.path().c_str()};
     // What a run leaves behind in the globals it sets.
     ScopedGameValues keepValues;
-    ScopedRestore<int16_t[NUM_GAMEMODES]> keepGoals{g_iModeGoals};
     ScopedRestore<SDL_Surface*> keepDest{blitdest};
     FrameClock clock;
 };
@@ -148,7 +149,14 @@ TEST_F(StartupRun, StartsWithTheSavedOptions) {
     EXPECT_FALSE(game_values.fullscreen);
     EXPECT_EQ(game_values.botlevel, BOTLEVEL_VERY_EASY);
     EXPECT_EQ(game_values.modesettings.kingofthehill.areasize, 5);
-    EXPECT_EQ(g_iModeGoals[10], 17);
+
+    // The goals go to the modes, which live only while the program runs: read again as
+    // start-up does.
+    CreateModesAndScores();
+    ReadGameOptions();
+    EXPECT_EQ(gamemodes[10]->goal, 17);
+    EXPECT_EQ(gamemodes[0]->goal, g_iDefaultModeGoals[0]);
+    DeleteModesAndScores();
 }
 
 // ---- The executable in a child process --------------------------------------------------

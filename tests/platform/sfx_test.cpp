@@ -61,6 +61,16 @@ TEST_F(SfxTest, OpensTheMixerInTheGameFormatAndClearsTheTable) {
     EXPECT_EQ(g_PlayingSoundChannels[5], nullptr);
     sfx_close();
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), opens);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 16) << "a close that leaves the mixer open keeps its channels";
+}
+
+// Every suite that opens the mixer closes it again, so here the mixer starts closed.
+TEST(SfxClose, AVolumeChangeAfterTheLastCloseTouchesNoChannel) {
+    ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    sfx_init();
+    sfx_close();
+    EXPECT_EQ(Mix_AllocateChannels(-1), 0);
+    sfx_setsoundvolume(64); // walked the freed channels before
 }
 
 TEST_F(SfxTest, RestartGuardLetsASoundStartAgainOnlyAfterMoreThan40ms) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,132 @@ TEST(CollisionTests, SpeedCaps) {
     EXPECT_FLOAT_EQ(CapSideVelocity(-25.0f), -20.0f);
     EXPECT_FLOAT_EQ(CapSideVelocity(25.0f), 20.0f);
     EXPECT_FLOAT_EQ(CapSideVelocity(3.5f), 3.5f);
+}
+
+// Records which player asked it, as "<name><player index>", and answers as told; may kill the
+// first player that touches it or begin a swap, as a contact can.
+class Toucher : public CObject {
+  public:
+    enum Effect { NONE, KILL, SWAP };
+    Toucher(std::string& log, char name, int16_t x, bool answer, Effect effect)
+        : CObject(nullptr, x, 100), log(log), name(name), answer(answer), effect(effect) {
+        collisionwidth = 16;
+        collisionheight = 16;
+    }
+    bool collide(CPlayer* player) override {
+        log += std::string(log.empty() ? "" : " ") + name + std::to_string(player->localid);
+        if (effect == KILL) player->state = PLAYER_DEAD;
+        if (effect == SWAP) game_values.swapping = true;
+        effect = NONE;
+        return answer;
+    }
+
+    std::string& log;
+    char name;
+    bool answer;
+    Effect effect;
+};
+
+TEST(PlayerObjectCollisions, ReadyPlayersAskTheContainersInOrderAndStopWhereTheRulesSay) {
+    enum Where { ITEMS, PLAYER, FRONT };
+    struct Obj {
+        Where where;
+        char name;
+        int16_t x = 100;
+        int16_t state = 1;
+        bool dead = false;
+        bool answer = false;
+        Toucher::Effect effect = Toucher::NONE;
+    };
+    struct Who {
+        int16_t x;
+        int32_t state;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Who> players;
+        std::vector<Obj> objects;
+        const char* expected;
+    };
+    const Who ready{100, PLAYER_READY};
+    const Case cases[] = {
+        {"each ready player: collision items, player objects, front objects, in slot order",
+         {ready, ready},
+         {{FRONT, 'f'}, {PLAYER, 'p'}, {ITEMS, 'c'}, {ITEMS, 'd'}},
+         "c0 d0 p0 f0 c1 d1 p1 f1"},
+        {"true ends only that container's pass for that player",
+         {ready, ready},
+         {{ITEMS, 'c', 100, 1, false, true},
+          {ITEMS, 'd'},
+          {PLAYER, 'p', 100, 1, false, true},
+          {PLAYER, 'q'},
+          {FRONT, 'f', 100, 1, false, true},
+          {FRONT, 'g'}},
+         "c0 p0 f0 c1 p1 f1"},
+        {"collision items in state 0 or below are skipped; other containers ignore the state",
+         {ready},
+         {{ITEMS, 'c', 100, 0},
+          {ITEMS, 'n', 100, -1},
+          {ITEMS, 'd'},
+          {PLAYER, 'p', 100, 0},
+          {FRONT, 'f', 100, 0}},
+         "d0 p0 f0"},
+        {"dead objects are skipped in every container",
+         {ready},
+         {{ITEMS, 'c', 100, 1, true},
+          {ITEMS, 'd'},
+          {PLAYER, 'p', 100, 1, true},
+          {PLAYER, 'q'},
+          {FRONT, 'f', 100, 1, true},
+          {FRONT, 'g'}},
+         "d0 q0 g0"},
+        {"only ready players are tested",
+         {{100, PLAYER_WAITING}, {100, PLAYER_SPAWNING}, {100, PLAYER_DEAD}, ready},
+         {{ITEMS, 'c'}, {PLAYER, 'p'}, {FRONT, 'f'}},
+         "c3 p3 f3"},
+        {"players in a pipe are not tested",
+         {{100, PLAYER_ENTERING_UP}, ready, {100, PLAYER_EXITING_UP}},
+         {{ITEMS, 'c'}, {PLAYER, 'p'}, {FRONT, 'f'}},
+         "c1 p1 f1"},
+        {"a player killed by a collision item meets no other container; the next player goes on",
+         {ready, ready},
+         {{ITEMS, 'c', 100, 1, false, false, Toucher::KILL}, {ITEMS, 'd'}, {PLAYER, 'p'}, {FRONT, 'f'}},
+         "c0 d0 c1 d1 p1 f1"},
+        {"a player killed by a player object meets no front object",
+         {ready},
+         {{PLAYER, 'p', 100, 1, false, false, Toucher::KILL}, {PLAYER, 'q'}, {FRONT, 'f'}},
+         "p0 q0"},
+        {"a swap begun among the collision items ends the pass for every player",
+         {ready, ready},
+         {{ITEMS, 'c', 100, 1, false, false, Toucher::SWAP}, {ITEMS, 'd'}, {PLAYER, 'p'}, {FRONT, 'f'}},
+         "c0 d0"},
+        {"a swap begun by a player object ends the pass at the next player's collision items",
+         {ready, ready},
+         {{ITEMS, 'c'}, {PLAYER, 'p', 100, 1, false, false, Toucher::SWAP}, {FRONT, 'f'}},
+         "c0 p0 f0 c1"},
+        {"the boxes wrap across the screen edge; untouched objects are not asked",
+         {{630, PLAYER_READY}},
+         {{ITEMS, 'c', 4}, {ITEMS, 'd', 300}, {PLAYER, 'p', 620}, {FRONT, 'f', 653}, {FRONT, 'g', 0}},
+         "c0 p0 g0"},
+    };
+    for (const Case& c : cases) {
+        MatchWorld world;
+        game_values.swapping = false;
+        std::string log;
+        for (size_t i = 0; i < c.players.size(); i++)
+            addPlayer(static_cast<int16_t>(i), c.players[i].x, 100, c.players[i].state);
+        CObjectContainer* containers[] = {&objectcollisionitems, &objectsplayer, &objectsfront};
+        for (const Obj& o : c.objects) {
+            auto* t = new Toucher(log, o.name, o.x, o.answer, o.effect);
+            t->state = o.state;
+            t->dead = o.dead;
+            containers[o.where]->add(t);
+        }
+
+        PlayerObjectCollisions();
+
+        EXPECT_EQ(log, c.expected) << c.what;
+    }
 }
 
 // Who is tested against whom: every pair below touches; the pass calls the second's collide

@@ -150,19 +150,10 @@ void CPlayer::updatestatue() {
 }
 
 bool CPlayer::candropthrough() {
-    int16_t left = static_cast<int16_t>(ix / TILESIZE);
-    if (left < 0)
-        left = static_cast<int16_t>(left + MAPWIDTH);
-    else if (left >= MAPWIDTH)
-        left = static_cast<int16_t>(left - MAPWIDTH);
-
-    int16_t right = ix + 22 < 640 ? static_cast<int16_t>((ix + 22) / TILESIZE)
-                                  : static_cast<int16_t>((ix + 22 - 640) / TILESIZE);
-
+    // The map wraps the columns of the feet itself.
     nextfy = fy + vely;
-    int16_t row = static_cast<int16_t>((static_cast<int16_t>(nextfy) + 25) / TILESIZE);
-
-    if (dropsthrough(g_map.map(left, row), g_map.map(right, row))) return true;
+    const int row = (static_cast<int16_t>(nextfy) + 25) / TILESIZE;
+    if (dropsthrough(g_map.map(ix / TILESIZE, row), g_map.map((ix + 22) / TILESIZE, row))) return true;
 
     if (platform) {
         nextfy += platform->old_vel_y;

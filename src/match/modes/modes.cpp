@@ -57,12 +57,6 @@ CGameMode* createMode(int index) {
     return mode;
 }
 
-bool isChoice(const CGameMode& mode, int16_t goal) {
-    for (const ModeOption& option : mode.options)
-        if (option.value == goal) return true;
-    return false;
-}
-
 } // namespace
 
 void CreateModesAndScores() {
@@ -103,8 +97,8 @@ void SetModeGoals(const int16_t goals[]) {
         int16_t goal = goals[i];
         // NOTE: a match plays a goal of 1000 as 999 and the mode keeps it so; read back, it
         // is still the player's choice of 1000.
-        if (goal == 999 && isChoice(*mode, 1000)) goal = 1000;
-        mode->goal = isChoice(*mode, goal) ? goal : g_iDefaultModeGoals[i];
+        if (goal == 999 && IsModeGoalChoice(i, 1000)) goal = 1000;
+        mode->goal = IsModeGoalChoice(i, goal) ? goal : g_iDefaultModeGoals[i];
     }
 }
 

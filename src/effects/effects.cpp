@@ -26,7 +26,7 @@ void wrapDrifter(float& x) {
 }
 
 bool blocksCorpse(int16_t col, int16_t row) {
-    if (g_map.map(col, row) & 5) return true;
+    if (TileStopsSideways(g_map.map(col, row))) return true;
     IO_Block* block = g_map.block(col, row);
     return block && !block->isTransparent();
 }

@@ -42,6 +42,11 @@ enum TileType : int32_t {
     TILE_DEATH_ON_BOTTOM = 6
 };
 
+// The solid kinds (bit 0) and the deadly kinds (bit 2) stop a mover from the side.
+inline bool TileStopsSideways(TileType type) {
+    return (type & 5) != 0;
+}
+
 enum BlockCellCode : int16_t {
     BLOCKCELL_BREAKABLE = 0,
     BLOCKCELL_POWERUP = 1,

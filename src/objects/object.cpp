@@ -251,11 +251,6 @@ bool isSolidBlock(IO_Block* block) {
     return block && !block->isTransparent();
 }
 
-// Every deadly type stops objects like a wall; none kills them.
-bool isSideSolid(TileType type) {
-    return (type & 5) != 0;
-}
-
 } // namespace
 
 void IO_MovingObject::collision_detection_map() {
@@ -351,7 +346,7 @@ void IO_MovingObject::collision_detection_map() {
             return;
         }
 
-        if (isSideSolid(g_map.map(leftcolumn, row)) || isSideSolid(g_map.map(rightcolumn, row))) {
+        if (TileStopsSideways(g_map.map(leftcolumn, row)) || TileStopsSideways(g_map.map(rightcolumn, row))) {
             if (platformhity == COLLIDE_DOWN) {
                 KillObjectMapHazard();
                 if (putback) return;
@@ -414,7 +409,7 @@ void IO_MovingObject::collision_detection_map() {
             return;
         }
 
-        if (isSideSolid(lefttile) || isSideSolid(righttile)) {
+        if (TileStopsSideways(lefttile) || TileStopsSideways(righttile)) {
             vely = BottomBounce();
             yf(rowtop - collisionheight - kRestGap);
             oldfy = fy;
@@ -449,7 +444,8 @@ bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow,
             return true;
         }
         hit->collide(this, direction);
-    } else if (isSideSolid(g_map.map(column, toprow)) || isSideSolid(g_map.map(column, bottomrow))) {
+    } else if (TileStopsSideways(g_map.map(column, toprow)) ||
+               TileStopsSideways(g_map.map(column, bottomrow))) {
         if (platformhitx == crushcode) {
             KillObjectMapHazard();
             return true;
@@ -493,7 +489,7 @@ bool IO_MovingObject::collision_detection_checksides() {
 
     auto inwall = [](int16_t column, int16_t row) {
         if (column < 0 || column > 19) return false;
-        return isSolidBlock(g_map.block(column, row)) || isSideSolid(g_map.map(column, row));
+        return isSolidBlock(g_map.block(column, row)) || TileStopsSideways(g_map.map(column, row));
     };
 
     int mask = 0;

@@ -51,10 +51,6 @@ float wrappedRightEdge(float fx, int16_t width) {
     return edge;
 }
 
-bool stopsSideways(TileType type) {
-    return (type & 5) != 0;
-}
-
 bool isDeadlyFromAbove(TileType type) {
     return type == TILE_DEATH || type == TILE_DEATH_ON_TOP;
 }
@@ -71,7 +67,7 @@ bool landsOnIce(TileType t1, TileType t2) {
 bool mapWallAt(int16_t column, int16_t row) {
     IO_Block* block = g_map.block(column, row);
     if (block && !block->isTransparent()) return true;
-    return (g_map.map(column, row) & 5) != 0;
+    return TileStopsSideways(g_map.map(column, row));
 }
 
 // The relative speed of a mover (vx, vy) against platform p, given what it rides.
@@ -164,7 +160,7 @@ void MovingPlatform::collide(CPlayer* player) {
         if (edge >= 640.0f) edge -= 640.0f;
         const float px = platformX(*this, edge);
         if (onPlatformX(*this, px) &&
-            (stopsSideways(typeAt(*this, px, yt)) || stopsSideways(typeAt(*this, px, yb)))) {
+            (TileStopsSideways(typeAt(*this, px, yt)) || TileStopsSideways(typeAt(*this, px, yb)))) {
             if (player->platformhitx == COLLIDE_LEFT) {
                 player->KillPlayerMapHazard();
                 return;
@@ -188,7 +184,7 @@ void MovingPlatform::collide(CPlayer* player) {
         // 5. Moving left.
         const float px = platformX(*this, player->fx);
         if (onPlatformX(*this, px) &&
-            (stopsSideways(typeAt(*this, px, yt)) || stopsSideways(typeAt(*this, px, yb)))) {
+            (TileStopsSideways(typeAt(*this, px, yt)) || TileStopsSideways(typeAt(*this, px, yb)))) {
             if (player->platformhitx == COLLIDE_RIGHT) {
                 player->KillPlayerMapHazard();
                 return;
@@ -316,7 +312,7 @@ void MovingPlatform::collide(IO_MovingObject* object) {
     const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(object->fy) + h) / 32);
 
     // NOTE: a plain deadly tile does not stop an object sideways; every other stopping type does.
-    auto stopsObject = [](TileType type) { return stopsSideways(type) && type != TILE_DEATH; };
+    auto stopsObject = [](TileType type) { return TileStopsSideways(type) && type != TILE_DEATH; };
 
     // 4. and 5.
     const bool movingright = rvx > kSideThreshold || object->platformhitx == COLLIDE_LEFT;
@@ -376,7 +372,7 @@ void MovingPlatform::collide(IO_MovingObject* object) {
         const TileType t2 = typeAt(*this, rightx, q);
         const bool oneway = (t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
                             object->oldfy + h <= row * 32.0f + old_y - half_height;
-        const bool floor = stopsSideways(t1) || stopsSideways(t2);
+        const bool floor = TileStopsSideways(t1) || TileStopsSideways(t2);
 
         if (oneway || floor) {
             if (object->platformhity == COLLIDE_UP) {
@@ -404,7 +400,7 @@ void MovingPlatform::collide(IO_MovingObject* object) {
     const int16_t row = cellOf(q);
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
-    if (stopsSideways(t1) || stopsSideways(t2)) {
+    if (TileStopsSideways(t1) || TileStopsSideways(t2)) {
         if (object->platformhity == COLLIDE_DOWN) {
             object->KillObjectMapHazard();
             return;

@@ -41,11 +41,6 @@ bool solidBlockAt(int16_t c, int16_t r) {
     return solidBlock(g_map.block(c, r));
 }
 
-// Bit 0 (solid kinds) or bit 2 (deadly kinds): what stops a player from the side.
-bool stopsSideways(TileType t) {
-    return (t & 0x5) != 0;
-}
-
 bool isDeadlyFloor(TileType t) {
     return t == TILE_DEATH || t == TILE_DEATH_ON_TOP;
 }
@@ -137,7 +132,9 @@ bool CPlayer::collision_detection_checkright() {
 void CPlayer::collision_detection_checksides() {
     const CornerCells cells = cornerCells(ix, iy, 22, 25);
 
-    auto blocked = [](int16_t c, int16_t r) { return solidBlockAt(c, r) || stopsSideways(g_map.map(c, r)); };
+    auto blocked = [](int16_t c, int16_t r) {
+        return solidBlockAt(c, r) || TileStopsSideways(g_map.map(c, r));
+    };
     const bool topRows = iy >= 0 && cells.toprow <= 14;
     const bool bottomRows = iy + 22 >= 0 && cells.bottomrow <= 14;
     const bool leftCol = cells.leftcolumn >= 0 && cells.leftcolumn < MAPWIDTH;
@@ -267,7 +264,7 @@ void CPlayer::collision_detection_map() {
                     KillPlayerMapHazard();
                     return;
                 }
-                if (stopsSideways(t1) || stopsSideways(t2)) {
+                if (TileStopsSideways(t1) || TileStopsSideways(t2)) {
                     if (platformhitx == crushcode) {
                         KillPlayerMapHazard();
                         return;

@@ -10,7 +10,7 @@ struct GlyphTable;
 // ---- Display and draw buffer ----------------------------------------------------------
 // Like every global object, these are defined in match/globals.cpp.
 extern SDL_Surface* screen;      // the 640x480 16-bit draw buffer
-extern SDL_Surface* real_screen; // the 320x240 display
+extern SDL_Surface* real_screen; // the display (its size is given below)
 extern SDL_Surface* blitdest;    // where sprites and fonts draw; screen except while rendering elsewhere
 extern int16_t x_shake;          // screen-shake offsets added to every blit
 extern int16_t y_shake;

@@ -111,8 +111,9 @@ void CO_Bomb::Die() {
     ReleaseFromHolder();
     GiveSlotBack();
     dead = true;
-    objectsfront.add(new OMO_Explosion(&spr_explosion, static_cast<int16_t>(ix + framewidth / 4 + kExplosionDx),
-                                       static_cast<int16_t>(iy + frameheight / 4 + kExplosionDy), kExplosionFrames,
-                                       kExplosionSpeed, playerid, teamid));
+    objectsfront.add(new OMO_Explosion(&spr_explosion,
+                                       static_cast<int16_t>(ix + framewidth / 4 + kExplosionDx),
+                                       static_cast<int16_t>(iy + frameheight / 4 + kExplosionDy),
+                                       kExplosionFrames, kExplosionSpeed, playerid, teamid));
     carried::playSound(sfx_fusebudsound);
 }

@@ -19,7 +19,7 @@ constexpr float kGroundFriction = 0.2f;
 constexpr float kAirFriction = 0.06f; // also on ice
 
 constexpr int16_t kScreenWidth = 640;
-constexpr int16_t kHalfLeftEnd = 319;  // a box ending here lies wholly in the left half
+constexpr int16_t kHalfLeftEnd = 319; // a box ending here lies wholly in the left half
 constexpr int16_t kHalfRightStart = 320;
 
 } // namespace
@@ -61,8 +61,8 @@ void killWithoutCredit(CPlayer& victim) {
 }
 
 void addBouncePuff(const IO_MovingObject& object) {
-    const int16_t x = static_cast<int16_t>(object.velx > 0.0f ? object.ix - 21
-                                                                : object.ix + object.collisionwidth - 21);
+    const int16_t x =
+        static_cast<int16_t>(object.velx > 0.0f ? object.ix - 21 : object.ix + object.collisionwidth - 21);
     const int16_t y = static_cast<int16_t>(object.iy + object.collisionheight / 2 - 20);
     eyecandyfront.add(new EC_SingleAnimation(&spr_shellbounce, x, y, 4, 4));
 }
@@ -144,6 +144,6 @@ void MO_CarriedObject::DrawFrame(int16_t srcx, int16_t srcy) {
         hiddendirection = static_cast<int16_t>(owner->state % 4);
         hiddenplane = owner->GetWarpPlane();
     }
-    sprite->draw(static_cast<int16_t>(ix - collisionoffsetx), static_cast<int16_t>(iy - collisionoffsety), srcx,
-                 srcy, framewidth, frameheight, hiddendirection, hiddenplane);
+    sprite->draw(static_cast<int16_t>(ix - collisionoffsetx), static_cast<int16_t>(iy - collisionoffsety),
+                 srcx, srcy, framewidth, frameheight, hiddendirection, hiddenplane);
 }

@@ -109,8 +109,8 @@ void CO_Shell::draw() {
     if (state == kSprouting) {
         const int16_t visible = static_cast<int16_t>(frameheight - (fy - desty));
         if (sprite && visible > 0)
-            sprite->draw(static_cast<int16_t>(ix - collisionoffsetx), static_cast<int16_t>(iy - collisionoffsety), 0,
-                         kindoffset, framewidth, visible);
+            sprite->draw(static_cast<int16_t>(ix - collisionoffsetx),
+                         static_cast<int16_t>(iy - collisionoffsety), 0, kindoffset, framewidth, visible);
     } else {
         DrawFrame(state == kSliding ? drawframe : 0, kindoffset);
     }
@@ -307,7 +307,8 @@ void CO_Shell::UsedAsStoredPowerup(CPlayer* player) {
 
 void CO_Shell::Die() {
     eyecandyfront.add(new EC_FallingObject(&spr_shelldead, ix, iy, velx / kDeadVelxDivisor, kDeadVely, 1, 0,
-                                           static_cast<int16_t>(kind * kFrameSize), 0, kFrameSize, kFrameSize));
+                                           static_cast<int16_t>(kind * kFrameSize), 0, kFrameSize,
+                                           kFrameSize));
     dead = true;
     carried::playSound(sfx_kicksound);
     killstreak = 0;

@@ -1,5 +1,86 @@
 #include "objects/carried/carried_object.h"
 
+#include "core/game_values.h"
+#include "core/gamemode.h"
+#include "effects/effect_layers.h"
+#include "effects/effects.h"
+#include "objects/carried/carried_rules.h"
+#include "platform/eyecandy.h"
+#include "platform/gfx.h"
+#include "platform/manifests.h"
+#include "platform/sfx.h"
+#include "platform/sound_manifest.h"
+#include "player/player.h"
+
+namespace {
+
+// Sliding friction of a loose spring or bomb, px per frame per frame.
+constexpr float kGroundFriction = 0.2f;
+constexpr float kAirFriction = 0.06f; // also on ice
+
+constexpr int16_t kScreenWidth = 640;
+constexpr int16_t kHalfLeftEnd = 319; // a box ending here lies wholly in the left half
+constexpr int16_t kHalfRightStart = 320;
+
+} // namespace
+
+// ---- Shared rules ----------------------------------------------------------------------
+
+namespace carried {
+
+void playSound(sfxSound& sound) {
+    if (game_values.sound) sound.play();
+}
+
+bool landedOn(const CPlayer& player, const CObject& object) {
+    return player.oldfy + kPlayerHeight <= object.iy && player.iy + kPlayerHeight >= object.iy;
+}
+
+int16_t wrapShift(const CPlayer& player, const CObject& object) {
+    if (player.ix + kPlayerWidth <= kHalfLeftEnd && object.ix > kHalfRightStart) return kScreenWidth;
+    if (object.ix + object.framewidth <= kHalfLeftEnd && player.ix > kHalfRightStart) return -kScreenWidth;
+    return 0;
+}
+
+bool movesToward(const CObject& object, bool playerleft) {
+    return playerleft ? object.velx < 0.0f : object.velx > 0.0f;
+}
+
+void bounceOffTop(CPlayer& player, const CObject& object) {
+    player.yi(static_cast<int16_t>(object.iy - kPlayerHeight - 1));
+    player.bouncejump();
+    player.collision_detection_checktop();
+    player.platform = nullptr;
+}
+
+void killWithoutCredit(CPlayer& victim) {
+    victim.DeathAwards();
+    const bool keptout = game_values.gamemode && game_values.gamemode->playerkilledself(victim);
+    if (!keptout) victim.die(DEATH_STYLE_JUMP, false);
+    playSound(sfx_deathsound);
+}
+
+void addBouncePuff(const IO_MovingObject& object) {
+    const int16_t x =
+        static_cast<int16_t>(object.velx > 0.0f ? object.ix - 21 : object.ix + object.collisionwidth - 21);
+    const int16_t y = static_cast<int16_t>(object.iy + object.collisionheight / 2 - 20);
+    eyecandyfront.add(new EC_SingleAnimation(&spr_shellbounce, x, y, 4, 4));
+}
+
+void addSmoke(const CObject& object) {
+    const int16_t x = static_cast<int16_t>(object.ix + object.framewidth / 2 - object.collisionoffsetx - 16);
+    const int16_t y = static_cast<int16_t>(object.iy + object.frameheight / 2 - object.collisionoffsety - 16);
+    eyecandyback.add(new EC_SingleAnimation(&spr_burnup, x, y, 5, 3));
+}
+
+void addExpiryPuff(const CObject& object) {
+    eyecandyfront.add(new EC_SingleAnimation(&spr_fireballexplosion, object.ix, object.iy, 3, 8));
+}
+
+} // namespace carried
+
+// ---- MO_CarriedObject ------------------------------------------------------------------
+
 MO_CarriedObject::MO_CarriedObject(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, int16_t aniSpeed,
                                    int16_t iCollisionWidth, int16_t iCollisionHeight,
                                    int16_t iCollisionOffsetX, int16_t iCollisionOffsetY)
@@ -29,3 +110,40 @@ void MO_CarriedObject::MoveToOwner() {}
 void MO_CarriedObject::Drop() {}
 
 void MO_CarriedObject::Kick(bool) {}
+
+void MO_CarriedObject::ReleaseFromHolder() {
+    if (owner && owner->carrieditem == this) owner->carrieditem = nullptr;
+    owner = nullptr;
+}
+
+bool MO_CarriedObject::OwnerFacesRight() const {
+    return !owner || owner->IsPlayerFacingRight();
+}
+
+void MO_CarriedObject::PlaceAtOwner(int16_t right, int16_t left, int16_t dy) {
+    if (!owner) return;
+    xi(static_cast<int16_t>(owner->ix + (OwnerFacesRight() ? right : left)));
+    yi(static_cast<int16_t>(owner->iy + collisionoffsety + dy));
+}
+
+void MO_CarriedObject::ApplyFriction() {
+    const float friction = (inair || onice) ? kAirFriction : kGroundFriction;
+    if (velx > 0.0f) {
+        velx -= friction;
+        if (velx < 0.0f) velx = 0.0f;
+    } else if (velx < 0.0f) {
+        velx += friction;
+        if (velx > 0.0f) velx = 0.0f;
+    }
+}
+
+void MO_CarriedObject::DrawFrame(int16_t srcx, int16_t srcy) {
+    if (!sprite) return;
+    int16_t hiddendirection = -1, hiddenplane = -1;
+    if (owner && owner->iswarping()) {
+        hiddendirection = static_cast<int16_t>(owner->state % 4);
+        hiddenplane = owner->GetWarpPlane();
+    }
+    sprite->draw(static_cast<int16_t>(ix - collisionoffsetx), static_cast<int16_t>(iy - collisionoffsety),
+                 srcx, srcy, framewidth, frameheight, hiddendirection, hiddenplane);
+}

@@ -47,4 +47,20 @@ class MO_CarriedObject : public IO_MovingObject {
 
     CPlayer* owner; // the holder, null while loose; not owned
     bool smoking;   // leaves a smoke trail (a super kick)
+
+  protected:
+    // The holder's hands are freed: its carried item (when it is this object) and `owner`
+    // are cleared. For an object that leaves play or is taken out of the hands.
+    void ReleaseFromHolder();
+    // Facing of the holder, right when there is none.
+    bool OwnerFacesRight() const;
+    // x at holder x + right (facing right) or + left, y at holder y + collisionoffsety + dy;
+    // nothing without an owner.
+    void PlaceAtOwner(int16_t right, int16_t left, int16_t dy);
+    // A loose spring or bomb slides to a stop: velx goes toward 0 by 0.2 per frame on the
+    // ground, by 0.06 in the air or on ice, without passing 0.
+    void ApplyFriction();
+    // One frame of the sheet at (ix - collisionoffsetx, iy - collisionoffsety), cut at the
+    // holder's warp plane while the holder travels through a pipe.
+    void DrawFrame(int16_t srcx, int16_t srcy);
 };

@@ -9,6 +9,7 @@
 #include "map/map.h"
 #include "match/collision.h"
 #include "match/match_draw.h"
+#include "match/match_effects.h"
 #include "match/pause.h"
 #include "objects/object.h"
 #include "platform/clock.h"
@@ -171,8 +172,10 @@ void slideScoreBoxes() {
 // Everything that moves in one frame, in its fixed order; frozen by a swap or a fade.
 void updateMatch() {
     gv& v = game_values;
-    // The POW/MOd screen shake step comes here.
-    // The Zoomrod launches come here.
+    // The direction of the next shake step, kept for the whole run of the program.
+    static bool shakeleft = false;
+    UpdateScreenShake(shakeleft);
+    UpdateZoomrodLaunches();
     if (++v.botturn > 3) v.botturn = 0;
 
     PlayerPlayerCollisions();
@@ -184,7 +187,7 @@ void updateMatch() {
 
     // A player's move may have begun a swap: the rest of the frame waits for it.
     if (v.swapping) return;
-    // The skid sound upkeep comes here.
+    UpdateSkidSound();
     objectblocks.update();
     objectcollisionitems.update();
     objectsfront.update();
@@ -205,7 +208,7 @@ void updateMatch() {
     eyecandyfront.update();
     eyecandyback.update();
     if (v.gamemode) v.gamemode->think();
-    // The clock slowdown step comes here.
+    UpdateClockSlowdown();
     g_map.update();
 
     if (y_shake > 0) y_shake = y_shake > 2 ? y_shake - 2 : 0;

@@ -215,7 +215,7 @@ void CPlayer::move() {
     // Step 6: the state step. A state changed here already counts in the steps below.
     switch (state) {
     case PLAYER_READY:
-        // The stored-item ring is not built yet.
+        if (usingitem >= 0) updateitemring();
         break;
     case PLAYER_WAITING:
         updaterespawnwait();

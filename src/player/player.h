@@ -183,6 +183,21 @@ class CPlayer {
     void makeinvincible();
     void turnslowdownon(bool freeze);
 
+    // ---- Stored items and weapons ----
+    // The ring step of a ready player with an item in its ring: the ring closes in and, once
+    // closed, the item takes effect.
+    void updateitemring();
+    // What a stored item does when its ring closes; an item number of no item does nothing.
+    void usestoreditem(int16_t item);
+    // Use Item and Turbo in the controls: starts the ring, fires the held weapon or sets off
+    // the Fusebud form, reaches for carriable objects and lets go of the carried one.
+    void updateitemcontrols(bool frozen);
+    void fireweapon();
+    void detonatefusebud();
+    // The player's own bomb, counted in `projectiles` and handed over while the player
+    // reaches for items; false when the container had no room for it.
+    bool makebomb();
+
     // ---- Drawing ----
     void SetSprite();
     void draw();

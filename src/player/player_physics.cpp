@@ -249,7 +249,8 @@ void CPlayer::updatecontrols() {
         }
     }
 
-    // 6. Use Item, Turbo, weapons and carried objects are not built yet.
+    // 6. Use Item, Turbo, weapons and carried objects
+    updateitemcontrols(frozen);
 
     // 7. Horizontal speed
     if (direction != 0) {

@@ -1,0 +1,194 @@
+#include "match/match_effects.h"
+
+#include "core/game_values.h"
+#include "core/gamemode.h"
+#include "core/score.h"
+#include "objects/carried/carried_object.h"
+#include "objects/object.h"
+#include "platform/gfx.h"
+#include "platform/sfx.h"
+#include "platform/sound_manifest.h"
+#include "player/player.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int16_t kShakeStep = 2; // pixels per wobble step
+
+// A Zoomrod item launches one every kZoomrodGapMin to kZoomrodGapMin + kZoomrodGapRange - 1
+// frames, at a speed of 2.0 to 4.0, somewhere over the top 448 rows.
+constexpr int16_t kZoomrodGapMin = 25;
+constexpr int16_t kZoomrodGapRange = 20;
+constexpr int16_t kZoomrodSpeedMin = 20; // tenths of a pixel per frame
+constexpr int16_t kZoomrodSpeedRange = 21;
+constexpr int16_t kZoomrodHeightRange = 448;
+
+constexpr int16_t kSlowdownFrames = 580; // the slowdown ends when its counter passes this
+
+void playsound(sfxSound& sound) {
+    if (game_values.sound) sound.play();
+}
+
+// NOTE: stands in for MO_Plodkin::Die and MO_Turvik::Die until the walking enemies are
+// wired in; the shake only needs the enemy gone.
+void killWalkingEnemy(IO_MovingObject* enemy) {
+    enemy->dead = true;
+}
+
+// NOTE: stands in for CO_Shell::Die and CO_ThrowBlock::Die until the carried kinds are wired
+// in: the object breaks and leaves its holder's hands.
+void breakCarriedObject(MO_CarriedObject* object) {
+    object->dead = true;
+    if (object->owner && object->owner->carrieditem == object) object->owner->carrieditem = nullptr;
+    object->owner = nullptr;
+}
+
+// NOTE: stands in for the Zoomrod's maker, OMO_Zoomrod(&spr_zoomrod, y, velx, slot, homing),
+// until the flying enemies are wired in; until then a launch makes no object.
+CObject* makeZoomrod(const ZoomrodLaunch&, int16_t, bool) {
+    return nullptr;
+}
+
+bool isShakeVictim(const CPlayer& p) {
+    const gv& v = game_values;
+    return p.globalid != v.shakeplayer && (v.friendlyfire || p.teamid != v.shaketeam) && !p.invincible &&
+           !p.shield && p.isready() && p.inair == v.shakeairborne;
+}
+
+// The moving object of that container slot, null for any other kind of object.
+IO_MovingObject* movingObject(CObject* object) {
+    return object->getObjectType() == OBJECT_MOVING ? static_cast<IO_MovingObject*>(object) : nullptr;
+}
+
+// An airborne owner's in-air streak does not count the kills its own shake makes.
+void creditShakeKill(CPlayer& owner) {
+    game_values.shakekills++;
+    if (owner.inair) owner.killsinrowinair--;
+}
+
+void knockOutPlayers() {
+    gv& v = game_values;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        CPlayer& victim = *list_players[i];
+        if (!isShakeVictim(victim)) continue;
+
+        if (CPlayer* owner = GetPlayerFromGlobalID(v.shakeplayer)) {
+            PlayerKilledPlayer(*owner, victim, DEATH_STYLE_JUMP, KILL_STYLE_POW);
+            creditShakeKill(*owner);
+        } else {
+            victim.DeathAwards();
+            if (!v.gamemode || !v.gamemode->playerkilledself(victim)) victim.die(DEATH_STYLE_JUMP, false);
+            playsound(sfx_deathsound);
+        }
+    }
+}
+
+void knockOutEnemies() {
+    gv& v = game_values;
+    CObjectContainer& items = objectcollisionitems;
+    for (int16_t i = 0; i < items.objects_cnt; i++) {
+        IO_MovingObject* enemy = movingObject(items.objects[i]);
+        if (!enemy || enemy->inair != v.shakeairborne) continue;
+        const MovingObjectType type = enemy->getMovingObjectType();
+        if (type != MOVING_PLODKIN && type != MOVING_TURVIK) continue;
+
+        CPlayer* owner = GetPlayerFromGlobalID(v.shakeplayer);
+        if (!owner) continue;
+        if (!(v.gamemode && v.gamemode->gameover)) owner->score->AdjustScore(1);
+        playsound(sfx_kicksound);
+        killWalkingEnemy(enemy);
+        creditShakeKill(*owner);
+    }
+}
+
+void breakCarriedObjects() {
+    const bool airborne = game_values.shakeairborne;
+    CObjectContainer& carried = objectsplayer;
+    for (int16_t i = 0; i < carried.objects_cnt; i++) {
+        IO_MovingObject* object = movingObject(carried.objects[i]);
+        if (!object || object->inair != airborne) continue;
+        const MovingObjectType type = object->getMovingObjectType();
+        if (type != MOVING_SHELL && type != MOVING_THROWBLOCK) continue;
+
+        auto* held = static_cast<MO_CarriedObject*>(object);
+        if (held->owner && held->owner->inair != airborne) continue;
+        breakCarriedObject(held);
+    }
+}
+
+} // namespace
+
+void UpdateScreenShake(bool& shakeleft) {
+    gv& v = game_values;
+    if (v.shaketimer < 1) {
+        x_shake = 0;
+        return;
+    }
+    v.shaketimer--;
+
+    if (shakeleft) {
+        x_shake = static_cast<int16_t>(x_shake - kShakeStep);
+        if (x_shake <= -kShakeStep) shakeleft = false;
+    } else {
+        x_shake = static_cast<int16_t>(x_shake + kShakeStep);
+        if (x_shake >= kShakeStep) shakeleft = true;
+    }
+
+    knockOutPlayers();
+    knockOutEnemies();
+    breakCarriedObjects();
+
+    if (v.shakekills > 1 && v.awardstyle != AWARDSTYLE_NONE) {
+        v.shakekills = 0;
+        if (CPlayer* owner = GetPlayerFromGlobalID(v.shakeplayer)) owner->AddKillsInRowInAirAward();
+    }
+}
+
+bool StepZoomrodItem(int16_t slot, ZoomrodLaunch& launch) {
+    gv& v = game_values;
+    if (v.zoomrodtimer[slot] <= 0) return false;
+    v.zoomrodtimer[slot]--;
+    v.zoomrodcountdown[slot]--;
+    if (v.zoomrodcountdown[slot] >= 1) return false;
+
+    // The draws in this order: the gap to the next launch, the speed, the height, the side.
+    v.zoomrodcountdown[slot] = static_cast<int16_t>(rand() % kZoomrodGapRange + kZoomrodGapMin);
+    const float speed = static_cast<float>(rand() % kZoomrodSpeedRange + kZoomrodSpeedMin) / 10.0f;
+    launch.y = static_cast<int16_t>(rand() % kZoomrodHeightRange);
+    launch.velx = (rand() % 2 == 1) ? speed : -speed;
+    return true;
+}
+
+void UpdateZoomrodLaunches() {
+    for (int16_t slot = 0; slot < 4; slot++) {
+        ZoomrodLaunch launch{};
+        if (!StepZoomrodItem(slot, launch)) continue;
+        if (CObject* zoomrod = makeZoomrod(launch, slot, game_values.zoomrodhoming[slot] != 0))
+            objectsfront.add(zoomrod);
+        playsound(sfx_zoomrodsound);
+    }
+}
+
+void UpdateSkidSound() {
+    if (!game_values.sound) return;
+    if (game_values.playerskidding) {
+        if (!sfx_skid.isplaying()) sfx_skid.play();
+    } else if (sfx_skid.isplaying()) {
+        sfx_skid.stop();
+    }
+}
+
+void UpdateClockSlowdown() {
+    gv& v = game_values;
+    if (v.slowdownteam != -1) {
+        if (v.sound && !sfx_slowdownmusic.isplaying()) sfx_slowdownmusic.play();
+        if (++v.slowdowncounter > kSlowdownFrames) {
+            v.slowdownteam = -1;
+            v.slowdowncounter = 0;
+            v.slowdownfreeze = false;
+        }
+    } else if (v.sound && sfx_slowdownmusic.isplaying()) {
+        sfx_slowdownmusic.stop();
+    }
+}

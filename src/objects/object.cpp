@@ -568,7 +568,3 @@ void IO_OverMapObject::collide(IO_MovingObject*) {}
 ObjectType IO_OverMapObject::getObjectType() {
     return objecttype;
 }
-
-// ---- Projectiles -----------------------------------------------------------------------
-
-void removeifprojectile(IO_MovingObject*, bool, bool) {}

@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "map/map.h"
 #include "objects/blocks/block_common.h"
+#include "objects/enemies/enemies.h"
 #include "platform/gfx.h"
 #include "platform/sound_manifest.h"
 #include "player/player.h"
@@ -13,10 +14,13 @@
 
 namespace {
 
-// NOTE: stands in for the walking enemies' own Die until their classes exist; the block
-// only needs the enemy gone.
+// The enemy's own Die leaves its falling remains. NOTE: an object that only carries a walking
+// enemy's type code is simply taken out of play.
 void KillWalkingEnemy(IO_MovingObject* enemy) {
-    enemy->dead = true;
+    if (auto* walker = dynamic_cast<MO_Plodkin*>(enemy))
+        walker->Die();
+    else
+        enemy->dead = true;
 }
 
 } // namespace

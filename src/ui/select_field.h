@@ -82,4 +82,12 @@ class MI_SelectField : public UI_Control {
     bool nowrap;
     bool disabled;
     int16_t rowoffset; // 128 for the narrow skin rows (width 256 or less), else 0
+
+  protected:
+    // The skin row of the frame: focused or not, wide or narrow.
+    int16_t FrameRow() const { return static_cast<int16_t>((selected ? 32 : 0) + rowoffset); }
+    // Left part, separator, right part and the title: what every look of the field shares.
+    void DrawFrameAndTitle();
+    // Each arrow unless no-wrap holds the selection at that end; each draws only while shown.
+    void DrawArrows();
 };

@@ -1,5 +1,9 @@
 #include "ui/value_fields.h"
 
+#include "platform/gfx.h"
+#include "platform/manifests.h"
+#include "ui/basic_widgets.h"
+
 MI_ImageSelectField::MI_ImageSelectField(gfxSprite* sprite, gfxSprite* imagesprite, int16_t x, int16_t y,
                                          const char* title, int16_t width, int16_t indent,
                                          int16_t imageheight, int16_t imagewidth)
@@ -8,7 +12,22 @@ MI_ImageSelectField::MI_ImageSelectField(gfxSprite* sprite, gfxSprite* imagespri
 
 MI_ImageSelectField::~MI_ImageSelectField() = default;
 
-void MI_ImageSelectField::Draw() {}
+void MI_ImageSelectField::Draw() {
+    if (!visible) return;
+
+    DrawFrameAndTitle();
+    // NOTE: the tour stop panel's mode field is empty until its first stop is shown, so an
+    // empty list draws neither text nor picture.
+    if (!items.empty()) {
+        menu_font_large.drawChopRight(x + indent + imagewidth + 10, y + 5, width - indent - 24,
+                                      (*current)->name.c_str());
+        imagesprite->draw(x + indent + 8, y + 16 - (imageheight >> 1), (*current)->value * imagewidth, 0,
+                          imagewidth, imageheight);
+    }
+    // Unlike the plain field, both arrows show in modify mode whatever no-wrap says.
+    rightarrow->Draw();
+    leftarrow->Draw();
+}
 
 MI_SliderField::MI_SliderField(gfxSprite* sprite, gfxSprite* barsprite, int16_t x, int16_t y,
                                const char* title, int16_t width, int16_t indent, int16_t textx)

@@ -35,10 +35,15 @@ MI_SliderField::MI_SliderField(gfxSprite* sprite, gfxSprite* barsprite, int16_t 
 
 MI_SliderField::~MI_SliderField() = default;
 
-void MI_SliderField::Draw() {}
+// NOTE: until the bar and knob are drawn, a slider shows itself as a plain select field.
+void MI_SliderField::Draw() {
+    MI_SelectField::Draw();
+}
 
-MenuCodeEnum MI_SliderField::SendInput(CPlayerInput*) {
-    return MENU_CODE_NONE;
+// NOTE: until Fast Map is added, the select field's keys, so Select and Cancel still end
+// modify mode.
+MenuCodeEnum MI_SliderField::SendInput(CPlayerInput* playerInput) {
+    return MI_SelectField::SendInput(playerInput);
 }
 
 MI_PowerupSlider::MI_PowerupSlider(gfxSprite* sprite, gfxSprite* barsprite, gfxSprite* iconsprite, int16_t x,

@@ -1,5 +1,6 @@
 #include "ui/basic_widgets.h"
 #include "ui/select_field.h"
+#include "ui/value_fields.h"
 
 #include "widget_input.h"
 
@@ -236,6 +237,23 @@ TEST(SelectFieldModify, OnAScreenSelectEntersModifyModeAndADisabledFieldStaysNav
     EXPECT_EQ(send({{0, MENUKEY_DOWN}, {0, MENUKEY_SELECT}}), MENU_CODE_NONE);
     EXPECT_EQ(menu.current, locked);
     EXPECT_FALSE(menu.modifyingitem);
+}
+
+TEST(SelectFieldModify, ASliderStepsAndLeavesModifyModeLikeTheField) {
+    MI_SliderField volume(nullptr, nullptr, 120, 100, "Sound", 400, 150, 384);
+    int16_t setting = 0;
+    for (int16_t v = 0; v <= 128; v += 16)
+        volume.Add(std::to_string(v), v, "", false, false);
+    volume.SetData(&setting, nullptr, nullptr);
+    volume.SetNoWrap(true);
+    volume.SetItemChangedCode(MENU_CODE_SOUND_VOLUME_CHANGED);
+    ASSERT_EQ(volume.Modify(true), MENU_CODE_MODIFY_ACCEPTED);
+    CPlayerInput right = Frame({{0, MENUKEY_RIGHT}});
+    EXPECT_EQ(volume.SendInput(&right), MENU_CODE_SOUND_VOLUME_CHANGED);
+    EXPECT_EQ(setting, 16);
+    CPlayerInput select = Frame({{0, MENUKEY_SELECT}});
+    EXPECT_EQ(volume.SendInput(&select), MENU_CODE_MODIFY_DONE);
+    EXPECT_FALSE(volume.modifying);
 }
 
 TEST(SelectFieldHide, HidingOrShowingTheCurrentItemMovesTheSelectionWhenItCan) {

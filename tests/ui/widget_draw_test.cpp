@@ -162,6 +162,9 @@ TEST_F(CellProbe, HiddenWidgetsDrawNothing) {
 
 TEST_F(CellProbe, TheResetButtonShowsEachSlotsBonusItemInItsBox) {
     ScopedGameValues keepValues;
+    // The sheets are borrowed for the test and emptied after it; nothing loads them here.
+    ASSERT_EQ(spr_selectfield.getSurface(), nullptr);
+    ASSERT_EQ(spr_storedpowerupsmall.getSurface(), nullptr);
     spr_selectfield.setSurface(makeSheet(512, 192, 0));
     spr_storedpowerupsmall.setSurface(makeSheet(256, 16, 0x8000));
     struct FreeSheets {

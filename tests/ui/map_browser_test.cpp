@@ -4,10 +4,12 @@
 #include "map/map.h"
 #include "map/maplist.h"
 #include "platform/dirlist.h"
+#include "platform/gfx.h"
 #include "platform/manifests.h"
 #include "platform/path.h"
 #include "support/manual_clock.h"
 #include "support/pixels.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 #include "ui/menu_world.h"
 
@@ -144,6 +146,13 @@ TEST_F(MapBrowserTest, WritesOneThumbnailPerMapAndASecondVisitOnlyReadsThem) {
     EXPECT_GE(shown.r, 240); // red, as far as 16 bits keep it
     EXPECT_EQ(shown.g, 0);
     EXPECT_STREQ(g_map.background_file, "marker"); // no map was read
+
+    // It is drawn in its cell, row 0, column 1 (the selection is on cell 0).
+    ScopedRestore<SDL_Surface*> target(blitdest, screen);
+    SDL_FillRect(screen, nullptr, 0);
+    browser.Draw();
+    EXPECT_GE(getRGB(screen, 240 + 80, 30 + 60).r, 240);
+    EXPECT_EQ(getRGB(screen, 240 + 80, 30 + 60).g, 0);
     for (const std::string& name : expected)
         EXPECT_EQ(readFile(data.data("maps/cache/" + name)), before[name]) << name;
 }

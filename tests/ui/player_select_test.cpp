@@ -3,6 +3,7 @@
 #include "platform/manifests.h"
 #include "platform/skinlist.h"
 #include "support/restore.h"
+#include "support/temp_dir.h"
 #include "ui/basic_widgets.h"
 #include "ui/menu_world.h"
 
@@ -305,4 +306,22 @@ TEST_F(TeamSelectTest, PlayersAddedOnTheMainMenuJoinTeamSelection) {
     select.SendInput(press(0, MENUKEY_DOWN)); // bot -> off
     w->Reset();
     EXPECT_EQ(teamsOf(*w), (Teams{{0}, {1}, {}, {}}));
+}
+
+TEST_F(TeamSelectTest, WhenNoSkinLoadsTheSearchEndsAndTheSlotKeepsItsSkin) {
+    ASSERT_GE(skinlist.GetCount(), 2);
+    TempDir empty;
+    ScopedCwd nowhere(empty.path()); // no data below: every skin file of the catalogue is missing
+    controls(CONTROL_HUMAN, CONTROL_BOT, CONTROL_OFF, CONTROL_OFF);
+    savedTeams({{0}, {1}, {}, {}});
+    game_values.skinids[0] = 1;
+    auto w = widget();
+    testing::internal::CaptureStdout();
+    w->Reset();
+    for (int key : {MENUKEY_UP, MENUKEY_DOWN, MENUKEY_RANDOM})
+        EXPECT_EQ(w->SendInput(press(0, key)), MENU_CODE_NONE);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(game_values.skinids[0], 1);
+    EXPECT_EQ(game_values.skinids[1], 0);
+    w->Draw();
 }

@@ -40,7 +40,19 @@ class MI_MapBrowser : public UI_Control {
     int16_t markerframe;
     int16_t mode;
     int16_t mapcount;
+
+  private:
+    // Row, column and page from the selected index.
+    void placeSelection();
+    // Selects a list position, loading its page when the page changes.
+    void moveTo(int16_t index);
+    void drawCell(int cell, int16_t x, int16_t y);
 };
+
+// A map file's thumbnail: "maps/cache/" below the data directory, then the file's name
+// without its directory and extension, then ".bmp". Whatever directories or dots the map
+// path holds, the result names a file directly in the cache directory.
+std::string MapThumbnailPath(const std::string& mapPath);
 
 // One line of the filter box.
 class MFS_ListItem {

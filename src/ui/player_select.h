@@ -60,4 +60,10 @@ class MI_TeamSelect : public UI_Control {
     int16_t randomframe;
     bool ready[4];
     bool allready;
+
+  private:
+    bool findPlayer(int16_t player, int16_t& team, int16_t& position) const;
+    // Takes the member out of its team; the members behind it move up.
+    void removeMember(int16_t team, int16_t position);
+    void appendMember(int16_t team, int16_t player);
 };

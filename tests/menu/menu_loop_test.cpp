@@ -4,11 +4,11 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "menu/menu.h"
+#include "menu/menu_home.h"
 #include "platform/clock.h"
 #include "support/headless_match.h"
 #include "support/key_events.h"
 #include "support/restore.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +49,7 @@ class MenuLoop : public testing::Test {
 
     bool optionsWritten() const { return std::filesystem::exists(home.file(".rvk.options.bin")); }
 
-    TempDir home;
-    ScopedEnv pwd{"PWD", home.path().c_str()};
+    MenuHome home;
     HeadlessProgram program;
     CountingClock clock;
     std::unique_ptr<Menu> menu;

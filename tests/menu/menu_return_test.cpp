@@ -5,9 +5,9 @@
 #include "core/gamemode.h"
 #include "core/score.h"
 #include "menu/menu.h"
+#include "menu/menu_home.h"
 #include "support/headless_match.h"
 #include "support/restore.h"
-#include "support/temp_dir.h"
 #include "ui/bonus_wheel.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,7 @@ class MenuReturn : public testing::Test {
         return menu->bonuswheel->GetPowerupSelectionDone();
     }
 
-    TempDir home;
-    ScopedEnv pwd{"PWD", home.path().c_str()};
+    MenuHome home;
     HeadlessProgram program;
     std::unique_ptr<Menu> menu;
 };

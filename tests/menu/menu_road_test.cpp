@@ -7,12 +7,12 @@
 #include "match/options_file.h"
 #include "match/startup.h"
 #include "menu/menu.h"
+#include "menu/menu_home.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "support/game_values_guard.h"
 #include "support/key_events.h"
 #include "support/restore.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,7 @@ class MenuRoad : public testing::Test {
         return status;
     }
 
-    TempDir home;
-    ScopedEnv pwd{"PWD", home.path().c_str()};
+    MenuHome home;
     ScopedGameValues keepValues;
     ScopedRestore<SDL_Surface*> keepDest{blitdest};
 };

@@ -4,13 +4,13 @@
 #include "core/game_values.h"
 #include "match/options_file.h"
 #include "menu/menu.h"
+#include "menu/menu_home.h"
 #include "platform/dirlist.h"
 #include "platform/musiclist.h"
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
 #include "support/headless_match.h"
 #include "support/restore.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,7 @@ class MenuStart : public testing::Test {
         return path;
     }
 
-    TempDir home;
-    ScopedEnv pwd{"PWD", home.path().c_str()};
+    MenuHome home;
     HeadlessProgram program;
 };
 

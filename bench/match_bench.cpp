@@ -14,6 +14,7 @@
 #include "core/gamemode.h"
 #include "map/map.h"
 #include "platform/gfx.h"
+#include "bench_program.h"
 #include "quiet_stdout.h"
 #include "support/headless_match.h"
 
@@ -77,9 +78,8 @@ std::string busiestMap() {
 
 bool ready(benchmark::State& state) {
     if (!g_program) {
-        QuietStdout quiet;
-        g_clock = new HeadlessClock();
-        g_program = new HeadlessProgram();
+        g_program = &BenchProgram();
+        g_clock = &BenchClock();
         if (g_program->loaded()) g_busiest = busiestMap();
     }
     if (!g_program->loaded() || g_busiest.empty()) {

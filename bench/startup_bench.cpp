@@ -8,6 +8,7 @@
 //    logo is skipped and the splash ends on the frame after loading), then shutdown.
 // Run from the build directory, which holds the generated data/ tree and the game.
 
+#include "core/game_values.h"
 #include "map/maplist.h"
 #include "match/startup.h"
 #include "platform/clock.h"
@@ -87,13 +88,16 @@ class PressingClock : public Clock {
     }
 };
 
+// Start-up alone: a menu that leaves the program at once, as its Exit does.
+const MenuEntry kQuittingMenu = {[] {}, [] { game_values.runstate = RUN_QUIT; }};
+
 void BM_StartupThroughLoading(benchmark::State& state) {
     PressingClock clock;
     for (auto _ : state) {
         int status;
         {
             QuietStdout quiet;
-            status = hopbrawl_main();
+            status = hopbrawl_main(kQuittingMenu);
         }
         if (status != 0) {
             state.SkipWithError("start-up failed");

@@ -1,5 +1,7 @@
 #include "match/startup.h"
+#include "menu/menu.h"
 
 int main(int, char**) {
-    return hopbrawl_main();
+    const MenuEntry menu = {[] { g_Menu.CreateMenu(); }, [] { g_Menu.RunMenu(); }};
+    return hopbrawl_main(menu);
 }

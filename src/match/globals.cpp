@@ -24,6 +24,7 @@
 #include "effects/effect_layers.h"
 #include "map/map.h"
 #include "map/maplist.h"
+#include "menu/menu.h"
 #include "objects/object.h"
 #include "platform/dirlist.h"
 #include "platform/eyecandy.h"
@@ -280,6 +281,7 @@ SoundsList soundpacklist;
 TourList tourlist;
 
 // ---- 17. The menu ------------------------------------------------------------
+Menu g_Menu;
 
 // ---- 18. Game values ---------------------------------------------------------
 gv game_values;

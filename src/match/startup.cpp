@@ -123,7 +123,7 @@ void ReadGameOptions() {
     SetModeGoals(goals);
 }
 
-int hopbrawl_main() {
+int hopbrawl_main(const MenuEntry& menu) {
     if (!havePacks()) return EXIT_FAILURE;
 
     printBanner();
@@ -165,12 +165,14 @@ int hopbrawl_main() {
 
     printSection("ready, steady, go!");
 
-    // NOTE: the menu does not exist yet. Once it does, it is built here and run once
-    // before the loop, and RUN_AT_MENU runs it again; until then a run state that asks for
-    // the menu ends the program, as the menu's own exit would.
+    menu.create();
+    // The first menu loop runs whatever the run state says.
+    menu.run();
     while (game_values.runstate != RUN_QUIT) {
-        if (game_values.runstate == RUN_AT_MENU) break;
-        RunGame();
+        if (game_values.runstate == RUN_AT_MENU)
+            menu.run();
+        else
+            RunGame();
     }
 
     shutdown();

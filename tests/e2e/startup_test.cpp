@@ -63,6 +63,10 @@ const std::string kDashes(79, '-');
 
 // ---- In this process -------------------------------------------------------------------
 
+// Start-up alone: a menu that leaves the program at once, as its Exit does. The menu's own
+// road is tested with the menu.
+const MenuEntry kQuittingMenu = {[] {}, [] { game_values.runstate = RUN_QUIT; }};
+
 class StartupRun : public testing::Test {
   protected:
     void SetUp() override {
@@ -73,7 +77,7 @@ class StartupRun : public testing::Test {
 
     int run(std::string& output) {
         CaptureStdout();
-        const int status = hopbrawl_main();
+        const int status = hopbrawl_main(kQuittingMenu);
         output = GetCapturedStdout();
         return status;
     }

@@ -10,6 +10,7 @@
 #include "match/collision.h"
 #include "match/match_draw.h"
 #include "match/match_effects.h"
+#include "match/music.h"
 #include "match/pause.h"
 #include "objects/object.h"
 #include "platform/clock.h"
@@ -111,7 +112,8 @@ bool pollEvents(int16_t keyset) {
                 game_values.showfps = !game_values.showfps;
             else if (event.key.keysym.sym == SDLK_ESCAPE)
                 input.outputcontrols[0].keys[GAMEKEY_EXIT].pressed = true;
-            // Tab skips to the next music track here.
+            else if (event.key.keysym.sym == SDLK_TAB)
+                PlayNextMusicTrack();
         } else if (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) {
             TIKO_KeyboardEmulation(event.jbutton.button, event.jbutton.state);
         } else if (event.type == SDL_QUIT) {
@@ -247,8 +249,7 @@ bool RunGameFrame(FrameRates& rates) {
                 list_players[i]->updateswap();
 
         // The boss-map switch (RUN_START_FADE at full black) comes here, and returns.
-        // The invincibility music upkeep, the finished-music handling and the background
-        // music upkeep come here.
+        UpdateMatchMusic();
         DrawMatchFrame();
     }
 

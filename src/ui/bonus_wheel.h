@@ -38,4 +38,8 @@ class MI_BonusWheel : public UI_Control {
     int16_t selectedpowerup;
     int16_t playercount;
     int16_t winningteam;
+
+  private:
+    // The selector has come to rest: the prize goes to the winning team, Continue shows.
+    void handOutPrize();
 };

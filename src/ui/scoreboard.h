@@ -64,4 +64,11 @@ class MI_TournamentScoreboard : public UI_Control {
     MI_ScoreText* stoppoints[10]; // owned; null outside a tour
     MI_Image* header;             // owned; null outside a tour
     MI_Image* bonusmarkers[10];   // owned; null where none
+
+  private:
+    // Screen x of icon slot j of a row; the top of the row at a place (0 the top row).
+    int16_t iconSlotX(int16_t slot);
+    int16_t rowTop(int16_t place);
+    // Moves a team's row background and member pictures to the row of that place.
+    void placeRow(int16_t team, int16_t place);
 };

@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
@@ -349,6 +350,10 @@ const BossMap kBossMaps[] = {
     {BOSS_TYPE_BOMB, "data/maps/special/hills.map", "Hills"},
     {BOSS_TYPE_FLAME, "data/maps/special/volcano.map", "Volcano"},
 };
+
+void PrintTo(const BossMap& m, std::ostream* os) {
+    *os << m.name;
+}
 
 constexpr int kFrameCap = 40000;
 

@@ -124,13 +124,33 @@ class CGM_Boss : public CGameMode {
     // "Boss", "Lives", step 5; sets no goal (the boss mode never reads it).
     CGM_Boss();
 
+    // Five lives per team and the boss of the kind, into objectcollisionitems.
+    void init() override;
+    // Ends the match without a winner once no player is left; until then sends the kind's
+    // extra enemies, Lavlets and walking-bomb cards.
+    void think() override;
+    // Once the match is over, the kind's victory or defeat text.
+    void draw() override;
+    // Scores are lives; a team without lives is out (true). The match goes on while any
+    // team is left: only the boss or the last death ends it.
+    bool playerkilledplayer(CPlayer& killer, CPlayer& victim) override;
+    bool playerkilledself(CPlayer& player) override;
+    void playerextraguy(CPlayer& player, int16_t amount) override;
+
     // Called when the boss game is entered.
     void SetBossType(int16_t type) { bosstype = type; }
     int16_t GetBossType() const { return bosstype; }
+    // Called by the boss when it is beaten: the player's team wins, the others are out and
+    // the kind's reward drops from above the screen. Answers true.
+    bool SetWinner(CPlayer* player);
 
     int16_t enemytimer{}; // frames until the next extra enemy or Lavlet
     int16_t cardtimer{};  // frames until the next frenzy-card check
     int16_t bosstype{};   // BossType
+
+  private:
+    // The victim's team loses a life; true when that took the team out.
+    bool loseLife(CPlayer& victim);
 };
 
 // ---- Game mode globals (defined with the other globals) ----

@@ -4,6 +4,7 @@
 #include "core/gamemode.h"
 #include "core/score.h"
 #include "match/mode_goals.h"
+#include "match/modes/collect_modes.h"
 #include "match/modes/kill_modes.h"
 
 namespace {
@@ -43,6 +44,12 @@ CGameMode* createMode(int index) {
         return new CGM_Frag();
     case GAME_MODE_TIME_LIMIT:
         return new CGM_TimeLimit();
+    case GAME_MODE_COINS:
+        return new CGM_Coins();
+    case GAME_MODE_EGGS:
+        return new CGM_Eggs();
+    case GAME_MODE_CAPTURE_THE_FLAG:
+        return new CGM_CaptureTheFlag();
     case GAME_MODE_RACE:
         return new CGM_Race();
     case GAME_MODE_OWNED:

@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "match/mode_goals.h"
 #include "match/modes/kill_modes.h"
+#include "match/modes/zone_modes.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ CGameMode* createMode(int index) {
         return new CGM_Frag();
     case GAME_MODE_TIME_LIMIT:
         return new CGM_TimeLimit();
+    case GAME_MODE_DOMINATION:
+        return new CGM_Domination();
+    case GAME_MODE_KING_OF_THE_HILL:
+        return new CGM_KingOfTheHill();
     case GAME_MODE_RACE:
         return new CGM_Race();
     case GAME_MODE_OWNED:

@@ -253,8 +253,10 @@ class ZoneModeMatch : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(program.loaded()); }
 
-    // Plays until the match is over or the cap; the frame it ended on, -1 at the cap.
-    int play(int16_t modeindex, const char* map, int16_t goal, unsigned seed, int cap) {
+    // Plays until the match is over or the cap; the frame it ended on, -1 at the cap. The
+    // mode's objects (in `container`, of `type`) stay in play the whole match.
+    int play(int16_t modeindex, const char* map, int16_t goal, unsigned seed, int cap,
+             CObjectContainer& container, ObjectType type) {
         MatchSpec spec;
         spec.map = std::string("data/maps/") + map + ".map";
         spec.mode = modeindex;
@@ -264,9 +266,16 @@ class ZoneModeMatch : public ::testing::Test {
         HeadlessMatch match;
         EXPECT_TRUE(match.startPlaying(spec));
         CGameMode* mode = game_values.gamemode;
+        const int16_t objects = container.countTypes(type);
+        EXPECT_GT(objects, 0);
         int frame = 0;
-        for (; frame < cap && !mode->gameover; frame++)
+        for (; frame < cap && !mode->gameover; frame++) {
             EXPECT_TRUE(match.frame());
+            if (container.countTypes(type) != objects) {
+                ADD_FAILURE() << "frame " << frame << ": the mode's objects changed";
+                break;
+            }
+        }
         const bool over = mode->gameover;
         winner = mode->winningteam;
         if (over) {
@@ -285,7 +294,7 @@ class ZoneModeMatch : public ::testing::Test {
 };
 
 TEST_F(ZoneModeMatch, FourBotsPlayDominationToTheGoal) {
-    const int frame = play(11, "Hopbrawl_Meadow", 50, 11, 20000);
+    const int frame = play(11, "Hopbrawl_Meadow", 50, 11, 20000, objectcollisionitems, OBJECT_AREA);
     RecordProperty("frames", frame);
     ASSERT_GT(frame, 0);
     EXPECT_GE(winner, 0);
@@ -293,7 +302,7 @@ TEST_F(ZoneModeMatch, FourBotsPlayDominationToTheGoal) {
 }
 
 TEST_F(ZoneModeMatch, FourBotsPlayKingOfTheHillToTheGoal) {
-    const int frame = play(12, "Hopbrawl_Meadow", 50, 12, 20000);
+    const int frame = play(12, "Hopbrawl_Meadow", 50, 12, 20000, objectsfront, OBJECT_KINGOFTHEHILLZONE);
     RecordProperty("frames", frame);
     ASSERT_GT(frame, 0);
     EXPECT_GE(winner, 0);
@@ -301,7 +310,7 @@ TEST_F(ZoneModeMatch, FourBotsPlayKingOfTheHillToTheGoal) {
 }
 
 TEST_F(ZoneModeMatch, FourBotsRaceToTheGoal) {
-    const int frame = play(13, "Hopbrawl_Meadow", 5, 13, 40000);
+    const int frame = play(13, "Hopbrawl_Meadow", 5, 13, 40000, objectsfront, OBJECT_RACEGOAL);
     RecordProperty("frames", frame);
     ASSERT_GT(frame, 0);
     EXPECT_GE(winner, 0);

@@ -113,8 +113,26 @@ class CGM_Race : public CGameMode {
     // "Race", "Laps", step 5, 10 laps.
     CGM_Race();
 
+    // Makes the race goals and sends every team to the first one.
+    void init() override;
+    void think() override;
+    bool playerkilledplayer(CPlayer& killer, CPlayer& victim) override;
+    bool playerkilledself(CPlayer& player) override;
+    void playerextraguy(CPlayer& player, int16_t amount) override;
+
     // The index of the next race goal this team must touch.
     int16_t getNextGoal(int16_t teamID);
+    // Called by a race goal: the team has touched the goal it needed. After the lap's last
+    // goal the team's tags are cleared and the lap scores.
+    void setNextGoal(int16_t teamID);
+    // The player died: its team loses goals as the race penalty says.
+    void PenalizeRaceGoals(CPlayer& player);
+
+    int16_t nextgoal[4]{}; // per team the next goal to touch
+
+  private:
+    // The team scores laps; at the goal the match ends for it.
+    void scoreLaps(int16_t teamID, int16_t laps);
 };
 
 // The boss mode. NOTE: declared with the base because the boss creature, below the match

@@ -6,6 +6,7 @@
 #include "match/mode_goals.h"
 #include "match/modes/collect_modes.h"
 #include "match/modes/kill_modes.h"
+#include "match/modes/zone_modes.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ CGameMode* createMode(int index) {
         return new CGM_Eggs();
     case GAME_MODE_CAPTURE_THE_FLAG:
         return new CGM_CaptureTheFlag();
+    case GAME_MODE_DOMINATION:
+        return new CGM_Domination();
+    case GAME_MODE_KING_OF_THE_HILL:
+        return new CGM_KingOfTheHill();
     case GAME_MODE_RACE:
         return new CGM_Race();
     case GAME_MODE_OWNED:

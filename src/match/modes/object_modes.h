@@ -1,6 +1,6 @@
 #pragma once
 
-// The modes played around objects. CGM_Race is declared with the mode base (core/gamemode.h),
-// since the bots read it.
+// The race, played around numbered goals: CGM_Race is declared with the mode base
+// (core/gamemode.h), since the bots below the match read which goal a team needs next.
 
 #include "core/gamemode.h"

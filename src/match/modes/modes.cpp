@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "match/mode_goals.h"
 #include "match/modes/kill_modes.h"
+#include "match/modes/spawn_modes.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ CGameMode* createMode(int index) {
         return new CGM_Race();
     case GAME_MODE_OWNED:
         return new CGM_Owned();
+    case GAME_MODE_STOMP:
+        return new CGM_Stomp();
+    case GAME_MODE_FRENZY:
+        return new CGM_Frenzy();
+    case GAME_MODE_SURVIVAL:
+        return new CGM_Survival();
     default:
         break;
     }

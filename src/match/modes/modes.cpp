@@ -6,6 +6,7 @@
 #include "match/mode_goals.h"
 #include "match/modes/collect_modes.h"
 #include "match/modes/kill_modes.h"
+#include "match/modes/spawn_modes.h"
 #include "match/modes/zone_modes.h"
 
 namespace {
@@ -59,6 +60,12 @@ CGameMode* createMode(int index) {
         return new CGM_Race();
     case GAME_MODE_OWNED:
         return new CGM_Owned();
+    case GAME_MODE_STOMP:
+        return new CGM_Stomp();
+    case GAME_MODE_FRENZY:
+        return new CGM_Frenzy();
+    case GAME_MODE_SURVIVAL:
+        return new CGM_Survival();
     default:
         break;
     }

@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "match/mode_goals.h"
 #include "match/modes/kill_modes.h"
+#include "match/modes/tag_modes.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ CGameMode* createMode(int index) {
         return new CGM_Race();
     case GAME_MODE_OWNED:
         return new CGM_Owned();
+    case GAME_MODE_JAIL:
+        return new CGM_Jail();
+    case GAME_MODE_CHICKEN:
+        return new CGM_Chicken();
+    case GAME_MODE_TAG:
+        return new CGM_Tag();
+    case GAME_MODE_STAR:
+        return new CGM_Star();
     default:
         break;
     }

@@ -7,6 +7,7 @@
 #include "match/modes/collect_modes.h"
 #include "match/modes/kill_modes.h"
 #include "match/modes/spawn_modes.h"
+#include "match/modes/tag_modes.h"
 #include "match/modes/zone_modes.h"
 
 namespace {
@@ -66,6 +67,14 @@ CGameMode* createMode(int index) {
         return new CGM_Frenzy();
     case GAME_MODE_SURVIVAL:
         return new CGM_Survival();
+    case GAME_MODE_JAIL:
+        return new CGM_Jail();
+    case GAME_MODE_CHICKEN:
+        return new CGM_Chicken();
+    case GAME_MODE_TAG:
+        return new CGM_Tag();
+    case GAME_MODE_STAR:
+        return new CGM_Star();
     default:
         break;
     }

@@ -12,6 +12,7 @@
 #include "match/match_effects.h"
 #include "match/music.h"
 #include "match/pause.h"
+#include "match/swap.h"
 #include "objects/object.h"
 #include "platform/clock.h"
 #include "platform/eyecandy.h"
@@ -248,7 +249,7 @@ bool RunGameFrame(FrameRates& rates) {
             for (int16_t i = 0; i < list_players_cnt; i++)
                 list_players[i]->updateswap();
 
-        // The boss-map switch (RUN_START_FADE at full black) comes here, and returns.
+        if (BossMapSwitch()) return false; // the secret boss entry's switch at full black
         UpdateMatchMusic();
         DrawMatchFrame();
     }
@@ -263,11 +264,3 @@ void RunGame() {
     while (RunGameFrame(rates)) {
     }
 }
-
-bool SwapPlayers(int16_t) {
-    return false;
-}
-
-void AddHammerKill(int16_t) {}
-
-void EnterBossMode(int16_t) {}

@@ -5,6 +5,7 @@
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
+#include "match/swap.h"
 #include "objects/object.h"
 #include "platform/clock.h"
 #include "platform/eyecandy.h"
@@ -142,7 +143,7 @@ void DrawMatchFrame() {
         list_players[i]->drawarrows();
 
     FadeStep();
-    // The swap animation's drawing and progress come here.
+    if (game_values.swapping) DrawSwap(); // the mystery-mushroom swap's drawing and progress
 }
 
 void FinishFrame(uint32_t framestart, FrameRates& rates) {

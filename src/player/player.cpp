@@ -197,7 +197,8 @@ void CPlayer::move() {
     // Step 1
     if (invincible) game_values.playerinvincible = true;
 
-    // Step 2: the secret input sequences and the held-button counters are not built yet.
+    // Step 2
+    if (game_values.secrets) updatesecrets();
 
     // Step 3
     if (furtailsuit && state == PLAYER_READY) updatestatue();

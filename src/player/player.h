@@ -150,6 +150,10 @@ class CPlayer {
     // Down held on the ground: may the player drop through the floor under its feet?
     bool candropthrough();
 
+    // With the "Secrets" option on, every frame in every state: the secret input sequences
+    // and the held-button counters.
+    void updatesecrets();
+
     // ---- Map collision ----
     void collision_detection_map();
     void flipsidesifneeded();

@@ -48,14 +48,12 @@ const MenuEntry kTestMenu = {[] {
                              },
                              [] { runMenu->RunMenu(); }};
 
-// One step of a road: once `ready` holds, its keys are pressed, one a frame. An optional
-// step is passed over when a later step is ready first; a repeated step stays current
-// after its keys and is left when a later step is ready.
+// One step of a road: once `ready` holds, its keys are pressed, one a frame. A repeated
+// step stays current after its keys; it is left when a later step is ready.
 struct Step {
     const char* what;
     std::function<bool()> ready;
     std::vector<SDLKey> keys;
-    bool optional = false;
     bool repeated = false;
 };
 
@@ -90,19 +88,24 @@ class RoadClock : public Clock {
     bool finished() const { return step >= steps.size(); }
     const char* stalledAt() const { return finished() ? "the end" : steps[step].what; }
 
-    static constexpr int kGiveUp = 400000;
+    static constexpr int kGiveUp = 100000;
     uint32_t now = 5000;
     int frames = 0;
 
   private:
+    // The steps tried this frame: a run of repeated steps is a loop, tried from its first;
+    // then the steps after it, as far as the first that is not repeated.
     void react() {
-        for (size_t s = step; s < steps.size(); s++) {
+        size_t first = step;
+        while (first > 0 && first < steps.size() && steps[first].repeated && steps[first - 1].repeated)
+            first--;
+        for (size_t s = first; s < steps.size(); s++) {
             if (steps[s].ready()) {
                 queue.assign(steps[s].keys.begin(), steps[s].keys.end());
                 step = steps[s].repeated ? s : s + 1;
                 return;
             }
-            if (!steps[s].optional && !steps[s].repeated) return;
+            if (s >= step && !steps[s].repeated) return;
         }
     }
 
@@ -138,17 +141,36 @@ Step chooseOneHumanThreeBots() {
 
 // Team selection: player 1 joins player 2's team, is ready, and confirms.
 Step formTeams() {
-    return {"team selection", [] { return at(&Menu::teamselectmenu); }, {SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN}};
+    return {
+        "team selection", [] { return at(&Menu::teamselectmenu); }, {SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN}};
 }
 
 // Game setup: the mode field moved away and back to Classic, its goal one choice down (5
 // lives), the next map of the map field, then Up over the goal column to Start.
-Step setUpClassicAndStart() {
+// The program seeds rand() from the time; the road seeds it again as it presses Start, so
+// that its games end, each won by the same team. NOTE: another seed may give a match that
+// never ends (the bots' rules can leave the last two stalled for good).
+constexpr unsigned kGameSeed = 11;
+
+// Game setup: the mode field moved away and back to Classic, its goal one choice down (5
+// lives), the next map of the map field, then Up over the goal column to Start.
+Step setUpClassic() {
     return {"game setup",
             [] { return at(&Menu::gamesetupmenu); },
             {SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_LEFT,
-             SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN, SDLK_UP, SDLK_UP, SDLK_UP,
-             SDLK_RETURN}};
+             SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN, SDLK_UP, SDLK_UP, SDLK_UP}};
+}
+
+// Start on game setup (focused there), rand() seeded.
+Step startTheGame(bool repeated) {
+    return {"game start",
+            [] {
+                if (!at(&Menu::gamesetupmenu)) return false;
+                srand(kGameSeed);
+                return true;
+            },
+            {SDLK_RETURN},
+            repeated};
 }
 
 // What the first run chose, as the menu held it when the match started.
@@ -206,7 +228,7 @@ TEST_F(MenuRoad, SingleGameFromSplashToExitAndBack) {
     bool savedAtStart = false;
     int16_t winner = -2;
     bool sawWheel = false;
-    std::vector<Step> road = {chooseOneHumanThreeBots(), formTeams(), setUpClassicAndStart()};
+    std::vector<Step> road = {chooseOneHumanThreeBots(), formTeams(), setUpClassic(), startTheGame(false)};
     road.push_back({"the match",
                     [&] {
                         if (!resultsShown()) return false;
@@ -217,16 +239,10 @@ TEST_F(MenuRoad, SingleGameFromSplashToExitAndBack) {
                         return true;
                     },
                     {SDLK_RETURN}});
-    // With a winning team the wheel turns and its Continue leads to the main menu; without
-    // one, game setup shows again, and Cancel leads back through team selection.
-    road.push_back({"bonus wheel",
-                    [&] { return sawWheel = wheelStopped(); },
-                    {SDLK_RETURN},
-                    true});
-    road.push_back({"game setup after the match", [] { return at(&Menu::gamesetupmenu); }, {SDLK_ESCAPE}, true});
-    road.push_back(
-        {"team selection after the match", [] { return at(&Menu::teamselectmenu); }, {SDLK_ESCAPE, SDLK_ESCAPE}, true});
-    road.push_back({"main menu after the match", [] { return at(&Menu::mainmenu); }, {SDLK_ESCAPE}});
+    // The game has a winner, so the wheel turns after it ("Every Game"), and its Continue
+    // leads to the main menu.
+    road.push_back({"bonus wheel", [&] { return sawWheel = wheelStopped(); }, {SDLK_RETURN}});
+    road.push_back({"main menu after the wheel", [] { return at(&Menu::mainmenu); }, {SDLK_ESCAPE}});
 
     std::string output;
     {
@@ -236,7 +252,8 @@ TEST_F(MenuRoad, SingleGameFromSplashToExitAndBack) {
     }
     EXPECT_NE(output.find("---------------- shutdown ----------------"), std::string::npos) << output;
     EXPECT_TRUE(savedAtStart);
-    EXPECT_EQ(sawWheel, winner >= 0) << "winner " << winner;
+    EXPECT_GE(winner, 0);
+    EXPECT_TRUE(sawWheel);
     ASSERT_EQ(std::filesystem::file_size(optionsFile()), OPTIONS_FILE_SIZE);
 
     // The choices made: one human and three bots, player 1 in player 2's team, 5 lives.
@@ -295,7 +312,8 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
          {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RETURN, SDLK_UP, SDLK_UP}},
         chooseOneHumanThreeBots(),
         formTeams(),
-        setUpClassicAndStart(),
+        setUpClassic(),
+        startTheGame(true),
     };
     road.push_back({"a game's end",
                     [&] {
@@ -304,7 +322,6 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
                         return true;
                     },
                     {SDLK_RETURN},
-                    false,
                     true});
     road.push_back({"the scoreboard",
                     [&] {
@@ -322,13 +339,9 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
                         return true;
                     },
                     {SDLK_RETURN},
-                    false,
                     true});
-    road.push_back({"the next game", [] { return at(&Menu::gamesetupmenu); }, {SDLK_RETURN}, false, true});
     road.push_back({"the wheel", wheelStopped, {SDLK_RETURN}});
-    road.push_back({"main menu",
-                    [&] { return mainAfterTheWheel = at(&Menu::mainmenu); },
-                    {SDLK_ESCAPE}});
+    road.push_back({"main menu", [&] { return mainAfterTheWheel = at(&Menu::mainmenu); }, {SDLK_ESCAPE}});
 
     std::string output;
     RoadClock clock(road);
@@ -337,30 +350,23 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
     EXPECT_TRUE(mainAfterTheWheel);
     EXPECT_NE(output.find("---------------- shutdown ----------------"), std::string::npos);
 
-    // One board per game; each counts the wins so far, one icon per win, and only the last
-    // one, after the deciding game, shows the winner with three wins.
-    ASSERT_EQ(static_cast<int>(boards.size()), games);
-    ASSERT_GE(games, 3);
-    int previousWins = 0;
-    for (size_t g = 0; g < boards.size(); g++) {
+    // Every game is won by the same team, so three games decide the tournament. The board
+    // after each counts that team's wins, one icon a win; only the last one, after the
+    // deciding game, shows the winner.
+    ASSERT_EQ(games, 3);
+    ASSERT_EQ(boards.size(), 3u);
+    const int16_t champion = boards.back().tournamentwinner;
+    ASSERT_GE(champion, 0);
+    ASSERT_LT(champion, 3);
+    for (int g = 0; g < 3; g++) {
         SCOPED_TRACE(g);
         const Board& board = boards[g];
-        int total = 0;
         for (int t = 0; t < 3; t++) {
+            EXPECT_EQ(board.wins[t], t == champion ? g + 1 : 0) << "team " << t;
             EXPECT_EQ(board.shownIcons[t], board.wins[t]) << "team " << t;
-            total += board.wins[t];
         }
-        EXPECT_GE(total, previousWins);
-        EXPECT_LE(total, previousWins + 1) << "a game adds one win at most";
-        previousWins = total;
-        const bool last = g + 1 == boards.size();
-        EXPECT_EQ(board.tournamentwinner >= 0, last);
-        if (last) {
-            EXPECT_EQ(board.winner, board.tournamentwinner);
-            EXPECT_EQ(board.wins[board.winner], 3);
-        } else {
-            EXPECT_EQ(board.winner, -1);
-        }
+        EXPECT_EQ(board.tournamentwinner, g == 2 ? champion : -1);
+        EXPECT_EQ(board.winner, g == 2 ? champion : -1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "menu/menu_home.h"
 #include "support/headless_match.h"
+#include "support/manual_clock.h"
 #include "support/restore.h"
 #include "ui/bonus_wheel.h"
 
@@ -53,6 +54,7 @@ class MenuReturn : public testing::Test {
 
     MenuHome home;
     HeadlessProgram program;
+    ManualClock clock; // the map fields' loading pauses pass at once
     std::unique_ptr<Menu> menu;
 };
 

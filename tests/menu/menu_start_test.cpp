@@ -45,6 +45,7 @@ class MenuStart : public testing::Test {
 
     MenuHome home;
     HeadlessProgram program;
+    ManualClock clock; // the map fields' loading pauses pass at once
 };
 
 TEST_F(MenuStart, AnnouncerPackFillsOneSlotPerLine) {
@@ -246,7 +247,6 @@ TEST_F(MenuStart, NoSkinsAndAnEmptyMusicPackNeverHangTheGameStart) {
     game_values.playercontrol[1] = CONTROL_BOT;
     game_values.randomskins[1] = 1;
     const int16_t skin = game_values.skinids[1];
-    ManualClock clock;
     auto menu = std::make_unique<Menu>();
     menu->CreateMenu();
     testing::internal::CaptureStdout();

@@ -7,6 +7,7 @@
 // figures are the work alone, and the counter "pauses_ms" gives what the pauses add per
 // iteration in the program.
 
+#include "bench_program.h"
 #include "map/map.h"
 #include "map/maplist.h"
 #include "platform/clock.h"
@@ -44,21 +45,17 @@ class PauseCountingClock : public Clock {
 
 PauseCountingClock g_clock;
 Clock* g_previousClock = nullptr;
-HeadlessProgram* g_program = nullptr; // kept for the whole run, like the match benchmarks'
 
 void done() {
     setClock(g_previousClock == &systemClock() ? nullptr : g_previousClock);
 }
 
-// The program as start-up leaves it; another benchmark of the run may have loaded it already.
+// The program as start-up leaves it, shared with the other benchmarks of the run.
 bool ready(benchmark::State& state) {
+    const bool loaded = BenchProgram().loaded();
     g_previousClock = &currentClock();
     setClock(&g_clock);
-    if (!menu_dialog.getSurface() && !g_program) {
-        QuietStdout quiet;
-        g_program = new HeadlessProgram();
-    }
-    if (!menu_dialog.getSurface() || maplist.GetCount() == 0) {
+    if (!loaded || maplist.GetCount() == 0) {
         done();
         state.SkipWithError("run from the build directory: the data could not be loaded");
         return false;

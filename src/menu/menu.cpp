@@ -6,6 +6,7 @@
 #include "map/map.h"
 #include "map/maplist.h"
 #include "match/match_start.h"
+#include "match/music.h"
 #include "platform/clock.h"
 #include "platform/dirlist.h"
 #include "platform/gfx.h"
@@ -187,9 +188,9 @@ void Menu::RunMenu() {
             }
         }
 
-        // NOTE: the end of a music track is acted on here while the menu runs; the
-        // music-finished handler (HandleMusicFinished, match/music.h) is called at this
-        // point once per frame when it is in the tree.
+        // While the menu runs, an ended track is followed up here: the tournament end music
+        // gives way to the tournament menu music.
+        HandleMusicFinished();
 
         bool refresh = false;
         if (game_values.runstate == RUN_AT_MENU) {

@@ -6,10 +6,13 @@
 #include "menu/menu.h"
 #include "menu/menu_home.h"
 #include "platform/clock.h"
+#include "platform/musiclist.h"
+#include "platform/sfx.h"
 #include "support/headless_match.h"
 #include "support/key_events.h"
 #include "support/restore.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,11 +28,13 @@ class CountingClock : public Clock {
     uint32_t ticks() override { return now; }
     void delay(uint32_t ms) override {
         now += ms ? ms : 1;
-        if (ms > 0) frames++;
-        if (frames > 5000) pushQuit(); // a loop that does not end by itself
+        // The map previews' loading steps pause 10 ms; the loop's frames wait longer.
+        if (ms > 10) frames++;
+        if (frames >= quitAfter) pushQuit();
     }
     uint32_t now = 1000;
     int frames = 0;
+    int quitAfter = 5000; // a loop that does not end by itself
 
   private:
     Clock* previous;
@@ -81,6 +86,37 @@ TEST_F(MenuLoop, StartFadeLeavesForTheGameAfterThirtyOneFrames) {
     EXPECT_EQ(game_values.runstate, RUN_IN_GAME);
     EXPECT_EQ(game_values.fadealpha, 255);
     EXPECT_EQ(clock.frames, 30);
+}
+
+// After a decided tournament the loop starts no menu music at its entry; when the end music,
+// which was started with the resume flag, has ended, the loop starts the tournament menu
+// music, looping. Only slot 3 is loaded, so whatever plays is that track.
+TEST_F(MenuLoop, TheTournamentMenuMusicFollowsTheEndMusic) {
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy mixer did not open";
+    for (sfxMusic& slot : backgroundmusic)
+        slot.reset();
+    ASSERT_TRUE(backgroundmusic[3].load(musiclist.GetMusic(2)));
+    game_values.music = true;
+    game_values.tournament = true;
+    game_values.tournamentwinner = 0;
+    fResumeMusic = true;
+    fMusicFinished = true;
+
+    clock.quitAfter = 1;
+    menu->RunMenu();
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(fResumeMusic) << "started without the resume flag";
+    EXPECT_FALSE(fMusicFinished);
+    Mix_HaltMusic();
+    fMusicFinished = false;
+
+    // An end of the music with nothing to resume is followed by silence.
+    game_values.runstate = RUN_AT_MENU;
+    fMusicFinished = true;
+    clock.frames = 0;
+    menu->RunMenu();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    fMusicFinished = false;
 }
 
 TEST_F(MenuLoop, MessageBarShowsForOneHundredTwentyFrames) {

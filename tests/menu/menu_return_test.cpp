@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "menu/menu_home.h"
 #include "support/headless_match.h"
+#include "support/manual_clock.h"
 #include "support/restore.h"
 #include "ui/bonus_wheel.h"
 
@@ -14,14 +15,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 enum Kind { SINGLE, TOURNAMENT, TOUR };
-enum Screen { MAIN, SETUP, TOURSTOP, SCOREBOARD, WHEEL, SAME };
+enum Screen { MAIN, SETUP, TOURSTOP, SCOREBOARD, WHEEL, OTHER };
 
 const char* screenName(Screen screen) {
-    static const char* const kNames[] = {"main", "setup", "tourstop", "scoreboard", "wheel", "same"};
+    static const char* const kNames[] = {"main", "setup", "tourstop", "scoreboard", "wheel", "other"};
     return kNames[screen];
 }
 
@@ -31,7 +33,7 @@ Screen screenOf(const Menu& menu, const UI_Menu* current) {
     if (current == &menu.tourstopmenu) return TOURSTOP;
     if (current == &menu.scoreboardmenu) return SCOREBOARD;
     if (current == &menu.bonuswheelmenu) return WHEEL;
-    return SAME;
+    return OTHER;
 }
 
 // The menu of a loaded program, its options file in a temporary directory.
@@ -52,40 +54,41 @@ class MenuReturn : public testing::Test {
 
     MenuHome home;
     HeadlessProgram program;
+    ManualClock clock; // the map fields' loading pauses pass at once
     std::unique_ptr<Menu> menu;
 };
 
+// Each row: the match just played and the screens the menu then shows: the one the return
+// from the match picks, then one after each Continue of the wheel (once it has stopped)
+// or Next of the scoreboard, until the road leaves both.
 TEST_F(MenuReturn, ScreensAfterAMatchContinueAndNext) {
     struct Case {
         Kind kind;
-        int16_t wheel;        // BonusWheelSetting
-        int16_t winner;       // the game's winning team
-        int16_t decided;      // gv::tournamentwinner after the game
-        bool stopWheel;       // the tour stop just played carries the wheel
-        Screen afterReturn;   // SAME: the screen the match was started from (game setup)
-        Screen afterContinue; // the wheel's Continue, when the wheel shows
-        Screen afterNext;     // the scoreboard's Next, when the scoreboard shows
+        int16_t wheel;   // BonusWheelSetting
+        int16_t winner;  // the game's winning team
+        int16_t decided; // gv::tournamentwinner after the game
+        bool stopWheel;  // the tour stop just played carries the wheel
+        std::vector<Screen> road;
     };
     const Case cases[] = {
-        {SINGLE, BONUSWHEEL_EVERY_GAME, 0, -1, false, WHEEL, MAIN, SAME},
-        {SINGLE, BONUSWHEEL_EVERY_GAME, -1, -1, false, SAME, SAME, SAME},
-        {SINGLE, BONUSWHEEL_TOURNAMENT_WIN, 1, -1, false, SAME, SAME, SAME},
-        {SINGLE, BONUSWHEEL_OFF, 1, -1, false, SAME, SAME, SAME},
-        {TOURNAMENT, BONUSWHEEL_EVERY_GAME, 0, -1, false, WHEEL, SCOREBOARD, SETUP},
-        {TOURNAMENT, BONUSWHEEL_OFF, 0, -1, false, SCOREBOARD, SAME, SETUP},
-        {TOURNAMENT, BONUSWHEEL_TOURNAMENT_WIN, -1, -1, false, SCOREBOARD, SAME, SETUP},
-        {TOURNAMENT, BONUSWHEEL_EVERY_GAME, 2, 2, false, SCOREBOARD, SAME, WHEEL},
-        {TOURNAMENT, BONUSWHEEL_TOURNAMENT_WIN, 2, 2, false, SCOREBOARD, SAME, WHEEL},
-        {TOURNAMENT, BONUSWHEEL_OFF, 2, 2, false, SCOREBOARD, SAME, MAIN},
-        {TOUR, BONUSWHEEL_OFF, 1, -1, true, WHEEL, SCOREBOARD, TOURSTOP},
-        {TOUR, BONUSWHEEL_EVERY_GAME, 1, -1, false, SCOREBOARD, SAME, TOURSTOP},
-        {TOUR, BONUSWHEEL_OFF, 1, 1, true, SCOREBOARD, SAME, WHEEL},
-        {TOUR, BONUSWHEEL_EVERY_GAME, 1, 1, false, SCOREBOARD, SAME, MAIN},
-        {TOUR, BONUSWHEEL_EVERY_GAME, 1, -2, true, SCOREBOARD, SAME, MAIN},
+        {SINGLE, BONUSWHEEL_EVERY_GAME, 0, -1, false, {WHEEL, MAIN}},
+        {SINGLE, BONUSWHEEL_EVERY_GAME, -1, -1, false, {SETUP}},
+        {SINGLE, BONUSWHEEL_TOURNAMENT_WIN, 1, -1, false, {SETUP}},
+        {SINGLE, BONUSWHEEL_OFF, 1, -1, false, {SETUP}},
+        {TOURNAMENT, BONUSWHEEL_EVERY_GAME, 0, -1, false, {WHEEL, SCOREBOARD, SETUP}},
+        {TOURNAMENT, BONUSWHEEL_OFF, 0, -1, false, {SCOREBOARD, SETUP}},
+        {TOURNAMENT, BONUSWHEEL_TOURNAMENT_WIN, -1, -1, false, {SCOREBOARD, SETUP}},
+        {TOURNAMENT, BONUSWHEEL_EVERY_GAME, 2, 2, false, {SCOREBOARD, WHEEL, MAIN}},
+        {TOURNAMENT, BONUSWHEEL_TOURNAMENT_WIN, 2, 2, false, {SCOREBOARD, WHEEL, MAIN}},
+        {TOURNAMENT, BONUSWHEEL_OFF, 2, 2, false, {SCOREBOARD, MAIN}},
+        {TOUR, BONUSWHEEL_OFF, 1, -1, true, {WHEEL, SCOREBOARD, TOURSTOP}},
+        {TOUR, BONUSWHEEL_EVERY_GAME, 1, -1, false, {SCOREBOARD, TOURSTOP}},
+        {TOUR, BONUSWHEEL_OFF, 1, 1, true, {SCOREBOARD, WHEEL, MAIN}},
+        {TOUR, BONUSWHEEL_EVERY_GAME, 1, 1, false, {SCOREBOARD, MAIN}},
+        {TOUR, BONUSWHEEL_EVERY_GAME, 1, -2, true, {SCOREBOARD, MAIN}},
     };
 
     ScopedRestore keepScoreCount(score_cnt, 2);
-    bool wheelStopped = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", wheel " << c.wheel << ", winner "
                                         << c.winner << ", decided " << c.decided);
@@ -110,29 +113,28 @@ TEST_F(MenuReturn, ScreensAfterAMatchContinueAndNext) {
         game_values.gamemode = gamemodes[0];
         gamemodes[0]->winningteam = c.winner;
 
-        menu->currentmenu = &menu->gamesetupmenu;
+        menu->currentmenu = &menu->gamesetupmenu; // where the match was started
         menu->ReturnFromMatch();
-        EXPECT_STREQ(screenName(screenOf(*menu, menu->currentmenu)),
-                     screenName(c.afterReturn == SAME ? SETUP : c.afterReturn));
-
+        std::vector<std::string> road = {screenName(screenOf(*menu, menu->currentmenu))};
         bool refresh = false;
-        if (menu->currentmenu == &menu->bonuswheelmenu) {
-            if (!spinWheel()) {
-                wheelStopped = false;
-                continue;
+        for (int step = 0; step < 3; step++) {
+            if (menu->currentmenu == &menu->bonuswheelmenu) {
+                ASSERT_TRUE(spinWheel());
+                menu->DispatchMenuCode(MENU_CODE_BONUS_WHEEL_DONE, refresh);
+            } else if (menu->currentmenu == &menu->scoreboardmenu) {
+                menu->DispatchMenuCode(MENU_CODE_SCOREBOARD_NEXT, refresh);
+            } else {
+                break;
             }
-            menu->DispatchMenuCode(MENU_CODE_BONUS_WHEEL_DONE, refresh);
-            EXPECT_STREQ(screenName(screenOf(*menu, menu->currentmenu)), screenName(c.afterContinue));
+            road.push_back(screenName(screenOf(*menu, menu->currentmenu)));
         }
-        if (menu->currentmenu == &menu->scoreboardmenu) {
-            menu->DispatchMenuCode(MENU_CODE_SCOREBOARD_NEXT, refresh);
-            EXPECT_STREQ(screenName(screenOf(*menu, menu->currentmenu)), screenName(c.afterNext));
-        }
+        std::vector<std::string> expected;
+        for (Screen screen : c.road)
+            expected.push_back(screenName(screen));
+        EXPECT_EQ(road, expected);
     }
     gamemodes[0]->winningteam = -1;
     game_values.tourstops.clear();
-    if (!wheelStopped)
-        GTEST_SKIP() << "MI_BonusWheel never hands out its prize (stub): the Continue column is unchecked";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The whole program through the menu, headless: start-up, the splash, the main menu, team
-// selection, game setup, a match, the screens after it and the exit, driven by pushed keys
-// on a clock that only moves when the program waits.
+// selection, game setup, matches, the screens after them and the exit, driven by pushed
+// keys on a clock that only moves when the program waits.
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/score.h"
+#include "match/mode_goals.h"
 #include "match/options_file.h"
 #include "match/startup.h"
 #include "menu/menu.h"
@@ -13,11 +15,16 @@
 #include "support/game_values_guard.h"
 #include "support/key_events.h"
 #include "support/restore.h"
+#include "ui/bonus_wheel.h"
+#include "ui/player_select.h"
+#include "ui/scoreboard.h"
+#include "ui/select_field.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
+#include <cstring>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,21 +38,28 @@ namespace {
 // The menu of one run: each run builds its own, as a program builds g_Menu once.
 std::unique_ptr<Menu> runMenu;
 const MenuEntry kTestMenu = {[] {
+                                 // Keys the road pushed for the splash's last frame are not the
+                                 // menu's.
+                                 SDL_Event event;
+                                 while (SDL_PollEvent(&event)) {
+                                 }
                                  runMenu = std::make_unique<Menu>();
                                  runMenu->CreateMenu();
                              },
                              [] { runMenu->RunMenu(); }};
 
-// One step of the road: once `ready` holds, its keys are pressed, one a frame.
+// One step of a road: once `ready` holds, its keys are pressed, one a frame. A repeated
+// step stays current after its keys; it is left when a later step is ready.
 struct Step {
     const char* what;
     std::function<bool()> ready;
     std::vector<SDLKey> keys;
+    bool repeated = false;
 };
 
-// A clock that plays the road: time moves only when the program waits; each frame presses
-// the next key of the first step whose condition holds. A road that stalls is ended with a
-// quit request after kGiveUp frames.
+// A clock that plays the road: time moves only when the program waits; every frame (a wait
+// of more than 10 ms) presses the next key. A road that stalls is ended with a quit request
+// after kGiveUp frames.
 class RoadClock : public Clock {
   public:
     explicit RoadClock(std::vector<Step> steps) : steps(std::move(steps)), previous(&currentClock()) {
@@ -55,34 +69,49 @@ class RoadClock : public Clock {
     uint32_t ticks() override { return now; }
     void delay(uint32_t ms) override {
         now += ms ? ms : 1;
-        if (ms == 10) pushKey(SDLK_SPACE); // a loader waiting for a key
-        if (ms <= 10) return;
+        if (!runMenu) {
+            // The splash: any key ends it; a loader that waits for a key gets one.
+            if (ms >= 10) pushKey(ms == 10 ? SDLK_SPACE : SDLK_RETURN);
+            return;
+        }
+        if (ms <= 10) return; // the map previews' loading pauses
         if (++frames > kGiveUp) {
             pushQuit();
             return;
         }
-        if (!runMenu) {
-            pushKey(SDLK_RETURN); // the splash
-            return;
-        }
-        if (step < steps.size() && steps[step].ready()) {
-            if (key < steps[step].keys.size()) pushKey(steps[step].keys[key++]);
-            if (key >= steps[step].keys.size()) {
-                step++;
-                key = 0;
-            }
+        if (queue.empty()) react();
+        if (!queue.empty()) {
+            pushKey(queue.front());
+            queue.pop_front();
         }
     }
-    const char* stalledAt() const { return step < steps.size() ? steps[step].what : "the end"; }
+    bool finished() const { return step >= steps.size(); }
+    const char* stalledAt() const { return finished() ? "the end" : steps[step].what; }
 
-    static constexpr int kGiveUp = 60000;
-    std::vector<Step> steps;
-    size_t step = 0;
-    size_t key = 0;
+    static constexpr int kGiveUp = 100000;
     uint32_t now = 5000;
     int frames = 0;
 
   private:
+    // The steps tried this frame: a run of repeated steps is a loop, tried from its first;
+    // then the steps after it, as far as the first that is not repeated.
+    void react() {
+        size_t first = step;
+        while (first > 0 && first < steps.size() && steps[first].repeated && steps[first - 1].repeated)
+            first--;
+        for (size_t s = first; s < steps.size(); s++) {
+            if (steps[s].ready()) {
+                queue.assign(steps[s].keys.begin(), steps[s].keys.end());
+                step = steps[s].repeated ? s : s + 1;
+                return;
+            }
+            if (s >= step && !steps[s].repeated) return;
+        }
+    }
+
+    std::vector<Step> steps;
+    size_t step = 0;
+    std::deque<SDLKey> queue;
     Clock* previous;
 };
 
@@ -90,126 +119,255 @@ bool at(UI_Menu Menu::*screen) {
     return runMenu && game_values.runstate == RUN_AT_MENU && runMenu->currentmenu == &((*runMenu).*screen);
 }
 
+// The match is over and its results have slid into place.
+bool resultsShown() {
+    return game_values.runstate == RUN_IN_GAME && game_values.gamemode && game_values.gamemode->gameover &&
+           game_values.scoreboardshown && game_values.scoreboardprogress >= 1.0f;
+}
+
+bool wheelStopped() {
+    return at(&Menu::bonuswheelmenu) && runMenu->bonuswheel->GetPowerupSelectionDone();
+}
+
+// Main menu: players human, bot, bot, bot (two humans and two off at first); then Start.
+Step chooseOneHumanThreeBots() {
+    return {"players",
+            [] { return at(&Menu::mainmenu); },
+            // Down to Players, Select; slot 2 human -> bot; slots 3 and 4 off -> human -> bot;
+            // Select leaves the field; Up to Start; Select.
+            {SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_DOWN, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT,
+             SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_UP, SDLK_RETURN}};
+}
+
+// Team selection: player 1 joins player 2's team, is ready, and confirms.
+Step formTeams() {
+    return {
+        "team selection", [] { return at(&Menu::teamselectmenu); }, {SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN}};
+}
+
+// Game setup: the mode field moved away and back to Classic, its goal one choice down (5
+// lives), the next map of the map field, then Up over the goal column to Start.
+// The program seeds rand() from the time; the road seeds it again as it presses Start, so
+// that its games end, each won by the same team. NOTE: another seed may give a match that
+// never ends (the bots' rules can leave the last two stalled for good).
+constexpr unsigned kGameSeed = 11;
+
+// Game setup: the mode field moved away and back to Classic, its goal one choice down (5
+// lives), the next map of the map field, then Up over the goal column to Start.
+Step setUpClassic() {
+    return {"game setup",
+            [] { return at(&Menu::gamesetupmenu); },
+            {SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_LEFT, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_LEFT,
+             SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN, SDLK_UP, SDLK_UP, SDLK_UP}};
+}
+
+// Start on game setup (focused there), rand() seeded.
+Step startTheGame(bool repeated) {
+    return {"game start",
+            [] {
+                if (!at(&Menu::gamesetupmenu)) return false;
+                srand(kGameSeed);
+                return true;
+            },
+            {SDLK_RETURN},
+            repeated};
+}
+
+// What the first run chose, as the menu held it when the match started.
+struct Choices {
+    int16_t controls[4] = {};
+    int16_t teamcounts[4] = {};
+    int16_t teamids[4][3] = {};
+    int16_t classicGoal = 0;
+    std::string map;
+};
+
+Choices menuChoices() {
+    Choices c;
+    for (int s = 0; s < 4; s++)
+        c.controls[s] = game_values.playercontrol[s];
+    memcpy(c.teamcounts, runMenu->teamselect->teamcounts, sizeof(c.teamcounts));
+    memcpy(c.teamids, runMenu->teamselect->teamids, sizeof(c.teamids));
+    c.classicGoal = runMenu->gamesetup_goal[0]->GetShortValue();
+    c.map = runMenu->savedmapname ? runMenu->savedmapname : "";
+    return c;
+}
+
 class MenuRoad : public testing::Test {
   protected:
-    int run(RoadClock& clock, std::string& output) {
+    int run(std::string& output) {
         CaptureStdout();
         const int status = hopbrawl_main(kTestMenu);
         output = GetCapturedStdout();
         runMenu.reset();
-        (void)clock;
         return status;
     }
+
+    // The options a first run finds: the defaults, with the bonus wheel after every game.
+    void saveOptionsWithTheWheelAfterEveryGame() {
+        auto saved = std::make_unique<gv>();
+        SetGameValuesDefaults(*saved);
+        SetModeSettingsDefaults(saved->modesettings);
+        saved->fullscreen = false;
+        saved->bonuswheel = BONUSWHEEL_EVERY_GAME;
+        ASSERT_TRUE(WriteOptionsFile(*saved, g_iDefaultModeGoals));
+    }
+
+    std::filesystem::path optionsFile() const { return home.file(".rvk.options.bin"); }
 
     MenuHome home;
     ScopedGameValues keepValues;
     ScopedRestore<SDL_Surface*> keepDest{blitdest};
 };
 
-// Main menu: players human, bot, bot, bot; then Start.
-std::vector<Step> chooseOneHumanThreeBots() {
-    return {
-        {"main menu",
-         [] { return at(&Menu::mainmenu); },
-         // Down to Players, Select; slot 2 human -> bot; slot 3 off -> human -> bot; slot 4
-         // off -> human -> bot; Select leaves the field; Up to Start; Select.
-         {SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_DOWN, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT,
-          SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_UP, SDLK_RETURN}},
-        {"team selection", [] { return at(&Menu::teamselectmenu); }, {SDLK_RETURN, SDLK_RETURN}},
-    };
-}
-
-// Game setup: Classic, the goal one step on, the next map of the map field, Start.
-std::vector<Step> setUpClassicAndStart() {
-    return {{"game setup",
-             [] { return at(&Menu::gamesetupmenu); },
-             {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT,
-              SDLK_RETURN, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RETURN}}};
-}
-
 TEST_F(MenuRoad, SingleGameFromSplashToExitAndBack) {
-    GTEST_SKIP()
-        << "needs the real MI_PlayerSelect, MI_TeamSelect, MI_SelectField, MI_MapField and UI_Menu bodies "
-           "(stubs in this tree)";
-    std::vector<Step> road = chooseOneHumanThreeBots();
-    for (Step& step : setUpClassicAndStart())
-        road.push_back(step);
-    const std::vector<Step> after = {
-        // Leave the match through the exit dialog: Exit, Left for "Yes", Select.
-        {"the match",
-         [] { return game_values.runstate == RUN_IN_GAME && game_values.fadealpha == 0; },
-         {SDLK_ESCAPE, SDLK_LEFT, SDLK_RETURN}},
-        // Back on game setup; Cancel to team selection, Cancel to the main menu, Cancel to exit.
-        {"game setup after the match", [] { return at(&Menu::gamesetupmenu); }, {SDLK_ESCAPE}},
-        {"team selection after the match", [] { return at(&Menu::teamselectmenu); }, {SDLK_ESCAPE}},
-        {"main menu after the match", [] { return at(&Menu::mainmenu); }, {SDLK_ESCAPE}},
-    };
-    road.insert(road.end(), after.begin(), after.end());
+    saveOptionsWithTheWheelAfterEveryGame();
+    const auto before = std::filesystem::last_write_time(optionsFile());
+
+    Choices chosen;
+    bool savedAtStart = false;
+    int16_t winner = -2;
+    bool sawWheel = false;
+    std::vector<Step> road = {chooseOneHumanThreeBots(), formTeams(), setUpClassic(), startTheGame(false)};
+    road.push_back({"the match",
+                    [&] {
+                        if (!resultsShown()) return false;
+                        chosen = menuChoices();
+                        // The game start saved the options before the match.
+                        savedAtStart = std::filesystem::last_write_time(optionsFile()) != before;
+                        winner = game_values.gamemode->winningteam;
+                        return true;
+                    },
+                    {SDLK_RETURN}});
+    // The game has a winner, so the wheel turns after it ("Every Game"), and its Continue
+    // leads to the main menu.
+    road.push_back({"bonus wheel", [&] { return sawWheel = wheelStopped(); }, {SDLK_RETURN}});
+    road.push_back({"main menu after the wheel", [] { return at(&Menu::mainmenu); }, {SDLK_ESCAPE}});
 
     std::string output;
-    int goal = 0;
     {
         RoadClock clock(road);
-        ASSERT_EQ(run(clock, output), 0);
-        EXPECT_EQ(clock.step, clock.steps.size()) << "stalled at " << clock.stalledAt();
-        goal = gamemodes[0] ? gamemodes[0]->goal : 0;
+        ASSERT_EQ(run(output), 0);
+        ASSERT_TRUE(clock.finished()) << "stalled at " << clock.stalledAt();
     }
     EXPECT_NE(output.find("---------------- shutdown ----------------"), std::string::npos) << output;
-    ASSERT_TRUE(std::ifstream(home.file(".rvk.options.bin")).good());
+    EXPECT_TRUE(savedAtStart);
+    EXPECT_GE(winner, 0);
+    EXPECT_TRUE(sawWheel);
+    ASSERT_EQ(std::filesystem::file_size(optionsFile()), OPTIONS_FILE_SIZE);
 
-    // The second run starts with the choices of the first: leave at once from the main menu.
-    RoadClock second({{"main menu", [] { return at(&Menu::mainmenu); }, {SDLK_ESCAPE}}});
-    int16_t controls[4] = {};
-    second.steps[0].ready = [&controls] {
-        if (!at(&Menu::mainmenu)) return false;
-        for (int s = 0; s < 4; s++)
-            controls[s] = game_values.playercontrol[s];
-        return true;
-    };
-    ASSERT_EQ(run(second, output), 0);
-    EXPECT_EQ(controls[0], CONTROL_HUMAN);
+    // The choices made: one human and three bots, player 1 in player 2's team, 5 lives.
+    EXPECT_EQ(chosen.controls[0], CONTROL_HUMAN);
     for (int s = 1; s < 4; s++)
-        EXPECT_EQ(controls[s], CONTROL_BOT) << s;
-    (void)goal;
+        EXPECT_EQ(chosen.controls[s], CONTROL_BOT) << s;
+    EXPECT_EQ(chosen.teamcounts[0], 0);
+    EXPECT_EQ(chosen.teamcounts[1], 2);
+    EXPECT_EQ(chosen.teamids[1][1], 0);
+    EXPECT_EQ(chosen.classicGoal, 5);
+    EXPECT_NE(chosen.map, "");
+
+    // The second run starts with the choices of the first: it leaves at once from the main
+    // menu, having looked at what the menu was built with.
+    Choices again;
+    int16_t wheel = -1;
+    RoadClock second({{"main menu",
+                       [&] {
+                           if (!at(&Menu::mainmenu)) return false;
+                           again = menuChoices();
+                           wheel = game_values.bonuswheel;
+                           return true;
+                       },
+                       {SDLK_ESCAPE}}});
+    ASSERT_EQ(run(output), 0);
+    ASSERT_TRUE(second.finished());
+    EXPECT_EQ(wheel, BONUSWHEEL_EVERY_GAME);
+    EXPECT_EQ(again.classicGoal, 5);
+    for (int s = 0; s < 4; s++) {
+        EXPECT_EQ(again.controls[s], chosen.controls[s]) << s;
+        EXPECT_EQ(again.teamcounts[s], chosen.teamcounts[s]) << s;
+        for (int m = 0; m < again.teamcounts[s]; m++)
+            EXPECT_EQ(again.teamids[s][m], chosen.teamids[s][m]) << s << "," << m;
+    }
 }
 
 TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
-    GTEST_SKIP() << "needs the real MI_PlayerSelect, MI_TeamSelect, MI_SelectField, MI_MapField, "
-                    "MI_TournamentScoreboard and UI_Menu bodies (stubs in this tree)";
-    // Main menu: Match -> "Tournament 3" (two steps on), then the single-game road; every
-    // game is played to its end, the results left with Pause, and Next on the scoreboard.
+    // Main menu: "Match" two choices on, "Tournament 3", back up to Start; then the
+    // players, the teams and the first game's setup. Every game is played to its end and
+    // its results left with Pause; Next on the scoreboard, Start on game setup. After the
+    // deciding game Next turns the wheel ("Tournament Win", the default), whose Continue
+    // ends at the main menu.
+    struct Board {
+        int16_t wins[4];
+        int16_t shownIcons[4];
+        int16_t winner;
+        int16_t tournamentwinner;
+    };
+    std::vector<Board> boards;
+    int games = 0;
+    bool mainAfterTheWheel = false;
+
     std::vector<Step> road = {
         {"match type",
          [] { return at(&Menu::mainmenu); },
-         {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RETURN, SDLK_UP, SDLK_UP}}};
-    for (Step& step : chooseOneHumanThreeBots())
-        road.push_back(step);
-    int games = 0;
-    for (int game = 0; game < 5; game++) {
-        if (game == 0)
-            for (Step& step : setUpClassicAndStart())
-                road.push_back(step);
-        else
-            road.push_back({"next game", [] { return at(&Menu::gamesetupmenu); }, {SDLK_RETURN}});
-        road.push_back({"match end",
-                        [&games] {
-                            const bool over = game_values.runstate == RUN_IN_GAME && game_values.gamemode &&
-                                              game_values.gamemode->gameover;
-                            if (over) games++;
-                            return over;
-                        },
-                        {SDLK_RETURN}});
-        road.push_back({"scoreboard", [] { return at(&Menu::scoreboardmenu); }, {SDLK_RETURN}});
-    }
+         {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RETURN, SDLK_UP, SDLK_UP}},
+        chooseOneHumanThreeBots(),
+        formTeams(),
+        setUpClassic(),
+        startTheGame(true),
+    };
+    road.push_back({"a game's end",
+                    [&] {
+                        if (!resultsShown()) return false;
+                        games++;
+                        return true;
+                    },
+                    {SDLK_RETURN},
+                    true});
+    road.push_back({"the scoreboard",
+                    [&] {
+                        if (!at(&Menu::scoreboardmenu)) return false;
+                        Board board{};
+                        const MI_TournamentScoreboard& sb = *runMenu->scoreboard;
+                        for (int t = 0; t < sb.numteams; t++) {
+                            board.wins[t] = game_values.standings[t].wins;
+                            for (int j = 0; j < sb.numgames; j++)
+                                board.shownIcons[t] += sb.gameicons[t][j]->IsVisible() ? 1 : 0;
+                        }
+                        board.winner = sb.winner;
+                        board.tournamentwinner = game_values.tournamentwinner;
+                        boards.push_back(board);
+                        return true;
+                    },
+                    {SDLK_RETURN},
+                    true});
+    road.push_back({"the wheel", wheelStopped, {SDLK_RETURN}});
+    road.push_back({"main menu", [&] { return mainAfterTheWheel = at(&Menu::mainmenu); }, {SDLK_ESCAPE}});
 
     std::string output;
     RoadClock clock(road);
-    ASSERT_EQ(run(clock, output), 0);
-    EXPECT_GE(game_values.tournamentwinner, 0);
-    int wins = 0;
-    for (const TeamStanding& standing : game_values.standings)
-        wins = std::max<int>(wins, standing.wins);
-    EXPECT_EQ(wins, 3);
+    ASSERT_EQ(run(output), 0);
+    ASSERT_TRUE(clock.finished()) << "stalled at " << clock.stalledAt() << " after " << games << " games";
+    EXPECT_TRUE(mainAfterTheWheel);
+    EXPECT_NE(output.find("---------------- shutdown ----------------"), std::string::npos);
+
+    // Every game is won by the same team, so three games decide the tournament. The board
+    // after each counts that team's wins, one icon a win; only the last one, after the
+    // deciding game, shows the winner.
+    ASSERT_EQ(games, 3);
+    ASSERT_EQ(boards.size(), 3u);
+    const int16_t champion = boards.back().tournamentwinner;
+    ASSERT_GE(champion, 0);
+    ASSERT_LT(champion, 3);
+    for (int g = 0; g < 3; g++) {
+        SCOPED_TRACE(g);
+        const Board& board = boards[g];
+        for (int t = 0; t < 3; t++) {
+            EXPECT_EQ(board.wins[t], t == champion ? g + 1 : 0) << "team " << t;
+            EXPECT_EQ(board.shownIcons[t], board.wins[t]) << "team " << t;
+        }
+        EXPECT_EQ(board.tournamentwinner, g == 2 ? champion : -1);
+        EXPECT_EQ(board.winner, g == 2 ? champion : -1);
+    }
 }
 
 } // namespace

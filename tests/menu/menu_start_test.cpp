@@ -2,21 +2,32 @@
 // fade), the exit, and the announcer pack reader.
 
 #include "core/game_values.h"
+#include "core/gamemode.h"
 #include "match/options_file.h"
+#include "match/startup.h"
 #include "menu/menu.h"
 #include "menu/menu_home.h"
 #include "platform/dirlist.h"
 #include "platform/musiclist.h"
 #include "platform/sfx.h"
+#include "platform/skinlist.h"
+#include "platform/skins.h"
 #include "platform/sound_manifest.h"
 #include "support/headless_match.h"
+#include "support/manual_clock.h"
 #include "support/restore.h"
+#include "support/temp_dir.h"
+#include "ui/player_select.h"
+#include "ui/select_field.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 
@@ -34,6 +45,7 @@ class MenuStart : public testing::Test {
 
     MenuHome home;
     HeadlessProgram program;
+    ManualClock clock; // the map fields' loading pauses pass at once
 };
 
 TEST_F(MenuStart, AnnouncerPackFillsOneSlotPerLine) {
@@ -112,6 +124,11 @@ TEST_F(MenuStart, GameStartSavesLoadsOnceAndFades) {
     EXPECT_EQ(game_values.loadedannouncer, announcerlist.GetCurrentIndex());
     EXPECT_EQ(game_values.loadedmusic, musiclist.GetCurrentIndex());
     EXPECT_EQ(std::filesystem::file_size(home.file(".rvk.options.bin")), OPTIONS_FILE_SIZE);
+    // The map summary cache is saved with the options, after them.
+    const std::string cache = home.file("data/maps/cache/mapsummary.txt");
+    ASSERT_TRUE(std::filesystem::exists(cache));
+    EXPECT_GE(std::filesystem::last_write_time(cache),
+              std::filesystem::last_write_time(home.file(".rvk.options.bin")));
     EXPECT_TRUE(backgroundmusic[1].isloaded());
 
     // The same choices again: nothing is read a second time (the slots stay as loaded).
@@ -121,6 +138,125 @@ TEST_F(MenuStart, GameStartSavesLoadsOnceAndFades) {
 
     menu->Exit();
     EXPECT_EQ(game_values.runstate, RUN_QUIT);
+}
+
+// The goals the goal fields show are the goals the options file keeps, whatever a match did
+// to its mode's goal (a match plays 1000 as 999); the next run's fields show them again.
+TEST_F(MenuStart, TheGoalFieldsValuesRoundTripThroughTheOptionsFile) {
+    const int16_t modes[] = {0, 8};
+    const int16_t goals[] = {15, 1000};
+    {
+        Menu menu;
+        menu.CreateMenu();
+        for (int i = 0; i < 2; i++) {
+            ASSERT_TRUE(menu.gamesetup_goal[modes[i]]->SetKey(goals[i]));
+            menu.gamesetup_goal[modes[i]]->SetValues();
+            EXPECT_EQ(gamemodes[modes[i]]->goal, goals[i]);
+        }
+        gamemodes[8]->goal = 999; // as a match of that mode leaves it
+        menu.Exit();
+    }
+    for (int16_t mode : modes)
+        gamemodes[mode]->goal = 10;
+
+    ReadGameOptions();
+    Menu next;
+    next.CreateMenu();
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(gamemodes[modes[i]]->goal, goals[i]) << modes[i];
+        EXPECT_EQ(next.gamesetup_goal[modes[i]]->GetShortValue(), goals[i]) << modes[i];
+    }
+}
+
+// The file keeps the teams as team selection holds them, not as a match organised them.
+TEST_F(MenuStart, TheSavedTeamsAreTheTeamSelectionsOwn) {
+    const int16_t controls[4] = {CONTROL_HUMAN, CONTROL_BOT, CONTROL_BOT, CONTROL_BOT};
+    memcpy(game_values.playercontrol, controls, sizeof(controls));
+    Menu menu;
+    menu.CreateMenu();
+    MI_TeamSelect& teams = *menu.teamselect;
+    const int16_t counts[4] = {0, 2, 1, 1};
+    const int16_t ids[4][3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    memcpy(teams.teamcounts, counts, sizeof(counts));
+    memcpy(teams.teamids, ids, sizeof(ids));
+    teams.OrganizeTeams(); // the match's teams: the empty team 0 dropped
+    ASSERT_EQ(game_values.teamcounts[0], 2);
+    menu.WriteGameOptions();
+    EXPECT_EQ(game_values.teamcounts[0], 2) << "the match's teams stay as they are";
+
+    auto read = std::make_unique<gv>();
+    SetGameValuesDefaults(*read);
+    int16_t goals[NUM_GAMEMODES] = {};
+    ASSERT_TRUE(ReadOptionsFile(*read, goals));
+    for (int t = 0; t < 4; t++) {
+        EXPECT_EQ(read->teamcounts[t], counts[t]) << t;
+        for (int m = 0; m < counts[t]; m++)
+            EXPECT_EQ(read->teamids[t][m], ids[t][m]) << t << "," << m;
+    }
+}
+
+// The skin catalogue rebuilt from another data directory, for one test; the one of the
+// build's data comes back afterwards.
+class ScopedSkinCatalogue {
+  public:
+    explicit ScopedSkinCatalogue(const std::string& dir) {
+        ScopedCwd cwd(dir);
+        rebuild();
+    }
+    ~ScopedSkinCatalogue() { rebuild(); }
+    ScopedSkinCatalogue(const ScopedSkinCatalogue&) = delete;
+    ScopedSkinCatalogue& operator=(const ScopedSkinCatalogue&) = delete;
+
+  private:
+    static void rebuild() {
+        skinlist.~SkinList();
+        new (&skinlist) SkinList();
+    }
+};
+
+// With no skin at all, random or fixed, and a music pack whose every track is an empty
+// file, a game start still ends: the fade runs out and the match's map is loaded.
+TEST_F(MenuStart, NoSkinsAndAnEmptyMusicPackNeverHangTheGameStart) {
+    TempDir bare;
+    std::filesystem::create_directories(bare.file("data/gfx/skins"));
+    ScopedSkinCatalogue noSkins(bare.path());
+    ASSERT_EQ(skinlist.GetCount(), 0);
+
+    // The pack stands in the home's data directory: its tracks must lie inside it.
+    const std::string pack = home.file("data/emptymusic/Empty");
+    std::filesystem::create_directories(pack);
+    std::ofstream(pack + "/x.ogg").flush();
+    std::ofstream(pack + "/Music.txt")
+        << "x.ogg\nx.ogg\nx.ogg\nx.ogg\n[land]\nx.ogg\n[underground]\nx.ogg\n[underwater]\nx.ogg\n"
+           "[castle]\nx.ogg\n";
+    musiclist.packs.push_back(std::make_unique<MusicEntry>("data/emptymusic/Empty"));
+    ASSERT_FALSE(musiclist.packs.back()->error);
+    const int previousPack = musiclist.GetCurrentIndex();
+    musiclist.SetCurrent(static_cast<unsigned int>(musiclist.packs.size() - 1));
+    struct PutBack {
+        int pack;
+        ~PutBack() {
+            musiclist.packs.pop_back();
+            musiclist.SetCurrent(static_cast<unsigned int>(pack));
+        }
+    } putBack{previousPack};
+
+    game_values.music = true;
+    game_values.loadedmusic = -1;
+    game_values.playercontrol[0] = CONTROL_HUMAN;
+    game_values.playercontrol[1] = CONTROL_BOT;
+    game_values.randomskins[1] = 1;
+    const int16_t skin = game_values.skinids[1];
+    auto menu = std::make_unique<Menu>();
+    menu->CreateMenu();
+    testing::internal::CaptureStdout();
+    menu->StartGame();
+    menu->RunMenu(); // the fade, then the match's map
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(game_values.runstate, RUN_IN_GAME);
+    EXPECT_NE(log.find("Error Loading Music"), std::string::npos) << log;
+    EXPECT_EQ(game_values.skinids[1], skin) << "no skin drawn";
+    Mix_HaltMusic();
 }
 
 } // namespace

@@ -129,6 +129,7 @@ TEST_F(BonusWheel, TheWinnersGetThePrizeOnceAndTheOthersKeepTheirsOnlyWhenAsked)
         EXPECT_EQ(game_values.bonusitems[3], 6);
         EXPECT_TRUE(wheel.continuebutton->IsVisible());
         EXPECT_EQ(wheel.continuebutton->code, MENU_CODE_BONUS_WHEEL_DONE);
+        EXPECT_EQ(wheel.Modify(true), MENU_CODE_BONUS_WHEEL_DONE) << "Select now answers Continue";
 
         game_values.bonusitems[1] = 2;
         for (int i = 0; i < 10; i++)

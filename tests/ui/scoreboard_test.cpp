@@ -213,6 +213,28 @@ TEST_F(TourBoard, PlayedStopsShowPlacesAndTheHeaderMarksBonusStops) {
     EXPECT_EQ(board->header->x, kX + 88);
 }
 
+// Rows go by place, top down; teams sharing a place keep team order, and each row's
+// pictures and total move with it.
+TEST_F(TourBoard, RowsStandByPlaceAndSharedPlacesKeepTeamOrder) {
+    board->CreateScoreboard(4, 3, nullptr, true);
+    standing(0, 2, 5, 2, 1);
+    standing(1, 0, 12, 0, 0);
+    standing(2, 2, 5, 1, 2);
+    standing(3, 0, 12, 0, 1);
+    board->RefreshScores();
+
+    const int16_t rowOfTeam[4] = {2, 0, 3, 1};
+    for (int16_t t = 0; t < 4; t++) {
+        SCOPED_TRACE(t);
+        const int16_t top = board->GetYFromPlace(rowOfTeam[t]) + 28;
+        EXPECT_EQ(board->rowbackgrounds[t]->y, top);
+        EXPECT_EQ(board->rowbackgrounds[t]->x, kX - 40);
+        EXPECT_EQ(board->playericons[t][0]->y, top + 16);
+        EXPECT_EQ(board->gameicons[t][0]->y, top + 16);
+        EXPECT_EQ(board->totals[t]->y, top + 24);
+    }
+}
+
 TEST_F(TourBoard, ATourEndingInATieFlashesEveryLeaderWithoutFireworks) {
     addToScreen();
     board->CreateScoreboard(3, 3, nullptr, true);

@@ -36,18 +36,20 @@ void Menu::CreateTeamSelectMenu() {
 }
 
 void Menu::CreateScoreboardMenu() {
+    // The board and its heading are decoration, drawn under Next, the only control.
+    enum { BOARD, HEADER, NEXT };
     std::vector<ScreenRow> rows = {
         {RowKind::Custom, Keep(scoreboard), 70, 98},
-        {RowKind::Button, Keep(scoreboard_next), 220, 416, "Next", 200, 1, MENU_CODE_SCOREBOARD_NEXT},
         {RowKind::Image, Keep(scoreboard_header), 124, 12},
+        {RowKind::Button, Keep(scoreboard_next), 220, 416, "Next", 200, 1, MENU_CODE_SCOREBOARD_NEXT},
     };
-    rows[0].make = makeScoreboard;
-    rows[0].flags = ROW_DECORATION;
-    rows[2].sprite = &spr_scoreboard;
-    rows[2].srcw = 386;
-    rows[2].srch = 59;
-    rows[2].flags = ROW_DECORATION;
-    BuildScreen(scoreboardmenu, rows, 1, MENU_CODE_SCOREBOARD_NEXT);
+    rows[BOARD].make = makeScoreboard;
+    rows[BOARD].flags = ROW_DECORATION;
+    rows[HEADER].sprite = &spr_scoreboard;
+    rows[HEADER].srcw = 386;
+    rows[HEADER].srch = 59;
+    rows[HEADER].flags = ROW_DECORATION;
+    BuildScreen(scoreboardmenu, rows, NEXT, MENU_CODE_SCOREBOARD_NEXT);
 }
 
 void Menu::CreateBonusWheelMenu() {

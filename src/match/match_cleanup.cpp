@@ -7,6 +7,8 @@
 #include "map/map.h"
 #include "match/game_loop.h"
 #include "objects/blocks/block.h"
+#include "objects/modeobjects/eggs.h"
+#include "objects/modeobjects/flags.h"
 #include "objects/object.h"
 #include "platform/eyecandy.h"
 #include "platform/gfx.h"
@@ -53,9 +55,23 @@ IO_Block* makeBlock(int16_t code, int16_t x, int16_t y) {
     return nullptr;
 }
 
+// The flags and the egg (both live in objectsplayer) forget a last holder who leaves.
+void forgetHolder(const CPlayer* gone) {
+    for (int16_t i = 0; i < objectsplayer.objects_cnt; i++) {
+        CObject* object = objectsplayer.objects[i];
+        if (object->getObjectType() == OBJECT_FLAG)
+            static_cast<CO_Flag*>(object)->ForgetHolder(gone);
+        else if (object->getObjectType() == OBJECT_EGG)
+            static_cast<CO_Egg*>(object)->ForgetHolder(gone);
+    }
+}
+
 // Nothing may keep pointing at a player that is about to be deleted: the hazard credit of a
-// swap and the modes' own player pointers.
+// swap, the last holder of a flag or an egg, and the modes' own player pointers. NOTE: the
+// areas and the zone keep slots, not pointers, and turn neutral by themselves once their
+// owner's slot is no longer in the match.
 void forgetPlayer(CPlayer* gone) {
+    forgetHolder(gone);
     for (int16_t i = 0; i < list_players_cnt; i++) {
         CPlayer* p = list_players[i];
         if (p->killcredit == gone) {

@@ -8,6 +8,7 @@
 #include "objects/enemies/enemies.h"
 #include "objects/enemies/hazards.h"
 #include "objects/modeobjects/boss.h"
+#include "objects/modeobjects/frenzy_cards.h"
 #include "objects/object.h"
 #include "objects/powerups/powerup.h"
 #include "platform/gfx.h"
@@ -57,10 +58,11 @@ MO_Powerup* makeReward(int16_t type) {
     }
 }
 
-// NOTE: stands in for MO_FrenzyCard(&spr_frenzycards, 12, 8, FRENZY_FUSEBUD) into
-// objectsplayer until the frenzy cards exist; until then the flame boss's arena gets no
-// walking-bomb card.
-void addFusebudCard() {}
+// A walking-bomb card for the flame boss's arena. A full container deletes the card, and
+// nothing else holds it, so a refusal needs no handling.
+void addFusebudCard() {
+    objectsplayer.add(new MO_FrenzyCard(&spr_frenzycards, 12, 8, FRENZY_FUSEBUD));
+}
 
 void stopMatchSounds() {
     sfx_invinciblemusic.stop();

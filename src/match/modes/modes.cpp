@@ -12,77 +12,45 @@
 
 namespace {
 
-// The modes whose rules are not played yet: their identity and goal field, by mode list
-// index (null for the modes that have their own class).
-struct PlainMode {
-    GameModeType type;
-    const char* name;
-    const char* goalname;
-};
-const PlainMode kPlainModes[NUM_GAMEMODES] = {
-    {GAME_MODE_CLASSIC, nullptr, nullptr},
-    {GAME_MODE_FRAG, nullptr, nullptr},
-    {GAME_MODE_TIME_LIMIT, nullptr, nullptr},
-    {GAME_MODE_JAIL, "Jail", "Kills"},
-    {GAME_MODE_COINS, "Coin Collection", "Coins"},
-    {GAME_MODE_STOMP, "Stomp", "Kills"},
-    {GAME_MODE_EGGS, "Kobin's Eggs", "Eggs"},
-    {GAME_MODE_CAPTURE_THE_FLAG, "Capture The Flag", "Flags"},
-    {GAME_MODE_CHICKEN, "Chicken", "Points"},
-    {GAME_MODE_TAG, "Tag", "Points"},
-    {GAME_MODE_STAR, "Star", "Lives"},
-    {GAME_MODE_DOMINATION, "Domination", "Points"},
-    {GAME_MODE_KING_OF_THE_HILL, "King Of The Hill", "Points"},
-    {GAME_MODE_RACE, nullptr, nullptr},
-    {GAME_MODE_OWNED, nullptr, nullptr},
-    {GAME_MODE_FRENZY, "Frenzy", "Kills"},
-    {GAME_MODE_SURVIVAL, "Survival", "Lives"},
-};
-
+// The mode at a place in the mode list.
+static_assert(NUM_GAMEMODES == 17, "one case per mode of the list");
 CGameMode* createMode(int index) {
-    switch (kPlainModes[index].type) {
-    case GAME_MODE_CLASSIC:
+    switch (index) {
+    case 0:
         return new CGM_Classic();
-    case GAME_MODE_FRAG:
+    case 1:
         return new CGM_Frag();
-    case GAME_MODE_TIME_LIMIT:
+    case 2:
         return new CGM_TimeLimit();
-    case GAME_MODE_COINS:
-        return new CGM_Coins();
-    case GAME_MODE_EGGS:
-        return new CGM_Eggs();
-    case GAME_MODE_CAPTURE_THE_FLAG:
-        return new CGM_CaptureTheFlag();
-    case GAME_MODE_DOMINATION:
-        return new CGM_Domination();
-    case GAME_MODE_KING_OF_THE_HILL:
-        return new CGM_KingOfTheHill();
-    case GAME_MODE_RACE:
-        return new CGM_Race();
-    case GAME_MODE_OWNED:
-        return new CGM_Owned();
-    case GAME_MODE_STOMP:
-        return new CGM_Stomp();
-    case GAME_MODE_FRENZY:
-        return new CGM_Frenzy();
-    case GAME_MODE_SURVIVAL:
-        return new CGM_Survival();
-    case GAME_MODE_JAIL:
+    case 3:
         return new CGM_Jail();
-    case GAME_MODE_CHICKEN:
+    case 4:
+        return new CGM_Coins();
+    case 5:
+        return new CGM_Stomp();
+    case 6:
+        return new CGM_Eggs();
+    case 7:
+        return new CGM_CaptureTheFlag();
+    case 8:
         return new CGM_Chicken();
-    case GAME_MODE_TAG:
+    case 9:
         return new CGM_Tag();
-    case GAME_MODE_STAR:
+    case 10:
         return new CGM_Star();
-    default:
-        break;
+    case 11:
+        return new CGM_Domination();
+    case 12:
+        return new CGM_KingOfTheHill();
+    case 13:
+        return new CGM_Race();
+    case 14:
+        return new CGM_Owned();
+    case 15:
+        return new CGM_Frenzy();
+    default: // 16, the last
+        return new CGM_Survival();
     }
-
-    CGameMode* mode = new CGameMode();
-    mode->SetupModeStrings(kPlainModes[index].name, kPlainModes[index].goalname, g_iModeGoalSteps[index]);
-    mode->gamemode = kPlainModes[index].type;
-    return mode;
 }
 
 } // namespace

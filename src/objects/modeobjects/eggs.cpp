@@ -88,6 +88,12 @@ CPlayer* CO_Egg::LastHolder() const {
     return lastholder ? GetPlayerFromGlobalID(lastholderid) : nullptr;
 }
 
+void CO_Egg::ForgetHolder(const CPlayer* gone) {
+    if (!gone || lastholder != gone) return;
+    setLastHolder(nullptr);
+    lastholdertimer = 0;
+}
+
 void CO_Egg::Drop() {
     ReleaseFromHolder();
     collision_detection_checksides();

@@ -33,6 +33,8 @@ class CO_Egg : public MO_CarriedObject {
     // The player whose carry or recent throw may still score: `lastholder` while that player
     // is in the match, null otherwise.
     CPlayer* LastHolder() const;
+    // The player is leaving the match: a last holder that names it is forgotten.
+    void ForgetHolder(const CPlayer* gone);
 
     int16_t loosetimer = 0;
     CPlayer* lastholder = nullptr; // not owned; read through LastHolder

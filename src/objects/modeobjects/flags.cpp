@@ -106,6 +106,12 @@ CPlayer* CO_Flag::LastHolder() const {
     return lastholder ? GetPlayerFromGlobalID(lastholderid) : nullptr;
 }
 
+void CO_Flag::ForgetHolder(const CPlayer* gone) {
+    if (!gone || lastholder != gone) return;
+    setLastHolder(nullptr);
+    lastholdertimer = 0;
+}
+
 void CO_Flag::Drop() {
     ReleaseFromHolder();
     collision_detection_checksides();

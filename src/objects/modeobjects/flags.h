@@ -54,6 +54,8 @@ class CO_Flag : public MO_CarriedObject {
     // The player whose carry or recent throw may still score: `lastholder` while that player
     // is in the match, null otherwise.
     CPlayer* LastHolder() const;
+    // The player is leaving the match: a last holder that names it is forgotten.
+    void ForgetHolder(const CPlayer* gone);
 
     int16_t loosetimer = 0;
     OMO_FlagBase* base = nullptr; // not owned

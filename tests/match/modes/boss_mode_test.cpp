@@ -12,6 +12,7 @@
 #include "match/game_loop.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/modeobjects/boss.h"
+#include "objects/modeobjects/frenzy_cards.h"
 #include "objects/object.h"
 #include "objects/powerups/powerup.h"
 #include "platform/eyecandy.h"
@@ -325,6 +326,34 @@ TEST_F(BossModeTest, ExtraSpawnsByKind) {
             EXPECT_EQ(count, 0);
         } else {
             EXPECT_GT(count, 3000 / (c.maxgap + 1) - 1);
+        }
+    }
+}
+
+TEST_F(BossModeTest, TheFlameBossArenaGetsWalkingBombCardsOnePerPlayerAtMost) {
+    for (int16_t kind : {BOSS_TYPE_SLEDGE, BOSS_TYPE_BOMB, BOSS_TYPE_FLAME}) {
+        SCOPED_TRACE(kind);
+        clearObjects();
+        players_.clear();
+        list_players_cnt = 0;
+        SetTeams({{0}, {1}});
+        srand(5);
+        StartBoss(kind);
+        for (int f = 1; f < 120; f++)
+            mode.think();
+        EXPECT_EQ(objectsplayer.objects_cnt, 0);
+        mode.think();
+        EXPECT_EQ(objectsplayer.objects_cnt, kind == BOSS_TYPE_FLAME ? 1 : 0) << "the first at frame 120";
+        for (int f = 0; f < 2000; f++)
+            mode.think();
+        if (kind != BOSS_TYPE_FLAME) {
+            EXPECT_EQ(objectsplayer.objects_cnt, 0);
+            continue;
+        }
+        ASSERT_EQ(objectsplayer.objects_cnt, 2) << "none while every player has one on the map";
+        for (int16_t i = 0; i < objectsplayer.objects_cnt; i++) {
+            ASSERT_EQ(objectsplayer.objects[i]->getObjectType(), OBJECT_FRENZYCARD);
+            EXPECT_EQ(static_cast<MO_FrenzyCard*>(objectsplayer.objects[i])->cardtype, FRENZY_FUSEBUD);
         }
     }
 }

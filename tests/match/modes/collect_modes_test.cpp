@@ -123,6 +123,7 @@ TEST_F(CollectModeTest, TheGoalWatch) {
             SCOPED_TRACE(testing::Message() << type << " " << c.name);
             players_.clear();
             list_players_cnt = 0;
+            game_values.gamemode = nullptr; // the last round's mode is gone
             SetTeams({{0}, {1, 3}, {2}});
             game_values.modesettings.coins.quantity = 0;
             auto mode = make(type);
@@ -149,6 +150,7 @@ TEST_F(CollectModeTest, AnExtraLifeCountsAsPoints) {
         SCOPED_TRACE(type);
         players_.clear();
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the last round's mode is gone
         SetTeams({{0}, {1}});
         game_values.modesettings.coins.quantity = 0;
         auto mode = make(type);

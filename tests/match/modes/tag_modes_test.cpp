@@ -469,6 +469,7 @@ TEST_F(TagModesTest, TagWarningWhenSomeTeamsOpponentsHoldAFifthOfTheGoal) {
         SCOPED_TRACE(c.what);
         players_.clear();
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the last round's mode is gone
         SetTeams({{0}, {1}, {2}});
         CGM_Tag mode;
         mode.goal = 100;
@@ -669,6 +670,7 @@ TEST_F(StarModeTest, ReverseScoringCountsUpForTheHolder) {
         game_values.modesettings.star.startype = shine;
         players_.clear();
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the last round's mode is gone
         SetTeams({{0}, {1}});
         CGM_Star mode;
         mode.goal = -1;

@@ -61,6 +61,7 @@ TEST_F(ZoneModeTest, DominationAreaCount) {
         SCOPED_TRACE(quantity);
         players_.clear();
         list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the last round's mode is gone
         SetTeams({{0}});
         game_values.modesettings.domination.quantity = quantity;
         CGM_Domination mode;

@@ -423,6 +423,7 @@ TEST_F(BossTest, PlayerContactTable) {
         SCOPED_TRACE(c.name);
         players.clear();
         list_players_cnt = 0;
+        game_values.teamcounts[0] = 0; // the last round's player is gone
         mode.deaths.clear();
         CPlayer* p = player(0, 0);
         p->shield = c.shield;

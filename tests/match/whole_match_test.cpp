@@ -5,6 +5,8 @@
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
+#include "match/mode_goals.h"
+#include "match/options_file.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/object.h"
 #include "objects/projectiles/projectiles.h"
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -264,6 +268,68 @@ TEST_F(WholeMatch, EveryWeaponItemAndEnemyInALongMatchKeepTheObjectsSound) {
              100 + OBJECT_SLAMMO, 100 + OBJECT_DRAKMORFIRE})
         if (!seen.count(kind)) missing += " " + std::to_string(kind);
     EXPECT_EQ(missing, "") << "kinds never in play";
+}
+
+// The weapon settings of the options file at the edges of their choices: what the file
+// carries is taken as written, and a busy match played with it (every stored item, super
+// throws, enemies and hazards) runs its frames with the objects sound; the sanitizer build
+// catches a division by zero or a read outside a table on the way.
+TEST_F(WholeMatch, WeaponLimitsLifetimesAndWeightsAtTheEdgesOfTheirChoicesPlayThrough) {
+    struct Edge {
+        const char* name;
+        int16_t weight, limit, fireballlife, hammerlife, boomeranglife, objectlife, hammerdelay, storeduse,
+            featherjumps, boomerangstyle;
+    };
+    const Edge edges[] = {
+        {"zero: no weights, no limits, unlimited object lives, shortest weapon lives", 0, 0, 62, 31, 62, 0, 0,
+         STOREDUSE_VERY_SLOW, 1, BOOMERANGSTYLE_TOLVO},
+        {"the maximum of every choice", 10, 50, 620, 310, 620, 1860, 62, STOREDUSE_VERY_FAST, 5,
+         BOOMERANGSTYLE_RANDOM},
+        {"the smallest limit and object lives", 1, 2, 62, 31, 62, 62, 6, STOREDUSE_SLOW, 1,
+         BOOMERANGSTYLE_QARN},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.name);
+        auto written = std::make_unique<gv>();
+        SetGameValuesDefaults(*written);
+        SetModeSettingsDefaults(written->modesettings);
+        int16_t goals[NUM_GAMEMODES];
+        for (int m = 0; m < NUM_GAMEMODES; m++)
+            goals[m] = g_iDefaultModeGoals[m];
+        gv& w = *written;
+        std::fill(std::begin(w.powerupweights), std::end(w.powerupweights), e.weight);
+        w.fireball_limit = w.hammer_limit = w.boomerang_limit = w.feather_limit = e.limit;
+        w.fireball_life = e.fireballlife;
+        w.hammer_life = e.hammerlife;
+        w.boomerang_life = e.boomeranglife;
+        w.shell_life = w.blueblock_life = e.objectlife;
+        w.hammer_delay = e.hammerdelay;
+        w.storedusespeed = e.storeduse;
+        w.feather_jumps = e.featherjumps;
+        w.boomerang_style = e.boomerangstyle;
+        w.hammer_onekill = e.limit == 0;
+        OptionsCatalogueIndexes indexes{};
+        const std::vector<uint8_t> bytes = EncodeGameOptions(w, goals, indexes);
+
+        gv& v = game_values;
+        ASSERT_EQ(DecodeGameOptions(bytes, v, goals, indexes, 0, 1), OptionsDecodeResult::Read);
+        for (int16_t weight : v.powerupweights)
+            ASSERT_EQ(weight, e.weight) << "taken as written";
+        ASSERT_EQ(v.hammer_limit, e.limit);
+        ASSERT_EQ(v.hammer_life, e.hammerlife);
+        ASSERT_EQ(v.shell_life, e.objectlife);
+        ASSERT_EQ(v.storedusespeed, e.storeduse);
+        ASSERT_EQ(v.boomerang_style, e.boomerangstyle);
+
+        MatchSpec spec;
+        spec.map = shippedPath("Hopbrawl_Switchyard");
+        spec.mode = 0;
+        spec.goal = 40;
+        spec.seed = 77;
+        MatchStirrer stirrer(90, 31);
+        play(spec, 3000, [&] { stirrer.beforeFrame(); });
+        EXPECT_GE(stirrer.itemsGiven, 23);
+    }
 }
 
 TEST_F(WholeMatch, TheSameSeedPlaysTheSameMatch) {

@@ -1,7 +1,9 @@
 // The cost of a frame of play: one game-loop frame of four bots in a Classic match (update,
 // draw and present) on the busiest shipped map, against the floor every frame pays in the
 // same setup (the background blit and the present). Sound is off: its mixing runs on the
-// audio thread and is not the frame's work.
+// audio thread and is not the frame's work. The armed variants play the same match with
+// every powerup weight on and a stirrer that keeps every stored item, super throws and the
+// enemies and hazards coming (support/headless_match.h, MatchStirrer).
 //
 // For instruction counts, the fixed-length variants under callgrind, collecting only inside
 // the measured piece (from the build directory):
@@ -11,15 +13,17 @@
 //            bench/hopbrawl_bench --benchmark_filter='BM_MatchFrameFloor1000'
 // then divide the total Ir by 1,000.
 
+#include "bench_program.h"
 #include "core/gamemode.h"
 #include "map/map.h"
 #include "platform/gfx.h"
-#include "bench_program.h"
 #include "quiet_stdout.h"
 #include "support/headless_match.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -91,9 +95,14 @@ bool ready(benchmark::State& state) {
 }
 
 // One frame per iteration; a match that is over is replaced by a new one off the clock.
-void runFrames(benchmark::State& state) {
+// Armed: every powerup weight on and the stirrer run before each frame.
+void runFrames(benchmark::State& state, bool armed = false) {
     if (!ready(state)) return;
     QuietStdout quiet;
+    int16_t weights[NUM_POWERUP_WEIGHTS];
+    std::copy(std::begin(game_values.powerupweights), std::end(game_values.powerupweights), weights);
+    if (armed) SetEveryPowerupWeight(5);
+    MatchStirrer stirrer;
     HeadlessMatch match;
     unsigned seed = 1;
     match.startPlaying(classicSpec(g_busiest));
@@ -106,10 +115,14 @@ void runFrames(benchmark::State& state) {
             match.startPlaying(spec);
             state.ResumeTiming();
         }
+        // The stirrer's own work is a few stores, and the objects it makes are what the
+        // modes make during play.
+        if (armed) stirrer.beforeFrame();
         MeasuredMatchFrame(match);
     }
     CleanUp();
-    state.SetLabel(g_busiest);
+    std::copy(std::begin(weights), std::end(weights), game_values.powerupweights);
+    state.SetLabel(g_busiest + (armed ? ", armed" : ""));
 }
 
 void BM_MatchFrame(benchmark::State& state) {
@@ -121,6 +134,16 @@ void BM_MatchFrame1000(benchmark::State& state) {
     runFrames(state);
 }
 BENCHMARK(BM_MatchFrame1000)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+void BM_MatchFrameArmed(benchmark::State& state) {
+    runFrames(state, true);
+}
+BENCHMARK(BM_MatchFrameArmed)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrameArmed1000(benchmark::State& state) {
+    runFrames(state, true);
+}
+BENCHMARK(BM_MatchFrameArmed1000)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The same map loaded and pre-drawn; only the background blit and the present.
 void runFloor(benchmark::State& state) {

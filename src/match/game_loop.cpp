@@ -59,6 +59,9 @@ void createPlayers() {
         game_values.zoomrodtimer[s] = 0;
         game_values.zoomrodhoming[s] = false;
         game_values.zoomrodcountdown[s] = 0;
+        // A super boomerang still flying when the last match ended was never removed by the
+        // rule that resets this; a stale detonation would blow up the slot's next boomerang.
+        game_values.superboomerang[s] = SUPERBOOMERANG_NONE;
     }
 }
 

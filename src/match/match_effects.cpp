@@ -3,9 +3,12 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/score.h"
-#include "objects/carried/carried_object.h"
+#include "objects/carried/carried_kinds.h"
+#include "objects/enemies/enemies.h"
+#include "objects/enemies/hazards.h"
 #include "objects/object.h"
 #include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
 #include "player/player.h"
@@ -30,30 +33,10 @@ void playsound(sfxSound& sound) {
     if (game_values.sound) sound.play();
 }
 
-// NOTE: stands in for MO_Plodkin::Die and MO_Turvik::Die until the walking enemies are
-// wired in; the shake only needs the enemy gone.
-void killWalkingEnemy(IO_MovingObject* enemy) {
-    enemy->dead = true;
-}
-
-// NOTE: stands in for CO_Shell::Die and CO_ThrowBlock::Die until the carried kinds are wired
-// in: the object breaks and leaves its holder's hands.
-void breakCarriedObject(MO_CarriedObject* object) {
-    object->dead = true;
-    if (object->owner && object->owner->carrieditem == object) object->owner->carrieditem = nullptr;
-    object->owner = nullptr;
-}
-
-// NOTE: stands in for the Zoomrod's maker, OMO_Zoomrod(&spr_zoomrod, y, velx, slot, homing),
-// until the flying enemies are wired in; until then a launch makes no object.
-CObject* makeZoomrod(const ZoomrodLaunch&, int16_t, bool) {
-    return nullptr;
-}
-
 bool isShakeVictim(const CPlayer& p) {
     const gv& v = game_values;
-    return p.globalid != v.shakeplayer && (v.friendlyfire || p.teamid != v.shaketeam) && !p.invincible &&
-           !p.shield && p.isready() && p.inair == v.shakeairborne;
+    return !SparedByOwner(p, v.shakeplayer, v.shaketeam) && !p.invincible && !p.shield && p.isready() &&
+           p.inair == v.shakeairborne;
 }
 
 // The moving object of that container slot, null for any other kind of object.
@@ -73,14 +56,8 @@ void knockOutPlayers() {
         CPlayer& victim = *list_players[i];
         if (!isShakeVictim(victim)) continue;
 
-        if (CPlayer* owner = GetPlayerFromGlobalID(v.shakeplayer)) {
-            PlayerKilledPlayer(*owner, victim, DEATH_STYLE_JUMP, KILL_STYLE_POW);
+        if (CPlayer* owner = KillPlayerForOwner(v.shakeplayer, victim, KILL_STYLE_POW))
             creditShakeKill(*owner);
-        } else {
-            victim.DeathAwards();
-            if (!v.gamemode || !v.gamemode->playerkilledself(victim)) victim.die(DEATH_STYLE_JUMP, false);
-            playsound(sfx_deathsound);
-        }
     }
 }
 
@@ -97,7 +74,7 @@ void knockOutEnemies() {
         if (!owner) continue;
         if (!(v.gamemode && v.gamemode->gameover)) owner->score->AdjustScore(1);
         playsound(sfx_kicksound);
-        killWalkingEnemy(enemy);
+        KillWalkingEnemy(enemy);
         creditShakeKill(*owner);
     }
 }
@@ -111,9 +88,9 @@ void breakCarriedObjects() {
         const MovingObjectType type = object->getMovingObjectType();
         if (type != MOVING_SHELL && type != MOVING_THROWBLOCK) continue;
 
-        auto* held = static_cast<MO_CarriedObject*>(object);
-        if (held->owner && held->owner->inair != airborne) continue;
-        breakCarriedObject(held);
+        const CPlayer* holder = static_cast<MO_CarriedObject*>(object)->owner;
+        if (holder && holder->inair != airborne) continue;
+        BreakShellOrThrowBlock(object);
     }
 }
 
@@ -164,8 +141,8 @@ void UpdateZoomrodLaunches() {
     for (int16_t slot = 0; slot < 4; slot++) {
         ZoomrodLaunch launch{};
         if (!StepZoomrodItem(slot, launch)) continue;
-        if (CObject* zoomrod = makeZoomrod(launch, slot, game_values.zoomrodhoming[slot] != 0))
-            objectsfront.add(zoomrod);
+        objectsfront.add(
+            new OMO_Zoomrod(&spr_zoomrod, launch.y, launch.velx, slot, game_values.zoomrodhoming[slot] != 0));
         playsound(sfx_zoomrodsound);
     }
 }

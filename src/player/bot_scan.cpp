@@ -40,17 +40,9 @@ MovingObjectType carriedType(const MO_CarriedObject* carried) {
 
 // The thrower of a projectile or hazard family that records one; -1 for any other family.
 int16_t throwerOf(IO_MovingObject* object) {
+    int16_t thrower = -1;
+    if (ProjectileOwner(object, thrower)) return thrower;
     switch (object->getMovingObjectType()) {
-    case MOVING_FIREBALL:
-        return static_cast<MO_Fireball*>(object)->playerid;
-    case MOVING_SUPERFIREBALL:
-        return static_cast<MO_SuperFireball*>(object)->playerid;
-    case MOVING_HAMMER:
-        return static_cast<MO_Hammer*>(object)->playerid;
-    case MOVING_SLEDGEHAMMER:
-        return static_cast<MO_SledgeHammer*>(object)->playerid;
-    case MOVING_BOOMERANG:
-        return static_cast<MO_Boomerang*>(object)->playerid;
     case MOVING_BOMB:
         return static_cast<CO_Bomb*>(object)->playerid;
     case MOVING_LAVLET:

@@ -341,6 +341,22 @@ void PlayerKilledPlayer(CPlayer& killer, CPlayer& killed, int16_t deathstyle, ki
 // One kill for the killer's streak; the victim is null for an enemy kill.
 void AddAwardKill(CPlayer* killer, CPlayer* killed, killstyle style);
 
+// ---- Kills by objects that act for a player (its global id and team) ----
+// The owner filter: an object never hurts its owner, nor a player of its team while
+// friendly fire is off. Ownerless objects (owner and team -1) spare nobody.
+bool SparedByOwner(const CPlayer& player, int16_t ownerid, int16_t teamid);
+// A death nobody is credited with (a hazard, an enemy's side contact, an ownerless shot):
+// the victim's awards, the mode's self-kill hook, then, unless the hook keeps the victim
+// out, a jumping death that respawns; the death sound.
+void KillPlayerWithoutCredit(CPlayer& victim);
+// A kill on the object's owner's account: through PlayerKilledPlayer while the owner is in
+// the match and is not the victim, otherwise a death without credit. Answers the credited
+// owner, null when nobody was credited.
+CPlayer* KillPlayerForOwner(int16_t ownerid, CPlayer& victim, killstyle style);
+// The rebound of a player who stomped an object: put at y (on the object's top), bounced,
+// kept below any ceiling and off its platform.
+void BounceStomper(CPlayer& player, int16_t y);
+
 // ---- Player globals (defined with the other globals) ----
 extern CPlayer* list_players[4]; // the players of the running match, in list order
 extern int16_t list_players_cnt; // how many of list_players are set

@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "effects/text_effects.h"
@@ -125,10 +126,37 @@ void CPlayer::KillPlayerMapHazard() {
         return;
     }
 
-    DeathAwards();
-    bool dealtwith = game_values.gamemode && game_values.gamemode->playerkilledself(*this);
-    if (!dealtwith) die(DEATH_STYLE_JUMP, false);
+    KillPlayerWithoutCredit(*this);
+}
+
+bool SparedByOwner(const CPlayer& player, int16_t ownerid, int16_t teamid) {
+    if (player.globalid == ownerid) return true;
+    return !game_values.friendlyfire && player.teamid == teamid;
+}
+
+void KillPlayerWithoutCredit(CPlayer& victim) {
+    victim.DeathAwards();
+    // The mode answers true when it has already dealt with the victim (out for good).
+    const bool dealtwith = game_values.gamemode && game_values.gamemode->playerkilledself(victim);
+    if (!dealtwith) victim.die(DEATH_STYLE_JUMP, false);
     playSound(sfx_deathsound);
+}
+
+CPlayer* KillPlayerForOwner(int16_t ownerid, CPlayer& victim, killstyle style) {
+    CPlayer* owner = GetPlayerFromGlobalID(ownerid);
+    if (owner && owner != &victim) {
+        PlayerKilledPlayer(*owner, victim, DEATH_STYLE_JUMP, style);
+        return owner;
+    }
+    KillPlayerWithoutCredit(victim);
+    return nullptr;
+}
+
+void BounceStomper(CPlayer& player, int16_t y) {
+    player.yi(y);
+    player.bouncejump();
+    player.collision_detection_checktop();
+    player.platform = nullptr;
 }
 
 void CPlayer::die(int16_t deathstyle, bool finaldeath) {

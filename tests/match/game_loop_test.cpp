@@ -122,6 +122,27 @@ TEST_F(GameLoop, SetupClearsBonusItemsOfIdleSlotsAndPlacesTheScoreBoxes) {
     EXPECT_EQ(game_values.bonusitems[0], 7);
 }
 
+TEST_F(GameLoop, EverySlotStartsWithoutProjectilesZoomrodsOrAFlyingSuperBoomerang) {
+    // What the last match left: its objects are gone with its clean-up.
+    for (int16_t s = 0; s < 4; s++) {
+        projectiles[s] = 2;
+        game_values.zoomrodtimer[s] = 300;
+        game_values.zoomrodcountdown[s] = 12;
+        game_values.zoomrodhoming[s] = true;
+        game_values.superboomerang[s] = s % 2 ? SUPERBOOMERANG_DETONATE : SUPERBOOMERANG_THROWN;
+    }
+    SetupMatch();
+    for (int16_t s = 0; s < 4; s++) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(projectiles[s], 0);
+        EXPECT_EQ(game_values.zoomrodtimer[s], 0);
+        EXPECT_EQ(game_values.zoomrodcountdown[s], 0);
+        EXPECT_FALSE(game_values.zoomrodhoming[s]);
+        EXPECT_EQ(game_values.superboomerang[s], SUPERBOOMERANG_NONE)
+            << "a stale detonation would end the next boomerang";
+    }
+}
+
 TEST_F(GameLoop, ScoreBoxesInTheCorners) {
     MatchWorld four(4);
     game_values.gamemode = &world.mode;

@@ -5,7 +5,11 @@
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
+#include "match/mode_goals.h"
+#include "match/options_file.h"
+#include "objects/carried/carried_kinds.h"
 #include "objects/object.h"
+#include "objects/projectiles/projectiles.h"
 #include "platform/eyecandy.h"
 #include "player/player.h"
 #include "support/frame_clock.h"
@@ -14,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +47,58 @@ std::string shippedPath(const std::string& name) {
 }
 
 CObjectContainer* const kContainers[] = {&objectblocks, &objectcollisionitems, &objectsfront, &objectsplayer};
+
+bool isListed(const CPlayer* p) {
+    for (int16_t i = 0; i < list_players_cnt; i++)
+        if (list_players[i] == p) return true;
+    return false;
+}
+
+bool isHeldKind(MovingObjectType type) {
+    return type == MOVING_SHELL || type == MOVING_THROWBLOCK || type == MOVING_SPRING ||
+           type == MOVING_SPIKE || type == MOVING_BOMB;
+}
+
+// The slot a live object holds a projectile entry of, -1 for none: the thrower of a
+// projectile, the maker of a bomb.
+int16_t projectileSlot(CObject* object) {
+    if (object->dead || object->getObjectType() != OBJECT_MOVING) return -1;
+    auto* moving = static_cast<IO_MovingObject*>(object);
+    int16_t owner = -1;
+    if (ProjectileOwner(moving, owner)) return owner;
+    if (moving->getMovingObjectType() == MOVING_BOMB) return static_cast<CO_Bomb*>(moving)->CountedSlot();
+    return -1;
+}
+
+// The objects' side of a frame: each slot's projectile count equals its live projectiles
+// and bombs, a held object and its holder name each other, and the holder is in the match.
+std::string objectFault() {
+    int live[4] = {};
+    for (CObjectContainer* c : kContainers)
+        for (int16_t i = 0; i < c->objects_cnt; i++) {
+            CObject* object = c->objects[i];
+            const int16_t slot = projectileSlot(object);
+            if (slot >= 4) return "a projectile of slot " + std::to_string(slot);
+            if (slot >= 0) live[slot]++;
+            if (object->dead || object->getObjectType() != OBJECT_MOVING) continue;
+            auto* moving = static_cast<IO_MovingObject*>(object);
+            if (!isHeldKind(moving->getMovingObjectType())) continue;
+            const CPlayer* holder = static_cast<MO_CarriedObject*>(moving)->owner;
+            if (holder && (!isListed(holder) || holder->carrieditem != moving))
+                return "an object of type " + std::to_string(moving->getMovingObjectType()) +
+                       " names a holder that does not hold it";
+        }
+    for (int16_t s = 0; s < 4; s++)
+        if (projectiles[s] != live[s])
+            return "slot " + std::to_string(s) + " counts " + std::to_string(projectiles[s]) +
+                   " projectiles, " + std::to_string(live[s]) + " live";
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        const MO_CarriedObject* held = list_players[i]->carrieditem;
+        if (held && (held->dead || held->owner != list_players[i]))
+            return "player " + std::to_string(list_players[i]->globalid) + " holds an object that is gone";
+    }
+    return {};
+}
 
 // What a frame may never leave behind; returns the first fault, empty when none.
 std::string worldFault() {
@@ -67,7 +127,7 @@ std::string worldFault() {
     for (CEyecandyContainer* c : {&eyecandyfront, &eyecandyback})
         if (c->count < 0 || c->count > CEyecandyContainer::kCapacity)
             return "effect count " + std::to_string(c->count);
-    return {};
+    return objectFault();
 }
 
 struct MatchResult {
@@ -79,7 +139,8 @@ struct MatchResult {
 
 // Plays the match until it is over or the cap is reached, checking the world after every
 // frame; a finished match shows its results and is left with Exit, as players leave it.
-MatchResult play(const MatchSpec& spec, int cap = kFrameCap) {
+// `beforeFrame` runs before every frame of play.
+MatchResult play(const MatchSpec& spec, int cap = kFrameCap, const std::function<void()>& beforeFrame = {}) {
     MatchResult result;
     HeadlessMatch match;
     EXPECT_TRUE(match.startPlaying(spec)) << spec.map;
@@ -87,6 +148,7 @@ MatchResult play(const MatchSpec& spec, int cap = kFrameCap) {
 
     CGameMode* mode = game_values.gamemode;
     for (; result.frames < cap && !mode->gameover; result.frames++) {
+        if (beforeFrame) beforeFrame();
         EXPECT_TRUE(match.frame());
         result.digest = result.digest * 31 + MatchDigest();
         const std::string fault = worldFault();
@@ -164,6 +226,110 @@ TEST_F(WholeMatch, FourBotsOnABossMap) {
     spec.goal = 10;
     spec.seed = 7;
     play(spec);
+}
+
+// Every weapon and item on and every enemy and hazard joining in: the objects stay sound
+// frame by frame (projectile counts, holders, containers; see objectFault) and nothing
+// outlives the clean-up.
+TEST_F(WholeMatch, EveryWeaponItemAndEnemyInALongMatchKeepTheObjectsSound) {
+    std::set<int> seen; // moving types, and 100 + the object type of the others
+    auto look = [&seen] {
+        for (CObjectContainer* c : kContainers)
+            for (int16_t i = 0; i < c->objects_cnt; i++) {
+                CObject* o = c->objects[i];
+                seen.insert(o->getObjectType() == OBJECT_MOVING
+                                ? static_cast<IO_MovingObject*>(o)->getMovingObjectType()
+                                : 100 + o->getObjectType());
+            }
+    };
+    for (const char* map : {"Hopbrawl_Switchyard", "Hopbrawl_Lagoon"}) {
+        SCOPED_TRACE(map);
+        SetEveryPowerupWeight(5);
+        game_values.friendlyfire = true;
+        MatchSpec spec;
+        spec.map = shippedPath(map);
+        spec.mode = 0;  // Classic
+        spec.goal = 40; // lives enough that the match runs to the cap
+        spec.seed = 4242;
+        MatchStirrer stirrer(120);
+        play(spec, 6000, [&] {
+            stirrer.beforeFrame();
+            look();
+        });
+        EXPECT_GE(stirrer.spawned, 40);
+        EXPECT_GE(stirrer.itemsGiven, 4 * 23) << "every stored item for every slot";
+    }
+
+    std::string missing;
+    for (int kind : std::initializer_list<int>{
+             MOVING_FIREBALL, MOVING_SUPERFIREBALL, MOVING_HAMMER, MOVING_SLEDGEHAMMER, MOVING_BOOMERANG,
+             MOVING_BOMB, MOVING_SHELL, MOVING_THROWBLOCK, MOVING_SPRING, MOVING_SPIKE, MOVING_PLODKIN,
+             MOVING_TURVIK, MOVING_FINNIP, MOVING_ZOOMROD, MOVING_LAVLET, 100 + OBJECT_EXPLOSION,
+             100 + OBJECT_SLAMMO, 100 + OBJECT_DRAKMORFIRE})
+        if (!seen.count(kind)) missing += " " + std::to_string(kind);
+    EXPECT_EQ(missing, "") << "kinds never in play";
+}
+
+// The weapon settings of the options file at the edges of their choices: what the file
+// carries is taken as written, and a busy match played with it (every stored item, super
+// throws, enemies and hazards) runs its frames with the objects sound; the sanitizer build
+// catches a division by zero or a read outside a table on the way.
+TEST_F(WholeMatch, WeaponLimitsLifetimesAndWeightsAtTheEdgesOfTheirChoicesPlayThrough) {
+    struct Edge {
+        const char* name;
+        int16_t weight, limit, fireballlife, hammerlife, boomeranglife, objectlife, hammerdelay, storeduse,
+            featherjumps, boomerangstyle;
+    };
+    const Edge edges[] = {
+        {"zero: no weights, no limits, unlimited object lives, shortest weapon lives", 0, 0, 62, 31, 62, 0, 0,
+         STOREDUSE_VERY_SLOW, 1, BOOMERANGSTYLE_TOLVO},
+        {"the maximum of every choice", 10, 50, 620, 310, 620, 1860, 62, STOREDUSE_VERY_FAST, 5,
+         BOOMERANGSTYLE_RANDOM},
+        {"the smallest limit and object lives", 1, 2, 62, 31, 62, 62, 6, STOREDUSE_SLOW, 1,
+         BOOMERANGSTYLE_QARN},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.name);
+        auto written = std::make_unique<gv>();
+        SetGameValuesDefaults(*written);
+        SetModeSettingsDefaults(written->modesettings);
+        int16_t goals[NUM_GAMEMODES];
+        for (int m = 0; m < NUM_GAMEMODES; m++)
+            goals[m] = g_iDefaultModeGoals[m];
+        gv& w = *written;
+        std::fill(std::begin(w.powerupweights), std::end(w.powerupweights), e.weight);
+        w.fireball_limit = w.hammer_limit = w.boomerang_limit = w.feather_limit = e.limit;
+        w.fireball_life = e.fireballlife;
+        w.hammer_life = e.hammerlife;
+        w.boomerang_life = e.boomeranglife;
+        w.shell_life = w.blueblock_life = e.objectlife;
+        w.hammer_delay = e.hammerdelay;
+        w.storedusespeed = e.storeduse;
+        w.feather_jumps = e.featherjumps;
+        w.boomerang_style = e.boomerangstyle;
+        w.hammer_onekill = e.limit == 0;
+        OptionsCatalogueIndexes indexes{};
+        const std::vector<uint8_t> bytes = EncodeGameOptions(w, goals, indexes);
+
+        gv& v = game_values;
+        ASSERT_EQ(DecodeGameOptions(bytes, v, goals, indexes, 0, 1), OptionsDecodeResult::Read);
+        for (int16_t weight : v.powerupweights)
+            ASSERT_EQ(weight, e.weight) << "taken as written";
+        ASSERT_EQ(v.hammer_limit, e.limit);
+        ASSERT_EQ(v.hammer_life, e.hammerlife);
+        ASSERT_EQ(v.shell_life, e.objectlife);
+        ASSERT_EQ(v.storedusespeed, e.storeduse);
+        ASSERT_EQ(v.boomerang_style, e.boomerangstyle);
+
+        MatchSpec spec;
+        spec.map = shippedPath("Hopbrawl_Switchyard");
+        spec.mode = 0;
+        spec.goal = 40;
+        spec.seed = 77;
+        MatchStirrer stirrer(90, 31);
+        play(spec, 3000, [&] { stirrer.beforeFrame(); });
+        EXPECT_GE(stirrer.itemsGiven, 23);
+    }
 }
 
 TEST_F(WholeMatch, TheSameSeedPlaysTheSameMatch) {

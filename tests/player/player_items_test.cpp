@@ -394,7 +394,7 @@ TEST_F(Items, ProjectilesCarryTheThrowersIdsAndFlags) {
     ASSERT_EQ(fireballs.size(), 1u);
     EXPECT_EQ(fireballs[0]->playerid, 3);
     EXPECT_EQ(fireballs[0]->teamid, 1);
-    EXPECT_EQ(fireballs[0]->coloroffset, 2);
+    EXPECT_EQ(fireballs[0]->coloroffset, 2 * 36) << "the thrower's colour row";
     EXPECT_EQ(fireballs[0]->iy, 300);
 
     // A super fireball goes to the front, left before right.

@@ -7,9 +7,14 @@
 #include "match/match_start.h"
 #include "match/modes/modes.h"
 #include "match/splash.h"
+#include "objects/carried/carried_kinds.h"
+#include "objects/enemies/enemies.h"
+#include "objects/enemies/hazards.h"
+#include "objects/object.h"
 #include "platform/dirlist.h"
 #include "platform/gfx.h"
 #include "platform/loaders.h"
+#include "platform/manifests.h"
 #include "platform/musiclist.h"
 #include "platform/palette.h"
 #include "platform/sfx.h"
@@ -212,6 +217,100 @@ bool HeadlessMatch::startPlaying(const MatchSpec& spec) {
     while (game_values.fadealpha > 0)
         if (!frame()) return false;
     return true;
+}
+
+void SetEveryPowerupWeight(int16_t weight) {
+    for (int16_t& w : game_values.powerupweights)
+        w = weight;
+}
+
+namespace {
+
+constexpr int16_t kLastStoredItem = 23; // POWERUP_BOMB
+constexpr int kSpawnKinds = 8;
+constexpr int kSuperKinds = 5;
+constexpr int kSuperFireballEvery = 4; // a fire holder's throw in such a frame is super
+constexpr int16_t kSlammoSpeed = 4;    // a Survival speed
+constexpr int kUnusedFrames = 90;      // frames an item may stay stored before it is replaced
+
+void addSpawn(int kind) {
+    switch (kind) {
+    case 0:
+        objectcollisionitems.add(NewWalkingPlodkin());
+        break;
+    case 1:
+        objectcollisionitems.add(NewWalkingTurvik());
+        break;
+    case 2:
+        objectsfront.add(NewStompFinnip());
+        break;
+    case 3:
+        objectsplayer.add(new CO_Spring(&spr_spring));
+        break;
+    case 4:
+        objectsplayer.add(new CO_Spike(&spr_spike));
+        break;
+    case 5:
+        objectsfront.add(NewSurvivalLavlet());
+        break;
+    case 6:
+        objectsfront.add(NewSurvivalSlammo(kSlammoSpeed));
+        break;
+    default:
+        objectsfront.add(NewSurvivalDrakmorFire());
+        break;
+    }
+}
+
+void makeSuper(CPlayer& p, int kind) {
+    switch (kind) {
+    case 0:
+        p.superhammerright = true;
+        break;
+    case 1:
+        p.supersledge = true;
+        break;
+    case 2:
+        p.superboomerang = true;
+        break;
+    case 3:
+        p.superfusebud = true;
+        break;
+    default:
+        p.homingzoomrods = true;
+        break;
+    }
+}
+
+} // namespace
+
+void MatchStirrer::beforeFrame() {
+    frames++;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        const int16_t slot = list_players[i]->globalid;
+        int16_t& reserve = game_values.storeditems[slot];
+        if (list_players[i]->usingitem >= 0) continue; // the ring's item first takes effect
+        // An item the bots leave stored (they never use some) makes way for the next one.
+        if (reserve >= 0 && ++unused[slot] < kUnusedFrames) continue;
+        unused[slot] = 0;
+        reserve = nextItem;
+        itemsGiven++;
+        nextItem = static_cast<int16_t>(nextItem % kLastStoredItem + 1);
+    }
+    // A super fireball flies only on a throw in the frame its sequence completes.
+    if (frames % kSuperFireballEvery == 0)
+        for (int16_t i = 0; i < list_players_cnt; i++)
+            if (list_players[i]->powerup == PLAYER_POWERUP_FIRE) list_players[i]->superfireballleft = true;
+    if (superEvery > 0 && frames % superEvery == 0) {
+        for (int16_t i = 0; i < list_players_cnt; i++)
+            makeSuper(*list_players[i], nextSuper);
+        nextSuper = (nextSuper + 1) % kSuperKinds;
+    }
+    if (spawnEvery > 0 && frames % spawnEvery == 0) {
+        addSpawn(nextSpawn);
+        spawned++;
+        nextSpawn = (nextSpawn + 1) % kSpawnKinds;
+    }
 }
 
 std::vector<std::string> ShippedMaps() {

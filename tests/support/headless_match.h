@@ -76,6 +76,37 @@ class HeadlessMatch {
     FrameRates rates;
 };
 
+// Every powerup weight (the chance of each item of the powerup blocks) at this value.
+void SetEveryPowerupWeight(int16_t weight);
+
+// Keeps a running match full of weapons, carried things, enemies and hazards, for the
+// invariant checks and the benchmark of a busy frame. Called before every frame: each
+// playing slot whose ring has closed and whose reserve is empty, or has kept its item unused
+// for 90 frames, gets the next stored item (1 to 23 in turn); every `superEvery` frames the
+// players' next throws are made super in turn (hammer, sledge hammer, boomerang, Fusebud,
+// homing Zoomrods), and a fire thrower's throw on every fourth frame; every `spawnEvery`
+// frames one more
+// enemy or hazard joins, in turn a Plodkin, a Turvik, a Finnip, a spring, a spike, an
+// unowned Lavlet, a Slammo and a Drakmor fire, each made by its own creation function and
+// added to its container. Draws nothing from rand() itself.
+class MatchStirrer {
+  public:
+    explicit MatchStirrer(int spawnEvery = 150, int superEvery = 97)
+        : spawnEvery(spawnEvery), superEvery(superEvery) {}
+    void beforeFrame();
+
+    int spawned = 0;    // enemies and hazards added so far
+    int itemsGiven = 0; // stored items put into reserves so far
+
+  private:
+    int spawnEvery, superEvery;
+    int frames = 0;
+    int16_t nextItem = 1;
+    int nextSpawn = 0;
+    int nextSuper = 0;
+    int unused[4] = {}; // frames the slot's reserve has kept its item
+};
+
 // The shipped maps of data/maps, in catalogue order.
 std::vector<std::string> ShippedMaps();
 

@@ -12,19 +12,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// The enemy's own Die leaves its falling remains. NOTE: an object that only carries a walking
-// enemy's type code is simply taken out of play.
-void KillWalkingEnemy(IO_MovingObject* enemy) {
-    if (auto* walker = dynamic_cast<MO_Plodkin*>(enemy))
-        walker->Die();
-    else
-        enemy->dead = true;
-}
-
-} // namespace
-
 IO_Block::IO_Block(gfxSprite* nspr, int16_t x, int16_t y)
     : CObject(nspr, x, y), bumpplayer(nullptr), homefx(fx), homefy(fy), homeix(x), homeiy(y),
       col(static_cast<int16_t>(x / 32)), row(static_cast<int16_t>(y / 32)) {}

@@ -66,6 +66,10 @@ class CO_Shell : public MO_CarriedObject {
     bool KillPlayer(CPlayer* player);
 };
 
+// Breaks a shell or a throw block by its own Die (effect, sound, the holder's hands
+// freed); any other object is left alone. For the killers that meet them by type code.
+void BreakShellOrThrowBlock(IO_MovingObject* object);
+
 // A blue or red block thrown by the player who took it from a throw-block block. Held (2)
 // from creation, then thrown (1) until it breaks or expires.
 class CO_ThrowBlock : public MO_CarriedObject {
@@ -152,6 +156,8 @@ class CO_Bomb : public MO_CarriedObject {
 
     // The explosion, credited to the owner. Called by the bomb's own update only.
     void Die();
+    // The slot whose live-projectile entry this bomb holds (its maker), -1 for none.
+    int16_t CountedSlot() const { return countedslot; }
 
     int16_t playerid, teamid, coloroffset;
     int16_t fuse; // frames left

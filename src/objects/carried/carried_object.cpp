@@ -1,7 +1,7 @@
 #include "objects/carried/carried_object.h"
+#include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
-#include "core/gamemode.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/carried/carried_rules.h"
@@ -47,17 +47,7 @@ bool movesToward(const CObject& object, bool playerleft) {
 }
 
 void bounceOffTop(CPlayer& player, const CObject& object) {
-    player.yi(static_cast<int16_t>(object.iy - kPlayerHeight - 1));
-    player.bouncejump();
-    player.collision_detection_checktop();
-    player.platform = nullptr;
-}
-
-void killWithoutCredit(CPlayer& victim) {
-    victim.DeathAwards();
-    const bool keptout = game_values.gamemode && game_values.gamemode->playerkilledself(victim);
-    if (!keptout) victim.die(DEATH_STYLE_JUMP, false);
-    playSound(sfx_deathsound);
+    BounceStomper(player, static_cast<int16_t>(object.iy - kPlayerHeight - 1));
 }
 
 void addBouncePuff(const IO_MovingObject& object) {
@@ -114,6 +104,19 @@ void MO_CarriedObject::Kick(bool) {}
 void MO_CarriedObject::ReleaseFromHolder() {
     if (owner && owner->carrieditem == this) owner->carrieditem = nullptr;
     owner = nullptr;
+}
+
+void BreakShellOrThrowBlock(IO_MovingObject* object) {
+    switch (object->getMovingObjectType()) {
+    case MOVING_SHELL:
+        static_cast<CO_Shell*>(object)->Die();
+        break;
+    case MOVING_THROWBLOCK:
+        static_cast<CO_ThrowBlock*>(object)->Die();
+        break;
+    default:
+        break;
+    }
 }
 
 bool MO_CarriedObject::OwnerFacesRight() const {

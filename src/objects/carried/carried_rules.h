@@ -1,8 +1,7 @@
 #pragma once
 
 // Rules the carried kinds share: how a player's contact is read, how a player rebounds off
-// an object's top, a death nobody is credited with, and the effects of bouncing, smoking
-// and expiring.
+// an object's top, and the effects of bouncing, smoking and expiring.
 
 #include <cstdint>
 
@@ -30,13 +29,8 @@ int16_t wrapShift(const CPlayer& player, const CObject& object);
 // Whether the object moves toward a player who is left of it (or right of it).
 bool movesToward(const CObject& object, bool playerleft);
 
-// The stomp rebound: the player on top of the object, bounced, kept below any ceiling and
-// off its platform.
+// The stomp rebound (BounceStomper) with the player on top of the object.
 void bounceOffTop(CPlayer& player, const CObject& object);
-
-// A death without a killer: the death awards, the mode's self-kill hook, the death unless
-// the mode keeps the player out, and the death sound.
-void killWithoutCredit(CPlayer& victim);
 
 // The shell's wall-bounce puff beside the object, on the side it came from.
 void addBouncePuff(const IO_MovingObject& object);

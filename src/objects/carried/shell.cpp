@@ -4,7 +4,6 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
-#include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/carried/carried_rules.h"
@@ -205,13 +204,7 @@ bool CO_Shell::KillPlayer(CPlayer* player) {
 
     CheckAndDie();
 
-    CPlayer* killer = GetPlayerFromGlobalID(playerid);
-    if (killer && killer != player) {
-        PlayerKilledPlayer(*killer, *player, DEATH_STYLE_JUMP, KILL_STYLE_SHELL);
-        AddMovingKill(killer);
-    } else {
-        carried::killWithoutCredit(*player);
-    }
+    if (CPlayer* killer = KillPlayerForOwner(playerid, *player, KILL_STYLE_SHELL)) AddMovingKill(killer);
     return true;
 }
 

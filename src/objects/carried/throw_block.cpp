@@ -4,7 +4,6 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
-#include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/carried/carried_rules.h"
@@ -123,11 +122,7 @@ bool CO_ThrowBlock::KillPlayer(CPlayer* player) {
 
     if (!red) Die();
 
-    CPlayer* killer = GetPlayerFromGlobalID(playerid);
-    if (killer && killer != player)
-        PlayerKilledPlayer(*killer, *player, DEATH_STYLE_JUMP, KILL_STYLE_THROWBLOCK);
-    else
-        carried::killWithoutCredit(*player);
+    KillPlayerForOwner(playerid, *player, KILL_STYLE_THROWBLOCK);
     return true;
 }
 

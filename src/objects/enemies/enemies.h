@@ -66,6 +66,11 @@ class MO_Turvik : public MO_Plodkin {
     bool red; // its shell keeps sliding after kills
 };
 
+// Kills a walking enemy by its own Die, which leaves its falling remains; for the killers
+// that meet it by its type code (explosions, blocks bumped from below, the screen shake).
+// NOTE: an object that only carries a walking enemy's type code is simply taken out of play.
+void KillWalkingEnemy(IO_MovingObject* enemy);
+
 // ---- The walking enemies as the Stomp mode and the boss game send them ----
 // Each draws its direction (moving right when rand() is even) before it is made; the caller
 // adds it to objectcollisionitems.

@@ -14,17 +14,9 @@ namespace {
 
 // The global id an enemy's killer keeps for its owner; -1 for objects that have none.
 int16_t OwnerOf(IO_MovingObject* object) {
+    int16_t owner = -1;
+    if (ProjectileOwner(object, owner)) return owner;
     switch (object->getMovingObjectType()) {
-    case MOVING_FIREBALL:
-        return static_cast<MO_Fireball*>(object)->playerid;
-    case MOVING_SUPERFIREBALL:
-        return static_cast<MO_SuperFireball*>(object)->playerid;
-    case MOVING_HAMMER:
-        return static_cast<MO_Hammer*>(object)->playerid;
-    case MOVING_SLEDGEHAMMER:
-        return static_cast<MO_SledgeHammer*>(object)->playerid;
-    case MOVING_BOOMERANG:
-        return static_cast<MO_Boomerang*>(object)->playerid;
     case MOVING_SHELL:
         return static_cast<CO_Shell*>(object)->playerid;
     case MOVING_THROWBLOCK:
@@ -56,35 +48,10 @@ bool KillsEnemies(IO_MovingObject* object) {
     }
 }
 
-// Drops whatever holds a carried object that is about to go.
-void ReleaseHolder(MO_CarriedObject* item) {
-    if (item->owner && item->owner->carrieditem == item) item->owner->carrieditem = nullptr;
-    item->owner = nullptr;
-}
-
 } // namespace
 
 void PlayEnemySound(sfxSound& sound) {
     if (game_values.sound) sound.play();
-}
-
-void HazardDeath(CPlayer& victim) {
-    victim.DeathAwards();
-    const bool staysout = game_values.gamemode && game_values.gamemode->playerkilledself(victim);
-    if (!staysout) victim.die(DEATH_STYLE_JUMP, false);
-    PlayEnemySound(sfx_deathsound);
-}
-
-bool SparedByOwnerFilter(const CPlayer& player, int16_t playerid, int16_t teamid) {
-    if (player.globalid == playerid) return true;
-    return !game_values.friendlyfire && player.teamid == teamid;
-}
-
-void BounceStomper(CPlayer& player, int16_t y) {
-    player.yi(y);
-    player.bouncejump();
-    player.collision_detection_checktop();
-    player.platform = nullptr;
 }
 
 bool EnemiesScore() {
@@ -115,7 +82,7 @@ bool EnemyKilledByObject(IO_MovingObject* object, killstyle style) {
     CPlayer* owner = GetPlayerFromGlobalID(OwnerOf(object));
     if (owner) {
         CreditEnemyKill(*owner, style);
-        if (type == MOVING_SHELL) ShellCountsKill(static_cast<CO_Shell*>(object), owner);
+        if (type == MOVING_SHELL) static_cast<CO_Shell*>(object)->AddMovingKill(owner);
     }
     return true;
 }
@@ -123,10 +90,10 @@ bool EnemyKilledByObject(IO_MovingObject* object, killstyle style) {
 void KillerSuffers(IO_MovingObject* object) {
     switch (object->getMovingObjectType()) {
     case MOVING_SHELL:
-        ShellKilledEnemy(static_cast<CO_Shell*>(object));
+        static_cast<CO_Shell*>(object)->CheckAndDie();
         break;
     case MOVING_THROWBLOCK:
-        BreakThrowBlock(static_cast<CO_ThrowBlock*>(object));
+        static_cast<CO_ThrowBlock*>(object)->Die();
         break;
     case MOVING_ZOOMROD:
         static_cast<OMO_Zoomrod*>(object)->Die();
@@ -134,21 +101,4 @@ void KillerSuffers(IO_MovingObject* object) {
     default:
         break;
     }
-}
-
-// NOTE: stand-ins for the shells' and throw blocks' own Die, CheckAndDie and AddMovingKill
-// until their family provides them: a break only takes the object out of play, and the kill
-// rule and the streak do nothing.
-void BreakShell(CO_Shell* shell) {
-    ReleaseHolder(shell);
-    shell->dead = true;
-}
-
-void ShellKilledEnemy(CO_Shell*) {}
-
-void ShellCountsKill(CO_Shell*, CPlayer*) {}
-
-void BreakThrowBlock(CO_ThrowBlock* block) {
-    ReleaseHolder(block);
-    block->dead = true;
 }

@@ -1,30 +1,19 @@
 #pragma once
 
-// The rules the enemies and hazards share: how they kill a player nobody is credited for,
-// whom an owned shot spares, what a stomp does to the player, who scores an enemy, and which
-// touching objects kill an enemy. Used only by the files of this folder.
+// The rules the enemies and hazards share: who scores an enemy, and which touching objects
+// kill an enemy. Used by the files of this folder and by the explosion, which credits the
+// enemies it kills the same way. The kill rules shared with every owned object (the owner
+// filter, deaths with and without credit, the stomp rebound) are the player's.
 
 #include "objects/object.h"
 #include "player/player.h"
 
 #include <cstdint>
 
-class CO_Shell;
-class CO_ThrowBlock;
 class sfxSound;
 
 // Plays only while sound is on.
 void PlayEnemySound(sfxSound& sound);
-
-// A death with nobody credited: the victim's awards, the mode's self-kill hook, then, unless
-// the hook keeps the victim out, a jumping death that respawns; the death sound.
-void HazardDeath(CPlayer& victim);
-
-// The owner of a shot is never hurt, nor a player of its team while friendly fire is off.
-bool SparedByOwnerFilter(const CPlayer& player, int16_t playerid, int16_t teamid);
-
-// Puts a stomping player on top at y and lets it rebound.
-void BounceStomper(CPlayer& player, int16_t y);
 
 // True in the Stomp mode while the match is not over: enemies then give points.
 bool EnemiesScore();
@@ -40,11 +29,3 @@ bool EnemyKilledByObject(IO_MovingObject* object, killstyle style);
 // What the killer takes for the kill: a shell its kill rule, a throw block its break, a
 // Zoomrod its death; projectiles and Lavlets nothing.
 void KillerSuffers(IO_MovingObject* object);
-
-// ---- What enemies do to the carried objects they meet ----
-// NOTE: one place for the calls into the shells and throw blocks, whose own operations
-// (break, the kill rule, the sliding-kill streak) their family provides.
-void BreakShell(CO_Shell* shell);
-void ShellKilledEnemy(CO_Shell* shell);
-void ShellCountsKill(CO_Shell* shell, CPlayer* killer);
-void BreakThrowBlock(CO_ThrowBlock* block);

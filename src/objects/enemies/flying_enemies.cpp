@@ -103,7 +103,7 @@ bool OMO_Finnip::hittop(CPlayer* player) {
 
 bool OMO_Finnip::hitother(CPlayer* player) {
     if (player->shield) return false;
-    HazardDeath(*player);
+    KillPlayerWithoutCredit(*player);
     return true;
 }
 
@@ -216,11 +216,8 @@ bool OMO_Zoomrod::hittop(CPlayer* player) {
 }
 
 bool OMO_Zoomrod::hitother(CPlayer* player) {
-    if (player->shield || SparedByOwnerFilter(*player, playerid, teamid)) return false;
-    if (CPlayer* owner = GetPlayerFromGlobalID(playerid))
-        PlayerKilledPlayer(*owner, *player, DEATH_STYLE_JUMP, KILL_STYLE_ZOOMROD);
-    else
-        HazardDeath(*player);
+    if (player->shield || SparedByOwner(*player, playerid, teamid)) return false;
+    KillPlayerForOwner(playerid, *player, KILL_STYLE_ZOOMROD);
     return true;
 }
 
@@ -232,12 +229,9 @@ void OMO_Zoomrod::collide(IO_MovingObject* object) {
     switch (object->getMovingObjectType()) {
     case MOVING_SHELL:
         if (object->state == 2) return; // a resting shell lets it pass
-        BreakShell(static_cast<CO_Shell*>(object));
-        PlayEnemySound(sfx_kicksound);
-        Die();
-        return;
+        [[fallthrough]];
     case MOVING_THROWBLOCK:
-        BreakThrowBlock(static_cast<CO_ThrowBlock*>(object));
+        BreakShellOrThrowBlock(object);
         PlayEnemySound(sfx_kicksound);
         Die();
         return;

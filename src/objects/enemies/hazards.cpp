@@ -44,11 +44,8 @@ constexpr float kBossLavletRise = -9.0f;
 
 // The shared rule of owned shots touching a player; the credited kill takes this style.
 bool ShotHitsPlayer(CPlayer& player, int16_t playerid, int16_t teamid, killstyle style) {
-    if (SparedByOwnerFilter(player, playerid, teamid) || player.invincible || player.shield) return false;
-    if (CPlayer* owner = GetPlayerFromGlobalID(playerid))
-        PlayerKilledPlayer(*owner, player, DEATH_STYLE_JUMP, style);
-    else
-        HazardDeath(player);
+    if (SparedByOwner(player, playerid, teamid) || player.invincible || player.shield) return false;
+    KillPlayerForOwner(playerid, player, style);
     return true;
 }
 
@@ -95,11 +92,9 @@ void OMO_Lavlet::collide(IO_MovingObject* object) {
     if (playerid == -1 || object->dead) return;
 
     switch (object->getMovingObjectType()) {
-    case MOVING_SHELL:
-        BreakShell(static_cast<CO_Shell*>(object)); // resting shells too
-        break;
+    case MOVING_SHELL: // resting shells too
     case MOVING_THROWBLOCK:
-        BreakThrowBlock(static_cast<CO_ThrowBlock*>(object));
+        BreakShellOrThrowBlock(object);
         break;
     case MOVING_ZOOMROD: {
         auto* zoomrod = static_cast<OMO_Zoomrod*>(object);
@@ -132,7 +127,7 @@ bool OMO_Slammo::collide(CPlayer* player) {
     if (player->invincible || player->shield) return false;
     // A team without lives left under a goal is out already.
     if (player->score->score <= 0 && game_values.gamemode->goal != -1) return false;
-    HazardDeath(*player);
+    KillPlayerWithoutCredit(*player);
     return true;
 }
 

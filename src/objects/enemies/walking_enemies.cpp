@@ -138,7 +138,7 @@ bool MO_Plodkin::hittop(CPlayer* player) {
 
 bool MO_Plodkin::hitother(CPlayer* player) {
     if (player->shield) return false;
-    HazardDeath(*player);
+    KillPlayerWithoutCredit(*player);
     return true;
 }
 
@@ -186,6 +186,13 @@ void MO_Turvik::Die() {
     dead = true;
     eyecandyfront.add(new EC_FallingObject(&spr_shelldead, ix, iy, kRemainsJump,
                                            static_cast<int16_t>(red ? 32 : 0), 0, 32, 32));
+}
+
+void KillWalkingEnemy(IO_MovingObject* enemy) {
+    if (auto* walker = dynamic_cast<MO_Plodkin*>(enemy))
+        walker->Die();
+    else
+        enemy->dead = true;
 }
 
 // ---- As the modes send them ------------------------------------------------------------------

@@ -265,9 +265,7 @@ bool PU_PoisonPowerup::collide(CPlayer* player) {
     }
     if (player->shield) return false; // stays for the next touch
 
-    player->DeathAwards();
-    if (!game_values.gamemode->playerkilledself(*player)) player->die(DEATH_STYLE_JUMP, false);
-    playSound(sfx_deathsound);
+    KillPlayerWithoutCredit(*player);
     dead = true;
     return true;
 }

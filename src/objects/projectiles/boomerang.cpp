@@ -277,7 +277,7 @@ bool MO_Boomerang::collide(CPlayer* player) {
     }
 
     // 2.
-    if (SparedByOwner(playerid, teamid, *player)) return false;
+    if (SparedByProjectile(playerid, teamid, *player)) return false;
 
     // 3. Any other contact uses it up, also on an invincible player.
     removeifprojectile(this, false, false);

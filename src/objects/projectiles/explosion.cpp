@@ -2,9 +2,11 @@
 // form: 48 updates in which it kills what it touches for its owner.
 
 #include "core/game_values.h"
-#include "core/gamemode.h"
 #include "core/score.h"
-#include "objects/carried/carried_object.h"
+#include "objects/carried/carried_kinds.h"
+#include "objects/enemies/enemies.h"
+#include "objects/enemies/enemy_rules.h"
+#include "objects/enemies/hazards.h"
 #include "objects/projectiles/projectile_rules.h"
 #include "objects/projectiles/projectiles.h"
 #include "platform/sound_manifest.h"
@@ -14,31 +16,10 @@ namespace {
 
 constexpr int16_t kExplosionLife = 48; // updates
 
-// NOTE: stands in for the enemies' own Die until their classes exist; the explosion only
-// needs the enemy gone.
-void enemyDies(IO_MovingObject* enemy) {
-    enemy->dead = true;
-}
-
-// NOTE: stands in for the shell's and the thrown block's own Die until their classes have
-// one; what matters here is that no holder keeps the broken object in its hands.
-void carriedBreaks(IO_MovingObject* object) {
-    object->dead = true;
-    MO_CarriedObject* carried = static_cast<MO_CarriedObject*>(object);
-    if (carried->owner) {
-        if (carried->owner->carrieditem == carried) carried->owner->carrieditem = nullptr;
-        carried->owner = nullptr;
-    }
-}
-
 // In the Stomp mode an enemy killed by an owned explosion scores for the owner.
 void stompCredit(int16_t playerid, killstyle style) {
-    CGameMode* mode = game_values.gamemode;
-    if (!mode || mode->getgamemode() != GAME_MODE_STOMP || mode->gameover) return;
-    CPlayer* owner = GetPlayerFromGlobalID(playerid);
-    if (!owner) return;
-    AddAwardKill(owner, nullptr, style);
-    if (owner->score) owner->score->AdjustScore(1);
+    if (!EnemiesScore()) return;
+    if (CPlayer* owner = GetPlayerFromGlobalID(playerid)) CreditEnemyKill(*owner, style);
 }
 
 } // namespace
@@ -56,7 +37,7 @@ void OMO_Explosion::update() {
 }
 
 bool OMO_Explosion::collide(CPlayer* player) {
-    if (player->invincible || SparedByOwner(playerid, teamid, *player)) return false;
+    if (player->invincible || SparedByProjectile(playerid, teamid, *player)) return false;
     KillPlayerForOwner(playerid, *player, KILL_STYLE_EXPLOSION);
     return true;
 }
@@ -73,24 +54,24 @@ void OMO_Explosion::collide(IO_MovingObject* object) {
         stompCredit(playerid,
                     object->getMovingObjectType() == MOVING_PLODKIN ? KILL_STYLE_PLODKIN : KILL_STYLE_TURVIK);
         PlayProjectileSound(sfx_kicksound);
-        enemyDies(object);
+        KillWalkingEnemy(object);
         game_values.hammerkills = 0;
         break;
     case MOVING_FINNIP:
         object->dead = true;
         stompCredit(playerid, KILL_STYLE_FINNIP);
         PlayProjectileSound(sfx_kicksound);
-        enemyDies(object);
+        static_cast<OMO_Finnip*>(object)->Die();
         game_values.hammerkills = 0;
         break;
     case MOVING_ZOOMROD:
         object->dead = true;
         PlayProjectileSound(sfx_kicksound);
-        enemyDies(object);
+        static_cast<OMO_Zoomrod*>(object)->Die();
         break;
     case MOVING_SHELL:
     case MOVING_THROWBLOCK:
-        carriedBreaks(object);
+        BreakShellOrThrowBlock(object);
         break;
     case MOVING_SLEDGEHULKMAW:
         // NOTE: the boss takes the damage through its own Damage once the boss exists; until

@@ -4,8 +4,6 @@
 #include "objects/projectiles/projectile_rules.h"
 
 #include "core/game_values.h"
-#include "core/gamemode.h"
-#include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/object.h"
@@ -25,8 +23,9 @@ constexpr int16_t kPuffFrames = 3;
 constexpr int16_t kPuffRate = 4;
 constexpr int16_t kPuffHalf = 16; // half the puff's frame
 
-// The thrower's slot of a projectile, or false for any other object.
-bool projectileOwner(IO_MovingObject* object, int16_t& owner) {
+} // namespace
+
+bool ProjectileOwner(IO_MovingObject* object, int16_t& owner) {
     switch (object->getMovingObjectType()) {
     case MOVING_FIREBALL:
         owner = static_cast<MO_Fireball*>(object)->playerid;
@@ -48,6 +47,8 @@ bool projectileOwner(IO_MovingObject* object, int16_t& owner) {
     }
 }
 
+namespace {
+
 // Whether the projectile goes by its own rule when it hits something.
 bool goesByOwnRule(IO_MovingObject* object, int16_t owner) {
     switch (object->getMovingObjectType()) {
@@ -68,7 +69,7 @@ bool goesByOwnRule(IO_MovingObject* object, int16_t owner) {
 
 void removeifprojectile(IO_MovingObject* object, bool playsound, bool forcedead) {
     int16_t owner = -1;
-    if (!object || object->dead || !projectileOwner(object, owner)) return;
+    if (!object || object->dead || !ProjectileOwner(object, owner)) return;
 
     // 1.
     const bool goes = goesByOwnRule(object, owner);
@@ -91,28 +92,13 @@ void PlayProjectileSound(sfxSound& sound) {
     if (game_values.sound) sound.play();
 }
 
-bool SparedByOwner(int16_t playerid, int16_t teamid, const CPlayer& player) {
-    if (player.globalid == playerid) return true;
-    if (!game_values.friendlyfire && player.teamid == teamid) return true;
-    return player.shield;
-}
-
-void KillPlayerForOwner(int16_t playerid, CPlayer& player, killstyle style) {
-    if (CPlayer* owner = GetPlayerFromGlobalID(playerid)) {
-        PlayerKilledPlayer(*owner, player, DEATH_STYLE_JUMP, style);
-        return;
-    }
-
-    // The boss's projectiles, and those of a thrower who has left the match.
-    player.DeathAwards();
-    const bool dealtwith = game_values.gamemode && game_values.gamemode->playerkilledself(player);
-    if (!dealtwith) player.die(DEATH_STYLE_JUMP, false);
-    PlayProjectileSound(sfx_deathsound);
+bool SparedByProjectile(int16_t playerid, int16_t teamid, const CPlayer& player) {
+    return SparedByOwner(player, playerid, teamid) || player.shield;
 }
 
 bool ProjectileHitsPlayer(IO_MovingObject& projectile, int16_t playerid, int16_t teamid, CPlayer& player,
                           killstyle style) {
-    if (SparedByOwner(playerid, teamid, player)) return false;
+    if (SparedByProjectile(playerid, teamid, player)) return false;
     removeifprojectile(&projectile, false, false);
     if (player.invincible) return false;
     KillPlayerForOwner(playerid, player, style);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rules every player projectile and explosion shares: whom it spares, how a kill is
-// credited, and the sounds and puffs of this folder. Used by the projectile files only.
+// The rules every player projectile and explosion shares: whom it spares, and the sounds
+// and puffs of this folder. Used by the projectile files only.
 
 #include "player/player.h"
 
@@ -14,12 +14,9 @@ class sfxSound;
 void PlayProjectileSound(sfxSound& sound);
 
 // True when an object of this owner and team leaves the player alone before it is used up:
-// the thrower itself, a team-mate while friendly fire is off, a shielded player.
-bool SparedByOwner(int16_t playerid, int16_t teamid, const CPlayer& player);
-
-// Kills the player on behalf of the owner: credited through PlayerKilledPlayer while the
-// owner is in the match, otherwise a death without a killer.
-void KillPlayerForOwner(int16_t playerid, CPlayer& player, killstyle style);
+// the owner filter (the thrower itself, a team-mate while friendly fire is off), or a
+// shielded player.
+bool SparedByProjectile(int16_t playerid, int16_t teamid, const CPlayer& player);
 
 // The contact of a fireball, hammer, sledge hammer or super fireball with a player, in the
 // shared order: spared, used up, invincible, killed. True when the player was killed.

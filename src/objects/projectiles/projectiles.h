@@ -135,3 +135,7 @@ class OMO_Explosion : public IO_OverMapObject {
     int16_t playerid, teamid;
     int16_t timer;
 };
+
+// The thrower's slot of a fireball, super fireball, hammer, sledge hammer or boomerang (-1
+// for the boss's), read by its type code; false for any other object.
+bool ProjectileOwner(IO_MovingObject* object, int16_t& owner);

@@ -13,6 +13,7 @@
 #include "map/map.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/object.h"
+#include "objects/projectiles/projectiles.h"
 #include "platform/eyecandy.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
@@ -32,13 +33,22 @@ inline void SizeSprite(gfxSprite& sprite, int w, int h) {
     sprite.setSurface(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0, 0, 0, 0));
 }
 
-// A stand-in projectile of any moving type, for the object-object contacts.
-struct Projectile : IO_MovingObject {
-    explicit Projectile(MovingObjectType type)
-        : IO_MovingObject(nullptr, 0, 0, 1, 0, 16, 16, 0, 0, -1, -1, -1, -1) {
-        movingobjecttype = type;
+// An ownerless projectile of that moving type (a fireball for any type that is none), for
+// the object-object contacts.
+inline std::unique_ptr<IO_MovingObject> MakeProjectile(MovingObjectType type) {
+    switch (type) {
+    case MOVING_HAMMER:
+        return std::make_unique<MO_Hammer>(nullptr, 0, 0, 6, 2.0f, -8.5f, 5, -1, -1, -1, false);
+    case MOVING_SLEDGEHAMMER:
+        return std::make_unique<MO_SledgeHammer>(nullptr, 0, 0, 8, 2.0f, -8.5f, 5, -1, -1, -1, false);
+    case MOVING_BOOMERANG:
+        return std::make_unique<MO_Boomerang>(nullptr, 0, 0, 4, true, 5, -1, -1, -1, false);
+    case MOVING_SUPERFIREBALL:
+        return std::make_unique<MO_SuperFireball>(nullptr, 0, 0, 4, 6.0f, 0.0f, 4, -1, -1, -1);
+    default:
+        return std::make_unique<MO_Fireball>(nullptr, 0, 0, 4, true, 5, -1, -1, -1);
     }
-};
+}
 
 class CarriedTest : public ::testing::Test {
   protected:

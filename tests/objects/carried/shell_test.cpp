@@ -387,8 +387,8 @@ TEST_F(ShellTest, ContactsWithProjectilesShellsAndThrowBlocks) {
          {MOVING_FIREBALL, MOVING_HAMMER, MOVING_BOOMERANG, MOVING_SLEDGEHAMMER, MOVING_SUPERFIREBALL}) {
         for (int16_t kind = 0; kind < 4; kind++) {
             auto shell = restingShell(kind);
-            Projectile shot(type);
-            shell->collide(&shot);
+            auto shot = MakeProjectile(type);
+            shell->collide(shot.get());
             EXPECT_EQ(shell->dead, kind != 3) << "type " << type << " kind " << kind;
         }
     }
@@ -427,9 +427,10 @@ TEST_F(ShellTest, ContactsWithProjectilesShellsAndThrowBlocks) {
     hold(p, held.get());
     held->state = 3;
     p->state = PLAYER_ENTERING_DOWN;
-    Projectile shot(MOVING_FIREBALL);
-    held->collide(&shot);
+    auto shot = MakeProjectile(MOVING_FIREBALL);
+    held->collide(shot.get());
     EXPECT_FALSE(held->dead);
+    EXPECT_FALSE(shot->dead) << "nor does the shot touch it";
 }
 
 TEST_F(ShellTest, WallBouncePuffAtMostEverySevenFrames) {

@@ -167,8 +167,8 @@ TEST_F(ThrowBlockTest, LifeCountsWhileHeldAndAgainFromTheThrow) {
 TEST_F(ThrowBlockTest, BreaksTogetherWithShellsAndBlocksButNotByProjectiles) {
     CPlayer* holder = player(0, 0, 100, 290);
     auto block = heldBlock(holder, true);
-    Projectile shot(MOVING_FIREBALL);
-    block->collide(&shot);
+    auto shot = MakeProjectile(MOVING_FIREBALL);
+    block->collide(shot.get());
     EXPECT_FALSE(block->dead);
 
     CO_Shell shell(3, 300, 300, false, true, false, false);

@@ -31,6 +31,12 @@ class WalkingEnemyTest : public EnemyTest {
     template <class T> static T* effect(CEyecandyContainer& layer, int16_t i = 0) {
         return i < layer.count ? dynamic_cast<T*>(layer.items[i]) : nullptr;
     }
+    // The first effect of that kind in the layer, whatever came before it.
+    template <class T> static T* firstEffect(CEyecandyContainer& layer) {
+        for (int16_t i = 0; i < layer.count; i++)
+            if (T* e = dynamic_cast<T*>(layer.items[i])) return e;
+        return nullptr;
+    }
 
     std::vector<std::unique_ptr<MO_Plodkin>> owned;
 };
@@ -322,8 +328,9 @@ TEST_F(WalkingEnemyTest, TouchingObjectsKillByKindAndCreditTheirOwnerOnlyInTheSt
 
                 EXPECT_EQ(e->dead, k.kills);
                 if (k.kills) {
-                    // The enemy's remains come first; a killer that breaks adds its own.
-                    auto* remains = effect<EC_FallingObject>(eyecandyfront);
+                    // A projectile's puff comes before the enemy's remains, and a killer
+                    // that breaks adds its own after them.
+                    auto* remains = firstEffect<EC_FallingObject>(eyecandyfront);
                     ASSERT_NE(remains, nullptr);
                     EXPECT_EQ(remains->spr, isTurvik ? &spr_shelldead : &spr_plodkindeadflying);
                 }

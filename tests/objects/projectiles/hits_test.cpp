@@ -2,7 +2,12 @@
 // to the objects that touch it.
 
 #include "core/gamemode.h"
-#include "objects/carried/carried_object.h"
+#include "effects/effect_layers.h"
+#include "effects/effects.h"
+#include "objects/carried/carried_kinds.h"
+#include "objects/enemies/enemies.h"
+#include "objects/enemies/hazards.h"
+#include "platform/eyecandy.h"
 #include "projectile_fixture.h"
 
 #include <functional>
@@ -157,11 +162,45 @@ struct Mover : IO_MovingObject {
     }
 };
 
-struct Carried : MO_CarriedObject {
-    explicit Carried(MovingObjectType type) : MO_CarriedObject(nullptr, 300, 200, 1, 0, 16, 16, 0, 0) {
-        movingobjecttype = type;
+// A real object of the kinds the explosion kills by their own Die, else a Mover; at
+// (300, 200) over the explosion.
+IO_MovingObject* touching(MovingObjectType type) {
+    IO_MovingObject* object = nullptr;
+    switch (type) {
+    case MOVING_PLODKIN:
+        object = new MO_Plodkin(nullptr, 2, 8, true, 16, 16, 0, 0);
+        break;
+    case MOVING_TURVIK:
+        object = new MO_Turvik(nullptr, 2, 8, true, 16, 16, 0, 0, false);
+        break;
+    case MOVING_FINNIP:
+        object = new OMO_Finnip(nullptr);
+        break;
+    case MOVING_ZOOMROD:
+        object = new OMO_Zoomrod(nullptr, 200, 3.0f, 0, false);
+        break;
+    case MOVING_SHELL:
+        object = new CO_Shell(0, 300, 200, true, true, true, false);
+        break;
+    case MOVING_THROWBLOCK:
+        object = new CO_ThrowBlock(nullptr, 300, 200, false);
+        break;
+    default:
+        return new Mover(type);
     }
-};
+    object->state = 1;
+    object->xi(300);
+    object->yi(200);
+    return object;
+}
+
+// The remains a broken object leaves in the front layer.
+int fallingRemains() {
+    int n = 0;
+    for (int16_t i = 0; i < eyecandyfront.count; i++)
+        if (dynamic_cast<EC_FallingObject*>(eyecandyfront.items[i])) n++;
+    return n;
+}
 
 TEST_F(Hits, WhatAnExplosionDoesToTheObjectsThatTouchIt) {
     struct Case {
@@ -192,13 +231,13 @@ TEST_F(Hits, WhatAnExplosionDoesToTheObjectsThatTouchIt) {
         owner.killsinrow = 0;
         game_values.hammerkills = 3;
         OMO_Explosion explosion(&spr_explosion, 300, 200, 2, 4, kOwner, kOwnerTeam);
-        const bool carried = c.type == MOVING_SHELL || c.type == MOVING_THROWBLOCK;
-        std::unique_ptr<IO_MovingObject> object(carried ? static_cast<IO_MovingObject*>(new Carried(c.type))
-                                                        : new Mover(c.type));
+        eyecandyfront.clean();
+        std::unique_ptr<IO_MovingObject> object(touching(c.type));
 
         explosion.collide(object.get());
 
         EXPECT_EQ(object->dead, c.dies);
+        EXPECT_EQ(fallingRemains() > 0, c.dies) << "each dies by its own Die, with its remains";
         EXPECT_EQ(owner.score->score, c.points);
         EXPECT_EQ(owner.killsinrow, c.points) << "the award goes with the point";
         EXPECT_EQ(game_values.hammerkills, c.resetsstreak ? 0 : 3);
@@ -233,7 +272,8 @@ TEST_F(Hits, AnExplosionCreditsAnEnemyOnceAndOnlyToAnOwnerInTheMatch) {
 
 TEST_F(Hits, AShellBrokenInAPlayersHandsLeavesTheHandsEmpty) {
     CPlayer& holder = addPlayer(2, 2);
-    Carried shell(MOVING_SHELL);
+    CO_Shell shell(0, 300, 200, true, true, true, false);
+    shell.state = 3;
     shell.owner = &holder;
     holder.carrieditem = &shell;
     OMO_Explosion explosion(&spr_explosion, 300, 200, 2, 4, kOwner, kOwnerTeam);

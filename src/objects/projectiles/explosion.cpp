@@ -7,6 +7,7 @@
 #include "objects/enemies/enemies.h"
 #include "objects/enemies/enemy_rules.h"
 #include "objects/enemies/hazards.h"
+#include "objects/modeobjects/boss.h"
 #include "objects/projectiles/projectile_rules.h"
 #include "objects/projectiles/projectiles.h"
 #include "platform/sound_manifest.h"
@@ -74,8 +75,7 @@ void OMO_Explosion::collide(IO_MovingObject* object) {
         BreakShellOrThrowBlock(object);
         break;
     case MOVING_SLEDGEHULKMAW:
-        // NOTE: the boss takes the damage through its own Damage once the boss exists; until
-        // then an explosion leaves it alone.
+        static_cast<MO_SledgeHulkmaw*>(object)->Damage(playerid);
         break;
     default:
         break;

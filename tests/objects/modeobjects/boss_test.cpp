@@ -542,3 +542,26 @@ TEST_F(BossTest, AnUnknownKindPicksNoActionAndThrowsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// An owned explosion hurts the boss through its damage rule; two in one frame hurt it once
+// (the first starts the flash), and an ownerless one leaves it alone.
+TEST_F(BossTest, AnOwnedExplosionHurtsTheBossOnce) {
+    player(1, 1);
+    auto b = boss(BOSS_TYPE_BOMB);
+    const int16_t before = b->hitpoints;
+
+    OMO_Explosion ownerless(&sheet, 0, 0, 2, 4, -1, -1);
+    ownerless.collide(b.get());
+    EXPECT_EQ(b->hitpoints, before);
+
+    OMO_Explosion first(&sheet, 0, 0, 2, 4, 1, 1);
+    OMO_Explosion second(&sheet, 0, 0, 2, 4, 1, 1);
+    first.collide(b.get());
+    second.collide(b.get());
+    EXPECT_EQ(b->hitpoints, before - 1);
+    EXPECT_GT(b->hitflash, 0);
+}
+
+} // namespace

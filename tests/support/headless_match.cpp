@@ -229,7 +229,8 @@ namespace {
 constexpr int16_t kLastStoredItem = 23; // POWERUP_BOMB
 constexpr int kSpawnKinds = 8;
 constexpr int kSuperKinds = 5;
-constexpr int kSuperFireballEvery = 4; // a fire holder's throw in such a frame is super
+// Bots throw fire seldom, so a fire holder throws a super fireball on its own this often.
+constexpr int kSuperFireballEvery = 240;
 constexpr int16_t kSlammoSpeed = 4;    // a Survival speed
 constexpr int kUnusedFrames = 90;      // frames an item may stay stored before it is replaced
 
@@ -297,10 +298,17 @@ void MatchStirrer::beforeFrame() {
         itemsGiven++;
         nextItem = static_cast<int16_t>(nextItem % kLastStoredItem + 1);
     }
-    // A super fireball flies only on a throw in the frame its sequence completes.
+    // A super fireball flies only on a throw in the frame its sequence completes: the first
+    // ready fire holder throws one through its own weapon use.
     if (frames % kSuperFireballEvery == 0)
-        for (int16_t i = 0; i < list_players_cnt; i++)
-            if (list_players[i]->powerup == PLAYER_POWERUP_FIRE) list_players[i]->superfireballleft = true;
+        for (int16_t i = 0; i < list_players_cnt; i++) {
+            CPlayer& p = *list_players[i];
+            if (p.powerup != PLAYER_POWERUP_FIRE || p.state != PLAYER_READY) continue;
+            p.superfireballleft = true;
+            p.fireweapon();
+            p.superfireballleft = false;
+            break;
+        }
     if (superEvery > 0 && frames % superEvery == 0) {
         for (int16_t i = 0; i < list_players_cnt; i++)
             makeSuper(*list_players[i], nextSuper);

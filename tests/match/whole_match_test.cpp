@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -346,3 +347,59 @@ TEST_F(WholeMatch, TheSameSeedPlaysTheSameMatch) {
 }
 
 } // namespace
+
+// Every mode setting of the options file at the low and at the high edge of its choices:
+// taken as written, and every mode plays a stretch with it with the world sound (the
+// sanitizer build catches a division by zero or a read outside a table on the way).
+TEST_F(WholeMatch, ModeSettingsAtTheEdgesOfTheirChoicesPlayEveryMode) {
+    auto edge = [](GameModeSettings& m, bool high) {
+        m.jail = {high, static_cast<int16_t>(high ? 3720 : 1)};
+        m.coins = {high, static_cast<int16_t>(high ? 5 : 1)};
+        m.stomp.rate = high ? 30 : 150;
+        m.capturetheflag = {static_cast<int16_t>(high ? 8 : 0), high, high,
+                            static_cast<int16_t>(high ? 3720 : 0), high};
+        m.chicken.showtarget = high;
+        m.tag.touchtag = high;
+        m.star = {static_cast<int16_t>(high ? 60 : 5), high};
+        m.domination = {high, high, high, static_cast<int16_t>(high ? 11160 : 0),
+                        static_cast<int16_t>(high ? 24 : 1)};
+        m.kingofthehill = {static_cast<int16_t>(high ? 5 : 2), static_cast<int16_t>(high ? 11160 : 0)};
+        m.race = {static_cast<int16_t>(high ? 8 : 2), static_cast<int16_t>(high ? 8 : 2),
+                  static_cast<int16_t>(high ? RACEPENALTY_ALL_GOALS : RACEPENALTY_NONE)};
+        m.frenzy.limit = high ? 10 : 0;
+        m.frenzy.rate = high ? 1860 : 0;
+        m.frenzy.storeshells = high;
+        m.survival.density = high ? 10 : 40;
+        m.survival.speed = high ? 8 : 2;
+        m.survival.shield = high;
+        const int16_t weight = high ? 10 : 0;
+        std::fill(std::begin(m.stomp.enemyweights), std::end(m.stomp.enemyweights), weight);
+        std::fill(std::begin(m.frenzy.cardweights), std::end(m.frenzy.cardweights), weight);
+        std::fill(std::begin(m.survival.hazardweights), std::end(m.survival.hazardweights), weight);
+    };
+    for (bool high : {false, true}) {
+        SCOPED_TRACE(high ? "high edges" : "low edges");
+        auto written = std::make_unique<gv>();
+        SetGameValuesDefaults(*written);
+        SetModeSettingsDefaults(written->modesettings);
+        edge(written->modesettings, high);
+        int16_t goals[NUM_GAMEMODES];
+        for (int m = 0; m < NUM_GAMEMODES; m++)
+            goals[m] = g_iDefaultModeGoals[m];
+        OptionsCatalogueIndexes indexes{};
+        const std::vector<uint8_t> bytes = EncodeGameOptions(*written, goals, indexes);
+        ASSERT_EQ(DecodeGameOptions(bytes, game_values, goals, indexes, 0, 1), OptionsDecodeResult::Read);
+        ASSERT_EQ(std::memcmp(&game_values.modesettings, &written->modesettings, sizeof(GameModeSettings)), 0)
+            << "taken as written";
+
+        for (int16_t mode = 0; mode < NUM_GAMEMODES; mode++) {
+            SCOPED_TRACE(gamemodes[mode]->GetModeName());
+            MatchSpec spec;
+            spec.map = shippedPath("Hopbrawl_Meadow");
+            spec.mode = mode;
+            spec.goal = g_iDefaultModeGoals[mode];
+            spec.seed = 31;
+            play(spec, 900);
+        }
+    }
+}

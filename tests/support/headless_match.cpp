@@ -231,8 +231,8 @@ constexpr int kSpawnKinds = 8;
 constexpr int kSuperKinds = 5;
 // Bots throw fire seldom, so a fire holder throws a super fireball on its own this often.
 constexpr int kSuperFireballEvery = 240;
-constexpr int16_t kSlammoSpeed = 4;    // a Survival speed
-constexpr int kUnusedFrames = 90;      // frames an item may stay stored before it is replaced
+constexpr int16_t kSlammoSpeed = 4; // a Survival speed
+constexpr int kUnusedFrames = 90;   // frames an item may stay stored before it is replaced
 
 void addSpawn(int kind) {
     switch (kind) {

@@ -229,13 +229,7 @@ bool loadEverything() {
         }
     }
 
-    LoadGameSounds();
-    if (!game_values.soundcapable) {
-        game_values.sound = false;
-        game_values.music = false;
-        game_values.soundvolume = 0;
-        game_values.musicvolume = 0;
-    }
+    LoadGameSoundsOrSilence();
 
     maplist.ReadFilters();
     maplist.ApplyFilters(game_values.mapfilters);

@@ -369,13 +369,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         LoadGameGraphics();
         break;
     case MENU_CODE_SOUND_PACK_CHANGED:
-        LoadGameSounds();
-        if (!game_values.soundcapable) {
-            game_values.sound = false;
-            game_values.music = false;
-            game_values.soundvolume = 0;
-            game_values.musicvolume = 0;
-        }
+        LoadGameSoundsOrSilence();
         break;
     case MENU_CODE_TO_WEAPON_OPTIONS:
         showReset(weaponsmenu);

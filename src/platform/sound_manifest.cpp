@@ -73,3 +73,12 @@ bool LoadGameSounds() {
     game_values.soundcapable = true;
     return true;
 }
+
+void LoadGameSoundsOrSilence() {
+    LoadGameSounds();
+    if (game_values.soundcapable) return;
+    game_values.sound = false;
+    game_values.music = false;
+    game_values.soundvolume = 0;
+    game_values.musicvolume = 0;
+}

@@ -22,6 +22,9 @@ extern const SoundManifestRow g_GameSoundManifest[43];
 // keep what they held.
 bool LoadGameSounds();
 
+// LoadGameSounds; when the set is not usable, sound and music go off and both volumes to 0.
+void LoadGameSoundsOrSilence();
+
 // The announcer's twelve sounds (loaded when a game starts), then the 43 game sounds
 // in the order of the sound manifest.
 extern sfxSound sfx_announcer[12];

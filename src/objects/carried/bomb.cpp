@@ -17,8 +17,6 @@ constexpr int16_t kFrameHeight = 38; // also the height of one colour row
 
 // Hands position: holder x + 14 facing right, - 16 facing left; y - 15.
 constexpr int16_t kHeldRight = 14, kHeldLeft = -16, kHeldDy = -15;
-constexpr float kThrowSide = 2.0f;
-constexpr float kThrowUp = -4.0f;
 
 // The explosion. NOTE: it is placed with a quarter of the bomb's frame size, not a half.
 constexpr int16_t kExplosionDx = -96, kExplosionDy = -64;
@@ -86,15 +84,11 @@ void CO_Bomb::MoveToOwner() {
 }
 
 void CO_Bomb::Kick(bool) {
-    if (owner) velx = owner->velx + (OwnerFacesRight() ? kThrowSide : -kThrowSide);
-    vely = kThrowUp;
-    carried::playSound(sfx_kicksound);
-    Drop();
+    TossForward();
 }
 
 void CO_Bomb::Drop() {
-    ReleaseFromHolder();
-    collision_detection_checksides();
+    SetDownInPlace();
 }
 
 void CO_Bomb::KilledByMap() {

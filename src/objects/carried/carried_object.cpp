@@ -150,3 +150,17 @@ void MO_CarriedObject::DrawFrame(int16_t srcx, int16_t srcy) {
     sprite->draw(static_cast<int16_t>(ix - collisionoffsetx), static_cast<int16_t>(iy - collisionoffsety),
                  srcx, srcy, framewidth, frameheight, hiddendirection, hiddenplane);
 }
+
+void MO_CarriedObject::SetDownInPlace() {
+    ReleaseFromHolder();
+    collision_detection_checksides();
+}
+
+void MO_CarriedObject::TossForward() {
+    constexpr float kTossSide = 2.0f; // added to the holder's speed
+    constexpr float kTossUp = -4.0f;
+    if (owner) velx = owner->velx + (OwnerFacesRight() ? kTossSide : -kTossSide);
+    vely = kTossUp;
+    carried::playSound(sfx_kicksound);
+    Drop();
+}

@@ -60,6 +60,12 @@ class MO_CarriedObject : public IO_MovingObject {
     // A loose spring or bomb slides to a stop: velx goes toward 0 by 0.2 per frame on the
     // ground, by 0.06 in the air or on ice, without passing 0.
     void ApplyFriction();
+    // Leaves the hands where they are, pushed out of a wall (the plain Drop of a spring or
+    // a bomb).
+    void SetDownInPlace();
+    // A light toss: the holder's speed plus 2 its way and 4 up, with the kick sound, then
+    // SetDownInPlace through Drop (the plain Kick of a spring or a bomb).
+    void TossForward();
     // One frame of the sheet at (ix - collisionoffsetx, iy - collisionoffsety), cut at the
     // holder's warp plane while the holder travels through a pipe.
     void DrawFrame(int16_t srcx, int16_t srcy);

@@ -33,8 +33,6 @@ constexpr int16_t kSpikeSoul = 176;
 
 // Hands position: holder x + 14 facing right, - 22 facing left; y - 7.
 constexpr int16_t kHeldRight = 14, kHeldLeft = -22, kHeldDy = -7;
-constexpr float kThrowSide = 2.0f; // added to the holder's speed
-constexpr float kThrowUp = -4.0f;
 
 // The launch of a player landing on a spring.
 constexpr float kLaunchVely = -5.0f;
@@ -139,15 +137,11 @@ void CO_Spring::MoveToOwner() {
 }
 
 void CO_Spring::Kick(bool) {
-    if (owner) velx = owner->velx + (OwnerFacesRight() ? kThrowSide : -kThrowSide);
-    vely = kThrowUp;
-    carried::playSound(sfx_kicksound);
-    Drop();
+    TossForward();
 }
 
 void CO_Spring::Drop() {
-    ReleaseFromHolder();
-    collision_detection_checksides();
+    SetDownInPlace();
 }
 
 // ---- CO_Spike --------------------------------------------------------------------------

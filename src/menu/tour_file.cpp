@@ -1,5 +1,6 @@
 #include "menu/tour_file.h"
 
+#include "core/game_values.h"
 #include "core/gamemode.h"
 #include "map/maplist.h"
 
@@ -13,7 +14,6 @@ namespace {
 // Lines are taken in pieces of this size with their terminating NUL: a longer line goes on
 // as the next piece.
 constexpr int kPieceSize = 256;
-constexpr int kModeCount = 17;
 constexpr int kRandomGoalChoices = 20;
 
 struct Version {
@@ -77,7 +77,7 @@ std::shared_ptr<TourStop> readStop(const char* line, bool longForm, int stopNumb
     maps.ResumeCurrent();
 
     long mode = field.size() > 1 ? number(field[1].c_str()) : -1;
-    if (mode < 0 || mode >= kModeCount) mode = rand() % kModeCount;
+    if (mode < 0 || mode >= NUM_GAMEMODES) mode = rand() % NUM_GAMEMODES;
     stop->mode = (int16_t)mode;
 
     const long goal = field.size() > 2 ? number(field[2].c_str()) : 0;

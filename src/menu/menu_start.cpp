@@ -6,6 +6,7 @@
 #include "map/maplist.h"
 #include "match/options_file.h"
 #include "menu/menu.h"
+#include "menu/tour_file.h"
 #include "platform/dirlist.h"
 #include "platform/musiclist.h"
 #include "platform/path.h"
@@ -15,12 +16,14 @@
 #include "platform/sound_manifest.h"
 #include "ui/player_select.h"
 #include "ui/select_field.h"
+#include "ui/tour_stop.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -97,9 +100,21 @@ void Menu::WriteGameOptions() {
 }
 
 bool Menu::ReadTourFile() {
-    // NOTE: tour files are not read yet: a tour yields no stop, which the dispatch shows as
-    // "Error Reading Tour File!".
-    return false;
+    game_values.tourstopcurrent = 0;
+    game_values.tourstoptotal = 0;
+    game_values.tourstops.clear();
+
+    const char* path = tourlist.GetIndex((unsigned int)(game_values.matchtype - 11));
+    if (!path) return false;
+    TourFileContents tour = ReadTourStops(path, maplist);
+    game_values.tourstops = std::move(tour.stops);
+    game_values.tourstoptotal = (int16_t)game_values.tourstops.size();
+
+    if (game_values.tourstoptotal > 0) {
+        tourstop->Refresh(game_values.tourstopcurrent);
+        if (tour.bonusOnLastStop) game_values.tourstops.back()->bonuswheel = true;
+    }
+    return game_values.tourstoptotal > 0;
 }
 
 void Menu::StartGame() {

@@ -6,6 +6,7 @@
 #include "menu/menu.h"
 #include "menu/menu_home.h"
 #include "platform/clock.h"
+#include "platform/dirlist.h"
 #include "platform/musiclist.h"
 #include "platform/sfx.h"
 #include "support/headless_match.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -139,6 +141,11 @@ TEST_F(MenuLoop, MessageBarShowsForOneHundredTwentyFrames) {
 
 // A tour whose file yields no stop: the message, no tour, team selection stays.
 TEST_F(MenuLoop, TourWithoutStopsStaysOnTeamSelection) {
+    // The first tour file, in this test's data tree, holds only its version line.
+    const std::filesystem::path tours = home.file("data/tours");
+    std::filesystem::remove(tours);
+    std::filesystem::create_directories(tours);
+    std::ofstream(tourlist.GetIndex(0)) << "1.7.0.2\n";
     bool refresh = false;
     game_values.matchtype = MATCHTYPE_TOUR_FIRST;
     game_values.tournament = true;

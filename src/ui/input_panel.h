@@ -70,4 +70,8 @@ class MI_InputControlContainer : public UI_Control {
     MI_Button* keysetbutton;
     MI_InputControlField* keyfields[2][8]; // [KeySet][key slot]
     MI_Button* backbutton;
+
+  private:
+    // Points every key field at its slot of the player's configuration in use.
+    void BindKeyFields();
 };

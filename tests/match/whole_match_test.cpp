@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -389,8 +388,7 @@ TEST_F(WholeMatch, ModeSettingsAtTheEdgesOfTheirChoicesPlayEveryMode) {
         OptionsCatalogueIndexes indexes{};
         const std::vector<uint8_t> bytes = EncodeGameOptions(*written, goals, indexes);
         ASSERT_EQ(DecodeGameOptions(bytes, game_values, goals, indexes, 0, 1), OptionsDecodeResult::Read);
-        ASSERT_EQ(std::memcmp(&game_values.modesettings, &written->modesettings, sizeof(GameModeSettings)), 0)
-            << "taken as written";
+        ASSERT_EQ(EncodeGameOptions(game_values, goals, indexes), bytes) << "taken as written";
 
         for (int16_t mode = 0; mode < NUM_GAMEMODES; mode++) {
             SCOPED_TRACE(gamemodes[mode]->GetModeName());

@@ -30,11 +30,15 @@ CGM_Classic::CGM_Classic() {
     goal = 10;
 }
 
+void StartScoresAtGoal(CGameMode& mode) {
+    mode.reversescoring = mode.goal == -1;
+    for (int16_t t = 0; t < score_cnt; t++)
+        score[t]->SetScore(mode.reversescoring ? 0 : mode.goal);
+}
+
 void CGM_Classic::init() {
     CGameMode::init();
-    reversescoring = goal == -1;
-    for (int16_t t = 0; t < score_cnt; t++)
-        score[t]->SetScore(reversescoring ? 0 : goal);
+    StartScoresAtGoal(*this);
 }
 
 void CGM_Classic::think() {

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+// The countdown start of Classic and Tag: every team starts at the goal, or at 0 counting
+// upward when the goal is unlimited (-1).
+void StartScoresAtGoal(CGameMode& mode);
+
 // Scores are lives; an unlimited goal counts deaths upward instead, and nobody is out.
 class CGM_Classic : public CGameMode {
   public:

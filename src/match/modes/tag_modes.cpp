@@ -240,9 +240,7 @@ CGM_Tag::CGM_Tag() {
 
 void CGM_Tag::init() {
     CGameMode::init();
-    reversescoring = goal == -1;
-    for (int16_t t = 0; t < score_cnt; t++)
-        score[t]->SetScore(reversescoring ? 0 : goal);
+    StartScoresAtGoal(*this);
 }
 
 void CGM_Tag::think() {

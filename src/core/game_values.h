@@ -290,6 +290,7 @@ class gv {
     int16_t bosspeeker{}; // BossType, -1 none
     bool bossrewardpending{};
     int16_t hammerkills{};
+    char* hostaddress{}; // address text of the address field; not owned, read by nothing else
 };
 
 // Start-up defaults of every field that has one, except gamemode (start-up points it at

@@ -125,6 +125,7 @@ void Menu::CreateMenu() {
     CreateMainMenu();
     CreateControlsMenus();
     CreateOptionScreens();
+    CreateWeaponAndItemScreens();
     CreateGameSetupMenu();
     CreateMapBrowserMenu();
     CreateTourStopMenu();

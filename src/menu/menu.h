@@ -12,6 +12,11 @@
 
 class MI_SelectField;
 class MI_ImageSelectField;
+class MI_SliderField;
+class MI_PowerupSlider;
+class MI_AnnouncerField;
+class MI_PacksField;
+class MI_PlaylistField;
 class MI_PlayerSelect;
 class MI_TeamSelect;
 class MI_MapField;
@@ -33,6 +38,10 @@ int ReadAnnouncerPack(const char* file);
 // A random skin among `count`: from a random index on, each tried once with `load` until
 // one loads. Answers the skin loaded, -1 when none did (or there is none).
 int16_t DrawLoadableSkin(int count, bool (*load)(int16_t skin, void* context), void* context);
+
+// The item selection page's order: screen slot to powerup number and back.
+extern const int16_t iPowerupPositionMap[20];
+extern const int16_t iPowerupDisplayMap[20];
 
 // The messages of the message bar, by Menu::messagetype.
 enum MenuMessage : int32_t {
@@ -113,8 +122,7 @@ class Menu {
     UI_Menu playercontrolsmenu;
     MI_InputControlContainer* inputcontrols = nullptr;
 
-    // The options screen and its pages: in this round each page is a titled screen with a
-    // Back button; their fields come with the option pages.
+    // The options screen.
     UI_Menu optionsmenu;
     MI_Button* options_gameplay = nullptr;
     MI_Button* options_team = nullptr;
@@ -123,14 +131,122 @@ class Menu {
     MI_Button* options_weapons = nullptr;
     MI_Button* options_graphics = nullptr;
     MI_Button* options_sound = nullptr;
+    MI_Button* options_refreshmaps = nullptr;
     MI_Button* options_back = nullptr;
+    MI_Image* options_headerleft = nullptr;
+    MI_Image* options_headerright = nullptr;
+    MI_Text* options_title = nullptr;
+    MI_Image* options_dialogimage = nullptr;
+    MI_Text* options_dialogtext1 = nullptr;
+    MI_Text* options_dialogtext2 = nullptr;
+    MI_Button* options_dialogyes = nullptr;
+    MI_Button* options_dialogno = nullptr;
+
+    // "Gameplay Options Menu".
     UI_Menu gameplaymenu;
+    MI_SelectField* gameplay_respawn = nullptr;
+    MI_SelectField* gameplay_shield = nullptr;
+    MI_SelectField* gameplay_boundstime = nullptr;
+    MI_SelectField* gameplay_warplocks = nullptr;
+    MI_SelectField* gameplay_bots = nullptr;
+    MI_SelectField* gameplay_framelimit = nullptr;
+    MI_SelectField* gameplay_pointspeed = nullptr;
+    MI_SelectField* gameplay_secrets = nullptr;
+    MI_Button* gameplay_back = nullptr;
+    MI_Image* gameplay_headerleft = nullptr;
+    MI_Image* gameplay_headerright = nullptr;
+    MI_Text* gameplay_title = nullptr;
+
+    // "Team Options Menu".
     UI_Menu teammenu;
-    UI_Menu itemselectionmenu;
-    UI_Menu itemsettingsmenu;
-    UI_Menu weaponsmenu;
+    MI_SelectField* team_kills = nullptr;
+    MI_SelectField* team_colors = nullptr;
+    MI_Button* team_back = nullptr;
+    MI_Image* team_headerleft = nullptr;
+    MI_Image* team_headerright = nullptr;
+    MI_Text* team_title = nullptr;
+
+    // "Graphics Options Menu".
     UI_Menu graphicsmenu;
+    MI_SelectField* graphics_spawn = nullptr;
+    MI_SelectField* graphics_awards = nullptr;
+    MI_SelectField* graphics_scores = nullptr;
+    MI_SelectField* graphics_crunch = nullptr;
+    MI_SelectField* graphics_toplayer = nullptr;
+    MI_SelectField* graphics_crown = nullptr;
+    MI_SelectField* graphics_screen = nullptr;
+    MI_PacksField* graphics_menugfx = nullptr;
+    MI_PacksField* graphics_gamegfx = nullptr;
+    MI_Button* graphics_back = nullptr;
+    MI_Image* graphics_headerleft = nullptr;
+    MI_Image* graphics_headerright = nullptr;
+    MI_Text* graphics_title = nullptr;
+
+    // "Sound Options Menu".
     UI_Menu soundmenu;
+    MI_SliderField* sound_soundvolume = nullptr;
+    MI_SliderField* sound_musicvolume = nullptr;
+    MI_SelectField* sound_nextmusic = nullptr;
+    MI_AnnouncerField* sound_announcer = nullptr;
+    MI_PlaylistField* sound_playlist = nullptr;
+    MI_PacksField* sound_sfxpack = nullptr;
+    MI_Button* sound_back = nullptr;
+    MI_Image* sound_headerleft = nullptr;
+    MI_Image* sound_headerright = nullptr;
+    MI_Text* sound_title = nullptr;
+
+    // "Projectile & Weapon Options Menu".
+    UI_Menu weaponsmenu;
+    MI_SelectField* weapons_fireballlife = nullptr;
+    MI_SelectField* weapons_fireballlimit = nullptr;
+    MI_SelectField* weapons_featherjumps = nullptr;
+    MI_SelectField* weapons_featherlimit = nullptr;
+    MI_SelectField* weapons_boomerangstyle = nullptr;
+    MI_SelectField* weapons_boomeranglife = nullptr;
+    MI_SelectField* weapons_boomeranglimit = nullptr;
+    MI_SelectField* weapons_hammerlife = nullptr;
+    MI_SelectField* weapons_hammerdelay = nullptr;
+    MI_SelectField* weapons_hammerpower = nullptr;
+    MI_SelectField* weapons_hammerlimit = nullptr;
+    MI_SelectField* weapons_shelllife = nullptr;
+    MI_SelectField* weapons_blueblocklife = nullptr;
+    MI_Button* weapons_back = nullptr;
+    MI_Text* weapons_fireballtext = nullptr;
+    MI_Text* weapons_feathertext = nullptr;
+    MI_Text* weapons_boomerangtext = nullptr;
+    MI_Text* weapons_hammertext = nullptr;
+    MI_Text* weapons_shelltext = nullptr;
+    MI_Text* weapons_blueblocktext = nullptr;
+    MI_Image* weapons_headerleft = nullptr;
+    MI_Image* weapons_headerright = nullptr;
+    MI_Text* weapons_title = nullptr;
+
+    // "Item Selection Menu": one weight slider per powerup, indexed by powerup number.
+    UI_Menu itemselectionmenu;
+    MI_PowerupSlider* itemselection_weight[20] = {};
+    MI_Button* itemselection_restoredefaults = nullptr;
+    MI_Button* itemselection_back = nullptr;
+    MI_Image* itemselection_headerleft = nullptr;
+    MI_Image* itemselection_headerright = nullptr;
+    MI_Text* itemselection_title = nullptr;
+    MI_Image* itemselection_dialogimage = nullptr;
+    MI_Text* itemselection_dialogtext1 = nullptr;
+    MI_Text* itemselection_dialogtext2 = nullptr;
+    MI_Button* itemselection_dialogyes = nullptr;
+    MI_Button* itemselection_dialogno = nullptr;
+
+    // "Item Settings Menu".
+    UI_Menu itemsettingsmenu;
+    MI_SelectField* itemsettings_storeduse = nullptr;
+    MI_SelectField* itemsettings_itemspawn = nullptr;
+    MI_SelectField* itemsettings_swapstyle = nullptr;
+    MI_SelectField* itemsettings_bonuswheel = nullptr;
+    MI_SelectField* itemsettings_bonusitem = nullptr;
+    MI_StoredPowerupResetButton* itemsettings_resetstored = nullptr;
+    MI_Button* itemsettings_back = nullptr;
+    MI_Image* itemsettings_headerleft = nullptr;
+    MI_Image* itemsettings_headerright = nullptr;
+    MI_Text* itemsettings_title = nullptr;
 
     // Game setup.
     UI_Menu gamesetupmenu;
@@ -164,9 +280,55 @@ class Menu {
     MI_Button* tourstop_dialogyes = nullptr;
     MI_Button* tourstop_dialogno = nullptr;
 
-    // One settings screen per mode list index; in this round the twelve that exist are
-    // titled screens with a Back button.
+    // One settings screen per mode list index; the five modes without settings keep an
+    // empty screen that is never shown.
     UI_Menu modesettingsmenu[17];
+    MI_SelectField* jail_freetimer = nullptr;
+    MI_SelectField* jail_tagfree = nullptr;
+    MI_Button* jail_back = nullptr;
+    MI_SelectField* coins_penalty = nullptr;
+    MI_SelectField* coins_quantity = nullptr;
+    MI_Button* coins_back = nullptr;
+    MI_SliderField* ctf_speed = nullptr;
+    MI_SelectField* ctf_touchreturn = nullptr;
+    MI_SelectField* ctf_pointmove = nullptr;
+    MI_SelectField* ctf_autoreturn = nullptr;
+    MI_SelectField* ctf_needhome = nullptr;
+    MI_Button* ctf_back = nullptr;
+    MI_SelectField* chicken_showtarget = nullptr;
+    MI_Button* chicken_back = nullptr;
+    MI_SelectField* tag_touchtag = nullptr;
+    MI_Button* tag_back = nullptr;
+    MI_SelectField* star_time = nullptr;
+    MI_SelectField* star_startype = nullptr;
+    MI_Button* star_back = nullptr;
+    MI_SelectField* domination_quantity = nullptr;
+    MI_SelectField* domination_relocate = nullptr;
+    MI_Text* domination_ondeathtext = nullptr;
+    MI_SelectField* domination_losebases = nullptr;
+    MI_SelectField* domination_movebases = nullptr;
+    MI_SelectField* domination_stealbases = nullptr;
+    MI_Button* domination_back = nullptr;
+    MI_SelectField* koth_size = nullptr;
+    MI_SelectField* koth_relocate = nullptr;
+    MI_Button* koth_back = nullptr;
+    MI_SelectField* race_quantity = nullptr;
+    MI_SelectField* race_speed = nullptr;
+    MI_SelectField* race_penalty = nullptr;
+    MI_Button* race_back = nullptr;
+    MI_SelectField* stomp_rate = nullptr;
+    MI_PowerupSlider* stomp_enemy[3] = {};
+    MI_Button* stomp_back = nullptr;
+    MI_SelectField* frenzy_limit = nullptr;
+    MI_SelectField* frenzy_rate = nullptr;
+    MI_SelectField* frenzy_storeshells = nullptr;
+    MI_PowerupSlider* frenzy_card[12] = {};
+    MI_Button* frenzy_back = nullptr;
+    MI_PowerupSlider* survival_hazard[3] = {};
+    MI_SelectField* survival_density = nullptr;
+    MI_SelectField* survival_speed = nullptr;
+    MI_SelectField* survival_shield = nullptr;
+    MI_Button* survival_back = nullptr;
 
     // Team and character selection.
     UI_Menu teamselectmenu;
@@ -198,6 +360,7 @@ class Menu {
     void CreateMainMenu();
     void CreateControlsMenus();
     void CreateOptionScreens();
+    void CreateWeaponAndItemScreens();
     void CreateGameSetupMenu();
     void CreateMapBrowserMenu();
     void CreateTourStopMenu();

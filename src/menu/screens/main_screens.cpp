@@ -1,5 +1,4 @@
-// The main menu, the player choice, the key set-up, the options screen with its pages and
-// the mode settings screens.
+// The main menu, the player choice and the key set-up.
 
 #include "core/game_values.h"
 #include "menu/menu.h"
@@ -36,13 +35,6 @@ UI_Control* makePlayerSelect(const ScreenRow& row) {
 
 UI_Control* makeInputPanel(const ScreenRow& row) {
     return new MI_InputControlContainer(&menu_plain_field, row.x, row.y, 0);
-}
-
-// A page whose fields come later: its title bar and a Back button with the cancel code.
-void buildTitledPage(UI_Menu& screen, const char* title, MenuCodeEnum back) {
-    std::vector<ScreenRow> rows = {BackRow({}, back)};
-    AddHeaderRows(rows, title, {}, {}, {});
-    BuildScreen(screen, rows, 0, back);
 }
 
 } // namespace
@@ -95,57 +87,4 @@ void Menu::CreateControlsMenus() {
     panel[0].make = makeInputPanel;
     panel[0].flags = ROW_AUTOMODIFY;
     BuildScreen(playercontrolsmenu, panel, 0, MENU_CODE_BACK_TO_CONTROLS);
-}
-
-void Menu::CreateOptionScreens() {
-    std::vector<ScreenRow> rows = {
-        {RowKind::Button, Keep(options_gameplay), 120, 80, "Gameplay", 400, 1, MENU_CODE_TO_GAMEPLAY_OPTIONS},
-        {RowKind::Button, Keep(options_team), 120, 120, "Team", 400, 1, MENU_CODE_TO_TEAM_OPTIONS},
-        {RowKind::Button, Keep(options_itemselection), 120, 160, "Item Selection", 400, 1,
-         MENU_CODE_TO_ITEM_SELECTION},
-        {RowKind::Button, Keep(options_itemsettings), 120, 200, "Item Settings", 400, 1,
-         MENU_CODE_TO_ITEM_SETTINGS},
-        {RowKind::Button, Keep(options_weapons), 120, 240, "Weapons & Projectiles", 400, 1,
-         MENU_CODE_TO_WEAPON_OPTIONS},
-        {RowKind::Button, Keep(options_graphics), 120, 280, "Graphics", 400, 1,
-         MENU_CODE_TO_GRAPHICS_OPTIONS},
-        // Without sound output the sound page cannot be reached.
-        {RowKind::Button, Keep(options_sound), 120, 320, "Sound", 400, 1,
-         game_values.soundcapable ? MENU_CODE_TO_SOUND_OPTIONS : MENU_CODE_NONE},
-        BackRow(Keep(options_back), MENU_CODE_BACK_TO_MAIN),
-    };
-    LinkRing(rows, 0, 7);
-    AddHeaderRows(rows, "Options Menu", {}, {}, {});
-    BuildScreen(optionsmenu, rows, 0, MENU_CODE_BACK_TO_MAIN);
-
-    buildTitledPage(graphicsmenu, "Graphics Options Menu", MENU_CODE_BACK_TO_OPTIONS);
-    buildTitledPage(teammenu, "Team Options Menu", MENU_CODE_BACK_TO_OPTIONS);
-    buildTitledPage(gameplaymenu, "Gameplay Options Menu", MENU_CODE_BACK_TO_OPTIONS);
-    buildTitledPage(soundmenu, "Sound Options Menu", MENU_CODE_BACK_TO_OPTIONS);
-    buildTitledPage(weaponsmenu, "Projectile & Weapon Options Menu", MENU_CODE_BACK_TO_OPTIONS);
-    buildTitledPage(itemselectionmenu, "Item Selection Menu", MENU_CODE_BACK_TO_OPTIONS);
-    buildTitledPage(itemsettingsmenu, "Item Settings Menu", MENU_CODE_BACK_TO_OPTIONS);
-}
-
-void Menu::CreateModeSettingsMenus() {
-    struct ModePage {
-        int mode;
-        const char* title;
-    };
-    static const ModePage kPages[] = {
-        {3, "Jail Mode Menu"},
-        {4, "Coin Collection Mode Menu"},
-        {7, "Capture The Flag Mode Menu"},
-        {8, "Chicken Mode Menu"},
-        {9, "Tag Mode Menu"},
-        {10, "Star Mode Menu"},
-        {11, "Domination Mode Menu"},
-        {12, "King of the Hill Mode Menu"},
-        {13, "Race Mode Menu"},
-        {5, "Stomp Mode Menu"},
-        {15, "Frenzy Mode Menu"},
-        {16, "Survival Mode Menu"},
-    };
-    for (const ModePage& page : kPages)
-        buildTitledPage(modesettingsmenu[page.mode], page.title, MENU_CODE_BACK_TO_GAME_SETUP);
 }

@@ -1,10 +1,12 @@
 #include "core/game_values.h"
 #include "core/input_types.h"
 #include "platform/dirlist.h"
+#include "platform/gfx.h"
 #include "platform/musiclist.h"
 #include "platform/path.h"
 #include "platform/sfx.h"
 #include "support/game_values_guard.h"
+#include "support/pixels.h"
 #include "support/restore.h"
 #include "ui/basic_widgets.h"
 #include "ui/catalogue_fields.h"
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -261,6 +264,73 @@ TEST_F(PlaylistField, LeftAndRandomStepToo) {
     EXPECT_EQ(field.SendInput(&random), MENU_CODE_NONE);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(musiclist.GetCurrentIndex(), pick);
+}
+
+// A skin whose every pixel holds its own source position (x + 512 * (y / 8)), drawn into
+// a blank picture, so each pixel of the picture tells which skin cell was drawn there.
+class CatalogueCells : public testing::Test {
+  protected:
+    static constexpr uint32_t kBlank = 0xFFFF;
+
+    void SetUp() override {
+        SDL_Surface* sheet = makeSurface(512, 192);
+        for (int y = 0; y < 192; y++)
+            for (int x = 0; x < 512; x++)
+                putPixel(sheet, x, y, x + 512 * (y / 8));
+        skin.setSurface(sheet);
+        target = makeSurface(640, 480);
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++)
+                putPixel(target, x, y, kBlank);
+        blitdest = target;
+    }
+    void TearDown() override { SDL_FreeSurface(target); }
+
+    // The skin cell (x, y rounded down to 8) at (px, py); (-1, -1) for nothing.
+    std::pair<int, int> SkinAt(int px, int py) {
+        uint32_t v = getPixel(target, px, py);
+        if (v == kBlank) return {-1, -1};
+        return {static_cast<int>(v % 512), static_cast<int>(v / 512 * 8)};
+    }
+
+    ScopedRestore<SDL_Surface*> keepDest{blitdest};
+    ScopedRestore<int16_t> keepXShake{x_shake, 0};
+    ScopedRestore<int16_t> keepYShake{y_shake, 0};
+    gfxSprite skin;
+    SDL_Surface* target = nullptr;
+};
+
+TEST_F(CatalogueCells, TheFieldsDrawTheSelectFieldsFrameAndBothArrowsAtEveryEntry) {
+    FixedList list({"data/sfx/announcer/A.txt", "data/sfx/announcer/B.txt"});
+    list.SetCurrent(1); // the last entry: the catalogues wrap, so no arrow is left out
+    MI_AnnouncerField announcer(&skin, 120, 40, "Announcer", 400, 150, &list);
+    MI_PacksField packs(&skin, 120, 80, "Sfx Pack", 400, 150, &list, MENU_CODE_SOUND_PACK_CHANGED);
+    MI_PlaylistField playlist(&skin, 120, 120, "Playlist", 400, 150);
+    playlist.Select(true);
+    for (UI_Control* field : std::initializer_list<UI_Control*>{&announcer, &packs, &playlist}) {
+        field->Modify(true);
+        field->Draw();
+    }
+    for (int y : {40, 80, 120}) {
+        SCOPED_TRACE(y);
+        const int row = y == 120 ? 32 : 0; // the playlist field has the focus
+        // Left part 134 wide, separator at x + indent - 16, right part from skin x 278.
+        EXPECT_EQ(SkinAt(120, y), std::make_pair(0, row));
+        EXPECT_EQ(SkinAt(253, y), std::make_pair(133, row));
+        EXPECT_EQ(SkinAt(254, y), std::make_pair(0, row == 32 ? 96 : 64));
+        EXPECT_EQ(SkinAt(286, y), std::make_pair(278, row));
+        EXPECT_EQ(SkinAt(519, y), std::make_pair(511, row));
+        EXPECT_EQ(SkinAt(520, y), std::make_pair(-1, -1));
+        // The arrows at (x + indent - 26, y + 4) and (x + width - 16, y + 4).
+        EXPECT_EQ(SkinAt(244, y + 4), std::make_pair(32, 64));
+        EXPECT_EQ(SkinAt(504, y + 4), std::make_pair(32, 88));
+    }
+
+    announcer.Show(false);
+    announcer.Modify(false);
+    SDL_FillRect(target, nullptr, kBlank);
+    announcer.Draw();
+    EXPECT_EQ(SkinAt(120, 40), std::make_pair(-1, -1));
 }
 
 TEST(IPField, UpAndDownWrapEachDigitWithinItsRange) {

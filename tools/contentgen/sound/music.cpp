@@ -380,7 +380,10 @@ struct Composer {
         for (int bar = 0; bar < s.bars; ++bar) {
             int chord = s.chords[static_cast<size_t>(bar)], at = s.firstStep + 16 * bar;
             auto tone = [&](int degree, int octave) {
-                return static_cast<float>(degreeToMidi(t, degree) + 12 * octave + s.shift);
+                int midi = degreeToMidi(t, degree) + 12 * octave + s.shift;
+                while (midi > 96) // a thin square up there folds back as hiss at this rate
+                    midi -= 12;
+                return static_cast<float>(midi);
             };
             Voice v;
             switch (style) {

@@ -235,13 +235,12 @@ int realize(const Motif& m, const Section& s, int base, int anchor, std::vector<
 }
 
 // Drops what sounds in the last two beats and holds a chord tone there instead.
-void cadence(const Section& s, int& degree, std::vector<Line>& line) {
+void cadence(const Section& s, int degree, std::vector<Line>& line) {
     int end = s.firstStep + 16 * s.bars, from = end - 8;
     while (!line.empty() && line.back().at >= from)
         line.pop_back();
     if (!line.empty()) line.back().len = std::min(line.back().len, from - line.back().at);
-    degree = nearestChordTone(s.chords.back(), degree);
-    line.push_back({from, 8, degree});
+    line.push_back({from, 8, nearestChordTone(s.chords.back(), degree)});
 }
 
 struct Composer {

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -48,6 +49,17 @@ uint32_t le(const std::string& b, size_t at, int bytes) {
     for (int i = 0; i < bytes; ++i)
         v |= static_cast<uint32_t>(static_cast<uint8_t>(b.at(at + static_cast<size_t>(i)))) << (8 * i);
     return v;
+}
+
+// Length in seconds of an Ogg Vorbis stream: the granule position (samples) of its last
+// page over the rate of its identification header; -1 when the file is not one.
+double oggSeconds(const std::string& b) {
+    size_t id = b.find(std::string(1, '\x01') + "vorbis"), last = b.rfind("OggS");
+    if (id == std::string::npos || last == std::string::npos || last + 14 > b.size()) return -1;
+    if ((static_cast<uint8_t>(b[last + 5]) & 4) == 0) return -1; // not the end-of-stream page
+    uint64_t samples = le(b, last + 6, 4) | static_cast<uint64_t>(le(b, last + 10, 4)) << 32;
+    uint32_t rate = le(b, id + 12, 4);
+    return rate ? static_cast<double>(samples) / rate : -1;
 }
 
 class Mixer : public ::testing::Test {
@@ -99,10 +111,27 @@ TEST_F(Mixer, MusicPackHasItsSpecialTracksAndEveryCategory) {
         int tracks = 0;
         for (const auto& e : fs::directory_iterator(pack + category))
             tracks += e.path().extension() == ".ogg";
-        EXPECT_GE(tracks, 1) << category;
+        EXPECT_GE(tracks, 2) << category << ": a match picks among its category's tunes";
     }
+    // Looping tunes are long enough that the loop point is rare; the jingles play once.
+    struct Length {
+        const char* file; // in special/, or nullptr for any category tune
+        double min, max;
+    };
+    const Length kLengths[] = {{"results.ogg", 2, 8},
+                               {"tournament_end.ogg", 2, 8},
+                               {"menu.ogg", 30, 60},
+                               {"tournament_menu.ogg", 30, 60},
+                               {nullptr, 45, 90}};
     for (const auto& e : fs::recursive_directory_iterator(pack)) {
         if (e.path().extension() != ".ogg") continue;
+        bool special = e.path().parent_path().filename() == "special";
+        const Length* want = std::find_if(std::begin(kLengths), std::end(kLengths), [&](const Length& l) {
+            return special ? l.file && e.path().filename() == l.file : !l.file;
+        });
+        ASSERT_NE(want, std::end(kLengths)) << e.path() << " is not a known special track";
+        double seconds = oggSeconds(readFile(e.path().string()));
+        EXPECT_TRUE(seconds >= want->min && seconds <= want->max) << e.path() << ": " << seconds << " s";
         Mix_Music* music = Mix_LoadMUS(e.path().c_str());
         EXPECT_NE(music, nullptr) << e.path() << ": " << Mix_GetError();
         if (music) Mix_FreeMusic(music);

@@ -81,7 +81,8 @@ void render(const std::vector<Voice>& voices, int rate, std::vector<float>& samp
         double ratio = v.freqEnd > 0 ? std::log(v.freqEnd / v.freq) : 0.0;
         for (size_t i = 0; i < count; ++i) {
             double t = static_cast<double>(i) / rate;
-            double f = v.freq * std::exp(ratio * t / v.length);
+            // Without a sweep the frequency is exactly v.freq: skipping exp() keeps the bytes.
+            double f = ratio != 0.0 ? v.freq * std::exp(ratio * t / v.length) : v.freq;
             if (v.vibratoDepth > 0)
                 f *= std::pow(2.0, v.vibratoDepth / 12.0 * std::sin(kTwoPi * v.vibratoHz * t));
             double before = phase;
@@ -97,6 +98,9 @@ void render(const std::vector<Voice>& voices, int rate, std::vector<float>& samp
                 break;
             case SINE:
                 s = static_cast<float>(std::sin(kTwoPi * phase));
+                break;
+            case SAW:
+                s = static_cast<float>(2 * phase - 1);
                 break;
             default:
                 if (phase < before) // one new value per cycle

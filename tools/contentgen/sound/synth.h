@@ -10,7 +10,7 @@
 
 namespace synth {
 
-enum Wave { SQUARE, TRIANGLE, SINE, NOISE };
+enum Wave { SQUARE, TRIANGLE, SINE, NOISE, SAW };
 
 // One sounding note. Times are in seconds from the start of the sound.
 struct Voice {

@@ -162,17 +162,19 @@ TEST_F(CellProbe, HiddenWidgetsDrawNothing) {
 
 TEST_F(CellProbe, TheResetButtonShowsEachSlotsBonusItemInItsBox) {
     ScopedGameValues keepValues;
-    // The sheets are borrowed for the test and emptied after it; nothing loads them here.
-    ASSERT_EQ(spr_selectfield.getSurface(), nullptr);
-    ASSERT_EQ(spr_storedpowerupsmall.getSurface(), nullptr);
-    spr_selectfield.setSurface(makeSheet(512, 192, 0));
-    spr_storedpowerupsmall.setSurface(makeSheet(256, 16, 0x8000));
-    struct FreeSheets {
-        ~FreeSheets() {
-            spr_selectfield.freeSurface();
-            spr_storedpowerupsmall.freeSurface();
+    // The global sheets are lent to the test: a program loaded by an earlier test of this
+    // process keeps its own, which are handed back afterwards.
+    struct LentSheet {
+        LentSheet(gfxSprite& sprite, SDL_Surface* sheet) : sprite(sprite), kept(sprite.getSurface()) {
+            if (kept) kept->refcount++; // survives setSurface's free
+            sprite.setSurface(sheet);
         }
-    } freeSheets;
+        ~LentSheet() { sprite.setSurface(kept); }
+        gfxSprite& sprite;
+        SDL_Surface* kept;
+    };
+    LentSheet fields(spr_selectfield, makeSheet(512, 192, 0));
+    LentSheet icons(spr_storedpowerupsmall, makeSheet(256, 16, 0x8000));
 
     const int16_t items[4] = {-1, 5, -1, 0};
     for (int i = 0; i < 4; i++)

@@ -1,3 +1,4 @@
+#include "cell_probe.h"
 #include "core/game_values.h"
 #include "core/input_types.h"
 #include "platform/dirlist.h"
@@ -270,34 +271,19 @@ TEST_F(PlaylistField, LeftAndRandomStepToo) {
 // a blank picture, so each pixel of the picture tells which skin cell was drawn there.
 class CatalogueCells : public testing::Test {
   protected:
-    static constexpr uint32_t kBlank = 0xFFFF;
+    static constexpr uint32_t kBlank = CellTarget::kBlank;
 
-    void SetUp() override {
-        SDL_Surface* sheet = makeSurface(512, 192);
-        for (int y = 0; y < 192; y++)
-            for (int x = 0; x < 512; x++)
-                putPixel(sheet, x, y, x + 512 * (y / 8));
-        skin.setSurface(sheet);
-        target = makeSurface(640, 480);
-        for (int y = 0; y < 480; y++)
-            for (int x = 0; x < 640; x++)
-                putPixel(target, x, y, kBlank);
-        blitdest = target;
-    }
-    void TearDown() override { SDL_FreeSurface(target); }
+    void SetUp() override { skin.setSurface(MakeCellSheet(512, 192, 0)); }
 
     // The skin cell (x, y rounded down to 8) at (px, py); (-1, -1) for nothing.
     std::pair<int, int> SkinAt(int px, int py) {
-        uint32_t v = getPixel(target, px, py);
+        uint32_t v = target.at(px, py);
         if (v == kBlank) return {-1, -1};
         return {static_cast<int>(v % 512), static_cast<int>(v / 512 * 8)};
     }
 
-    ScopedRestore<SDL_Surface*> keepDest{blitdest};
-    ScopedRestore<int16_t> keepXShake{x_shake, 0};
-    ScopedRestore<int16_t> keepYShake{y_shake, 0};
+    CellTarget target;
     gfxSprite skin;
-    SDL_Surface* target = nullptr;
 };
 
 TEST_F(CatalogueCells, TheFieldsDrawTheSelectFieldsFrameAndBothArrowsAtEveryEntry) {
@@ -328,7 +314,7 @@ TEST_F(CatalogueCells, TheFieldsDrawTheSelectFieldsFrameAndBothArrowsAtEveryEntr
 
     announcer.Show(false);
     announcer.Modify(false);
-    SDL_FillRect(target, nullptr, kBlank);
+    target.clear();
     announcer.Draw();
     EXPECT_EQ(SkinAt(120, 40), std::make_pair(-1, -1));
 }

@@ -1,3 +1,4 @@
+#include "cell_probe.h"
 #include "core/input_types.h"
 #include "platform/gfx.h"
 #include "support/pixels.h"
@@ -108,7 +109,7 @@ TEST(SliderKeys, WithoutFastMapTheyAreTheSelectFieldsAndStopAtTheEnds) {
 // and sheet, so each pixel of the picture tells which cell of which sheet was drawn there.
 class SliderCells : public testing::Test {
   protected:
-    static constexpr uint32_t kBlank = 0xFFFF;
+    static constexpr uint32_t kBlank = CellTarget::kBlank;
     enum Sheet { None, Skin, Bar, Icons };
     static constexpr uint32_t kBase[] = {0, 0, 0x8000, 0x4000};
 
@@ -122,38 +123,21 @@ class SliderCells : public testing::Test {
     }
 
     void SetUp() override {
-        skin.setSurface(makeSheet(512, 192, Skin));
-        bar.setSurface(makeSheet(256, 32, Bar));
-        icons.setSurface(makeSheet(320, 32, Icons));
-        target = makeSurface(640, 480);
-        for (int y = 0; y < 480; y++)
-            for (int x = 0; x < 640; x++)
-                putPixel(target, x, y, kBlank);
-        blitdest = target;
-    }
-    void TearDown() override { SDL_FreeSurface(target); }
-
-    static SDL_Surface* makeSheet(int w, int h, Sheet sheet) {
-        SDL_Surface* surface = makeSurface(w, h);
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++)
-                putPixel(surface, x, y, kBase[sheet] + x + 512 * (y / 8));
-        return surface;
+        skin.setSurface(MakeCellSheet(512, 192, kBase[Skin]));
+        bar.setSurface(MakeCellSheet(256, 32, kBase[Bar]));
+        icons.setSurface(MakeCellSheet(320, 32, kBase[Icons]));
     }
 
     Cell At(int px, int py) {
-        uint32_t v = getPixel(target, px, py);
+        uint32_t v = target.at(px, py);
         if (v == kBlank) return {None, -1, -1};
         Sheet sheet = v >= kBase[Bar] ? Bar : v >= kBase[Icons] ? Icons : Skin;
         v -= kBase[sheet];
         return {sheet, static_cast<int>(v % 512), static_cast<int>(v / 512 * 8)};
     }
 
-    ScopedRestore<SDL_Surface*> keepDest{blitdest};
-    ScopedRestore<int16_t> keepXShake{x_shake, 0};
-    ScopedRestore<int16_t> keepYShake{y_shake, 0};
+    CellTarget target;
     gfxSprite skin, bar, icons;
-    SDL_Surface* target = nullptr;
 };
 
 TEST_F(SliderCells, TheSoundSliderDrawsOneTickPerItemAndTheKnobOnTheCurrentOne) {

@@ -1,3 +1,4 @@
+#include "cell_probe.h"
 #include "core/game_values.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
@@ -19,39 +20,25 @@ namespace {
 // is not seen: the menu fonts are not loaded in these tests and draw nothing.
 class CellProbe : public testing::Test {
   protected:
-    static constexpr uint32_t kBlank = 0xFFFF;
+    static constexpr uint32_t kBlank = CellTarget::kBlank;
 
     void SetUp() override {
-        skin.setSurface(makeSheet(512, 192, 0));
-        pictures.setSurface(makeSheet(256, 16, 0x8000));
-        target = makeSurface(640, 480);
-        for (int y = 0; y < 480; y++)
-            for (int x = 0; x < 640; x++)
-                putPixel(target, x, y, kBlank);
-        blitdest = target;
+        skin.setSurface(MakeCellSheet(512, 192, 0));
+        pictures.setSurface(MakeCellSheet(256, 16, 0x8000));
     }
-    void TearDown() override { SDL_FreeSurface(target); }
-
-    // Pixel value base + x + 512 * (y / 8): the cells used all start on a multiple of 8.
-    static SDL_Surface* makeSheet(int w, int h, uint32_t base) {
-        SDL_Surface* sheet = makeSurface(w, h);
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++)
-                putPixel(sheet, x, y, base + x + 512 * (y / 8));
-        return sheet;
-    }
+    static SDL_Surface* makeSheet(int w, int h, uint32_t base) { return MakeCellSheet(w, h, base); }
 
     // The skin cell (x, y rounded down to 8) drawn at the picture's (px, py); (-1, -1) for
     // nothing, (-2, -2) for the picture sheet.
     std::pair<int, int> SkinAt(int px, int py) {
-        uint32_t v = getPixel(target, px, py);
+        uint32_t v = target.at(px, py);
         if (v == kBlank) return {-1, -1};
         if (v >= 0x8000) return {-2, -2};
         return {static_cast<int>(v % 512), static_cast<int>(v / 512 * 8)};
     }
     // The source x of the picture sheet drawn at (px, py), -1 when it is not that sheet.
     int PictureAt(int px, int py) {
-        uint32_t v = getPixel(target, px, py);
+        uint32_t v = target.at(px, py);
         return v != kBlank && v >= 0x8000 ? static_cast<int>(v - 0x8000) % 512 : -1;
     }
     // A part of width w drawn at (px, py) from the skin cell at (sx, sy): both ends match.
@@ -60,12 +47,9 @@ class CellProbe : public testing::Test {
         EXPECT_EQ(SkinAt(px + w - 1, py), std::make_pair(sx + w - 1, sy)) << "right end at " << px + w - 1;
     }
 
-    ScopedRestore<SDL_Surface*> keepDest{blitdest};
-    ScopedRestore<int16_t> keepXShake{x_shake, 0};
-    ScopedRestore<int16_t> keepYShake{y_shake, 0};
+    CellTarget target;
     gfxSprite skin;
     gfxSprite pictures;
-    SDL_Surface* target = nullptr;
 };
 
 TEST_F(CellProbe, AFieldShowsBothEndsOfItsSkinRowAroundTheSeparator) {

@@ -6,6 +6,7 @@
 #include "ui/ui_control.h"
 
 #include <cstdint>
+#include <string>
 
 class gfxSprite;
 class MI_Image;
@@ -84,4 +85,10 @@ class MI_IPField : public UI_Control {
     int16_t values[12];
     int16_t selectedDigit;
     char address[16];
+
+  private:
+    // The digits as "ddd.ddd.ddd.ddd" into `address`.
+    void FormatAddress();
+    // The address as shown: each group without its leading zeros.
+    std::string ShownAddress() const;
 };

@@ -4,6 +4,7 @@
 #include "platform/gfx.h"
 #include "platform/manifests.h"
 #include "ui/basic_widgets.h"
+#include "ui/field_frame.h"
 
 #include <cstdlib>
 #include <utility>
@@ -20,10 +21,7 @@ MI_SelectField::MI_SelectField(gfxSprite* sprite, int16_t x, int16_t y, const ch
       itemchangedcode(MENU_CODE_NONE), autoadvance(false), nowrap(false), disabled(false),
       rowoffset(width <= 256 ? 128 : 0) {
     SetTitle(title);
-    leftarrow = new MI_Image(sprite, x + indent - 26, y + 4, 32, 64, 26, 24, 4, 1, 8);
-    leftarrow->Show(false);
-    rightarrow = new MI_Image(sprite, x + width - 16, y + 4, 32, 88, 26, 24, 4, 1, 8);
-    rightarrow->Show(false);
+    MakeFieldArrows(sprite, x, y, width, indent, leftarrow, rightarrow);
 }
 
 MI_SelectField::~MI_SelectField() {
@@ -190,12 +188,7 @@ void MI_SelectField::Update() {
 }
 
 void MI_SelectField::DrawFrameAndTitle() {
-    int16_t row = FrameRow();
-    sprite->draw(x, y, 0, row, indent - 16, 32);
-    sprite->draw(x + indent - 16, y, 0, selected ? 96 : 64, 32, 32);
-    // The right part is the last width - indent - 16 pixels of the 512-pixel skin row.
-    sprite->draw(x + indent + 16, y, 528 + indent - width, row, width - indent - 16, 32);
-    menu_font_large.drawChopRight(x + 16, y + 5, indent - 8, title);
+    DrawFieldFrame(sprite, x, y, width, indent, FrameRow(), selected, title);
 }
 
 void MI_SelectField::DrawArrows() {

@@ -23,7 +23,7 @@
 #include "ui/tour_stop.h"
 #include "ui/value_fields.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -35,10 +35,31 @@ const TourStop* stopJustPlayed() {
     return game_values.tourstops[index].get();
 }
 
+// The widgets of a confirm dialog, shown as it opens and hidden as it closes.
+using DialogWidgets = std::vector<UI_Control*>;
+
+DialogWidgets gameSetupDialog(const Menu& m) {
+    return {m.gamesetup_dialogimage, m.gamesetup_dialogtext1, m.gamesetup_dialogtext2, m.gamesetup_dialogyes,
+            m.gamesetup_dialogno};
+}
+
+DialogWidgets tourStopDialog(const Menu& m) {
+    return {m.tourstop_dialogimage, m.tourstop_dialogtext, m.tourstop_dialogyes, m.tourstop_dialogno};
+}
+
+DialogWidgets restoreDefaultsDialog(const Menu& m) {
+    return {m.itemselection_dialogimage, m.itemselection_dialogtext1, m.itemselection_dialogtext2,
+            m.itemselection_dialogyes, m.itemselection_dialogno};
+}
+
+DialogWidgets refreshMapsDialog(const Menu& m) {
+    return {m.options_dialogimage, m.options_dialogtext1, m.options_dialogtext2, m.options_dialogyes,
+            m.options_dialogno};
+}
+
 // Opens a dialog on a screen: its widgets shown, the focus remembered, `head` focused and
 // Cancel answering `cancel`.
-void openDialog(UI_Menu& screen, std::initializer_list<UI_Control*> widgets, UI_Control* head,
-                MenuCodeEnum cancel) {
+void openDialog(UI_Menu& screen, const DialogWidgets& widgets, UI_Control* head, MenuCodeEnum cancel) {
     for (UI_Control* widget : widgets)
         widget->Show(true);
     screen.RememberCurrent();
@@ -49,8 +70,7 @@ void openDialog(UI_Menu& screen, std::initializer_list<UI_Control*> widgets, UI_
 
 // Closes it: widgets hidden, the screen's own head and cancel code back, the focus where it
 // was when the dialog opened.
-void closeDialog(UI_Menu& screen, std::initializer_list<UI_Control*> widgets, UI_Control* head,
-                 MenuCodeEnum cancel) {
+void closeDialog(UI_Menu& screen, const DialogWidgets& widgets, UI_Control* head, MenuCodeEnum cancel) {
     for (UI_Control* widget : widgets)
         widget->Show(false);
     screen.SetHeadControl(head);
@@ -234,14 +254,9 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         break;
     case MENU_CODE_LEAVE_GAME_SETUP:
         if (game_values.tour)
-            openDialog(tourstopmenu,
-                       {tourstop_dialogimage, tourstop_dialogtext, tourstop_dialogyes, tourstop_dialogno},
-                       tourstop_dialogno, MENU_CODE_NONE);
+            openDialog(tourstopmenu, tourStopDialog(*this), tourstop_dialogno, MENU_CODE_NONE);
         else if (game_values.tournament)
-            openDialog(gamesetupmenu,
-                       {gamesetup_dialogimage, gamesetup_dialogtext1, gamesetup_dialogtext2,
-                        gamesetup_dialogyes, gamesetup_dialogno},
-                       gamesetup_dialogno, MENU_CODE_NONE);
+            openDialog(gamesetupmenu, gameSetupDialog(*this), gamesetup_dialogno, MENU_CODE_NONE);
         else
             showReset(teamselectmenu);
         break;
@@ -255,10 +270,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         break;
     case MENU_CODE_EXIT_TOURNAMENT_YES:
     case MENU_CODE_EXIT_TOURNAMENT_NO:
-        closeDialog(gamesetupmenu,
-                    {gamesetup_dialogimage, gamesetup_dialogtext1, gamesetup_dialogtext2, gamesetup_dialogyes,
-                     gamesetup_dialogno},
-                    gamesetup_start, MENU_CODE_LEAVE_GAME_SETUP);
+        closeDialog(gamesetupmenu, gameSetupDialog(*this), gamesetup_start, MENU_CODE_LEAVE_GAME_SETUP);
         if (code == MENU_CODE_EXIT_TOURNAMENT_YES) ResetTournamentBackToMainMenu();
         break;
     case MENU_CODE_START_TOUR_STOP: {
@@ -275,9 +287,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
     }
     case MENU_CODE_EXIT_TOUR_YES:
     case MENU_CODE_EXIT_TOUR_NO:
-        closeDialog(tourstopmenu,
-                    {tourstop_dialogimage, tourstop_dialogtext, tourstop_dialogyes, tourstop_dialogno},
-                    tourstop, MENU_CODE_LEAVE_GAME_SETUP);
+        closeDialog(tourstopmenu, tourStopDialog(*this), tourstop, MENU_CODE_LEAVE_GAME_SETUP);
         if (code == MENU_CODE_EXIT_TOUR_YES) ResetTournamentBackToMainMenu();
         break;
     case MENU_CODE_MAP_CHANGED:
@@ -381,12 +391,32 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         for (int16_t& item : game_values.bonusitems)
             item = -1;
         break;
+    case MENU_CODE_RESTORE_DEFAULTS:
+        openDialog(itemselectionmenu, restoreDefaultsDialog(*this), itemselection_dialogno,
+                   MENU_CODE_RESTORE_DEFAULTS_NO);
+        break;
+    case MENU_CODE_RESTORE_DEFAULTS_YES:
+    case MENU_CODE_RESTORE_DEFAULTS_NO:
+        closeDialog(itemselectionmenu, restoreDefaultsDialog(*this),
+                    itemselection_weight[iPowerupPositionMap[0]], MENU_CODE_BACK_TO_OPTIONS);
+        if (code == MENU_CODE_RESTORE_DEFAULTS_YES) {
+            for (int i = 0; i < NUM_POWERUP_WEIGHTS; i++) {
+                itemselection_weight[i]->SetKey(g_iDefaultPowerupWeights[i]);
+                game_values.powerupweights[i] = g_iDefaultPowerupWeights[i];
+            }
+        }
+        break;
+    case MENU_CODE_REFRESH_MAPS:
+        openDialog(optionsmenu, refreshMapsDialog(*this), options_dialogno, MENU_CODE_REFRESH_MAPS_NO);
+        break;
     case MENU_CODE_REFRESH_MAPS_YES:
-        refresh = true;
+    case MENU_CODE_REFRESH_MAPS_NO:
+        closeDialog(optionsmenu, refreshMapsDialog(*this), options_gameplay, MENU_CODE_BACK_TO_MAIN);
+        // This frame shows the notice; the loop refreshes the thumbnails at its end.
+        if (code == MENU_CODE_REFRESH_MAPS_YES) refresh = true;
         break;
 
-    // Nothing to do: handled inside the toolkit, sent by nobody, or sent by the dialogs of
-    // the option pages, which come with those pages.
+    // Nothing to do: handled inside the toolkit, or sent by nobody.
     default:
         break;
     }

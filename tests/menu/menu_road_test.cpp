@@ -7,15 +7,8 @@
 #include "core/score.h"
 #include "match/mode_goals.h"
 #include "match/options_file.h"
-#include "match/startup.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
-#include "platform/clock.h"
-#include "platform/gfx.h"
-#include "support/game_values_guard.h"
-#include "support/key_events.h"
-#include "support/restore.h"
-#include "ui/bonus_wheel.h"
+#include "menu/menu_road.h"
 #include "ui/player_select.h"
 #include "ui/scoreboard.h"
 #include "ui/select_field.h"
@@ -23,134 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
-
 namespace {
-
-// The menu of one run: each run builds its own, as a program builds g_Menu once.
-std::unique_ptr<Menu> runMenu;
-const MenuEntry kTestMenu = {[] {
-                                 // Keys the road pushed for the splash's last frame are not the
-                                 // menu's.
-                                 SDL_Event event;
-                                 while (SDL_PollEvent(&event)) {
-                                 }
-                                 runMenu = std::make_unique<Menu>();
-                                 runMenu->CreateMenu();
-                             },
-                             [] { runMenu->RunMenu(); }};
-
-// One step of a road: once `ready` holds, its keys are pressed, one a frame. A repeated
-// step stays current after its keys; it is left when a later step is ready.
-struct Step {
-    const char* what;
-    std::function<bool()> ready;
-    std::vector<SDLKey> keys;
-    bool repeated = false;
-};
-
-// A clock that plays the road: time moves only when the program waits; every frame (a wait
-// of more than 10 ms) presses the next key. A road that stalls is ended with a quit request
-// after kGiveUp frames.
-class RoadClock : public Clock {
-  public:
-    explicit RoadClock(std::vector<Step> steps) : steps(std::move(steps)), previous(&currentClock()) {
-        setClock(this);
-    }
-    ~RoadClock() override { setClock(previous); }
-    uint32_t ticks() override { return now; }
-    void delay(uint32_t ms) override {
-        now += ms ? ms : 1;
-        if (!runMenu) {
-            // The splash: any key ends it; a loader that waits for a key gets one.
-            if (ms >= 10) pushKey(ms == 10 ? SDLK_SPACE : SDLK_RETURN);
-            return;
-        }
-        if (ms <= 10) return; // the map previews' loading pauses
-        if (++frames > kGiveUp) {
-            pushQuit();
-            return;
-        }
-        if (queue.empty()) react();
-        if (!queue.empty()) {
-            pushKey(queue.front());
-            queue.pop_front();
-        }
-    }
-    bool finished() const { return step >= steps.size(); }
-    const char* stalledAt() const { return finished() ? "the end" : steps[step].what; }
-
-    static constexpr int kGiveUp = 100000;
-    uint32_t now = 5000;
-    int frames = 0;
-
-  private:
-    // The steps tried this frame: a run of repeated steps is a loop, tried from its first;
-    // then the steps after it, as far as the first that is not repeated.
-    void react() {
-        size_t first = step;
-        while (first > 0 && first < steps.size() && steps[first].repeated && steps[first - 1].repeated)
-            first--;
-        for (size_t s = first; s < steps.size(); s++) {
-            if (steps[s].ready()) {
-                queue.assign(steps[s].keys.begin(), steps[s].keys.end());
-                step = steps[s].repeated ? s : s + 1;
-                return;
-            }
-            if (s >= step && !steps[s].repeated) return;
-        }
-    }
-
-    std::vector<Step> steps;
-    size_t step = 0;
-    std::deque<SDLKey> queue;
-    Clock* previous;
-};
-
-bool at(UI_Menu Menu::*screen) {
-    return runMenu && game_values.runstate == RUN_AT_MENU && runMenu->currentmenu == &((*runMenu).*screen);
-}
-
-// The match is over and its results have slid into place.
-bool resultsShown() {
-    return game_values.runstate == RUN_IN_GAME && game_values.gamemode && game_values.gamemode->gameover &&
-           game_values.scoreboardshown && game_values.scoreboardprogress >= 1.0f;
-}
-
-bool wheelStopped() {
-    return at(&Menu::bonuswheelmenu) && runMenu->bonuswheel->GetPowerupSelectionDone();
-}
-
-// Main menu: players human, bot, bot, bot (two humans and two off at first); then Start.
-Step chooseOneHumanThreeBots() {
-    return {"players",
-            [] { return at(&Menu::mainmenu); },
-            // Down to Players, Select; slot 2 human -> bot; slots 3 and 4 off -> human -> bot;
-            // Select leaves the field; Up to Start; Select.
-            {SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_DOWN, SDLK_RIGHT, SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT,
-             SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_UP, SDLK_RETURN}};
-}
-
-// Team selection: player 1 joins player 2's team, is ready, and confirms.
-Step formTeams() {
-    return {
-        "team selection", [] { return at(&Menu::teamselectmenu); }, {SDLK_RIGHT, SDLK_RETURN, SDLK_RETURN}};
-}
-
-// Game setup: the mode field moved away and back to Classic, its goal one choice down (5
-// lives), the next map of the map field, then Up over the goal column to Start.
-// The program seeds rand() from the time; the road seeds it again as it presses Start, so
-// that its games end, each won by the same team. NOTE: another seed may give a match that
-// never ends (the bots' rules can leave the last two stalled for good).
-constexpr unsigned kGameSeed = 11;
 
 // Game setup: the mode field moved away and back to Classic, its goal one choice down (5
 // lives), the next map of the map field, then Up over the goal column to Start.
@@ -193,16 +64,8 @@ Choices menuChoices() {
     return c;
 }
 
-class MenuRoad : public testing::Test {
+class MenuRoad : public RoadTest {
   protected:
-    int run(std::string& output) {
-        CaptureStdout();
-        const int status = hopbrawl_main(kTestMenu);
-        output = GetCapturedStdout();
-        runMenu.reset();
-        return status;
-    }
-
     // The options a first run finds: the defaults, with the bonus wheel after every game.
     void saveOptionsWithTheWheelAfterEveryGame() {
         auto saved = std::make_unique<gv>();
@@ -212,12 +75,6 @@ class MenuRoad : public testing::Test {
         saved->bonuswheel = BONUSWHEEL_EVERY_GAME;
         ASSERT_TRUE(WriteOptionsFile(*saved, g_iDefaultModeGoals));
     }
-
-    std::filesystem::path optionsFile() const { return home.file(".rvk.options.bin"); }
-
-    MenuHome home;
-    ScopedGameValues keepValues;
-    ScopedRestore<SDL_Surface*> keepDest{blitdest};
 };
 
 TEST_F(MenuRoad, SingleGameFromSplashToExitAndBack) {

@@ -1,0 +1,189 @@
+// A shipped tour played to its end through the menu: the match type chosen on the main menu,
+// every stop started from the tour stop screen and played by bots, the tour points on the
+// scoreboard after each stop, and the winner shown before the way back to the main menu.
+
+#include "core/game_values.h"
+#include "core/gamemode.h"
+#include "core/score.h"
+#include "map/maplist.h"
+#include "menu/menu.h"
+#include "menu/menu_road.h"
+#include "menu/tour_file.h"
+#include "platform/dirlist.h"
+#include "ui/scoreboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What one stop's match was, as it ended.
+struct PlayedStop {
+    int index; // gv::tourstopcurrent while it ran (the stop counts once the match is left)
+    int mode;  // mode list index of the match's mode, -1 none
+    int16_t goal;
+    std::string map;
+    int16_t places[4];
+    int16_t winningteam;
+};
+
+// The standings as the scoreboard shows them after a stop.
+struct Board {
+    int16_t points[4];
+    int16_t tournamentwinner;
+    int16_t winner;
+};
+
+int modeIndex(const CGameMode* mode) {
+    for (int m = 0; m < NUM_GAMEMODES; m++)
+        if (gamemodes[m] == mode) return m;
+    return -1;
+}
+
+// Each stop's match is started with rand() seeded so: with it every stop of the Grand tour
+// ends. NOTE: with most seeds its last stop (ten lives on Rampart) stalls with two bots
+// left that never meet.
+constexpr unsigned kTourSeed = 13;
+
+class TourRoad : public RoadTest {};
+
+// The Grand tour: "Match" two to the left of "Single Game", which wraps to the last tours.
+TEST_F(TourRoad, AShippedTourIsPlayedStopByStopToItsWinner) {
+    std::string tourPath;
+    TourFileContents expected;
+    std::vector<PlayedStop> played;
+    std::vector<Board> boards;
+    int wheels = 0;
+    int16_t finalWinner = -3;
+    bool backAtMain = false;
+
+    std::vector<Step> road = {
+        {"match type",
+         [] { return at(&Menu::mainmenu); },
+         {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_LEFT, SDLK_LEFT, SDLK_RETURN, SDLK_UP, SDLK_UP}},
+        chooseOneHumanThreeBots(),
+        formTeams(),
+    };
+    road.push_back({"first stop",
+                    [&] {
+                        if (!at(&Menu::tourstopmenu)) return false;
+                        // The tour the menu read, read again on its own for the expectation.
+                        tourPath = tourlist.GetIndex(static_cast<unsigned int>(game_values.matchtype - 11));
+                        expected = ReadTourStops(tourPath, maplist);
+                        EXPECT_NE(tourPath.find("Grand.txt"), std::string::npos) << tourPath;
+                        srand(kTourSeed);
+                        return true;
+                    },
+                    {SDLK_RETURN}});
+    road.push_back({"next stop",
+                    [] {
+                        if (!at(&Menu::tourstopmenu)) return false;
+                        srand(kTourSeed);
+                        return true;
+                    },
+                    {SDLK_RETURN},
+                    true});
+    road.push_back({"a stop's end",
+                    [&] {
+                        if (!resultsShown()) return false;
+                        PlayedStop stop{};
+                        stop.index = game_values.tourstopcurrent;
+                        stop.mode = modeIndex(game_values.gamemode);
+                        stop.goal = game_values.gamemode->goal;
+                        stop.map = maplist.currentShortmapname();
+                        stop.winningteam = game_values.gamemode->winningteam;
+                        for (int t = 0; t < score_cnt; t++)
+                            stop.places[t] = score[t]->place;
+                        played.push_back(stop);
+                        return true;
+                    },
+                    {SDLK_RETURN},
+                    true});
+    road.push_back({"the wheel",
+                    [&] {
+                        if (!wheelStopped()) return false;
+                        wheels++;
+                        return true;
+                    },
+                    {SDLK_RETURN},
+                    true});
+    road.push_back({"the scoreboard",
+                    [&] {
+                        if (!at(&Menu::scoreboardmenu)) return false;
+                        Board board{};
+                        for (int t = 0; t < score_cnt; t++)
+                            board.points[t] = game_values.standings[t].points;
+                        board.tournamentwinner = game_values.tournamentwinner;
+                        board.winner = runMenu->scoreboard->winner;
+                        boards.push_back(board);
+                        if (game_values.tournamentwinner != -1) finalWinner = game_values.tournamentwinner;
+                        return true;
+                    },
+                    {SDLK_RETURN},
+                    true});
+    road.push_back({"main menu", [&] { return backAtMain = at(&Menu::mainmenu); }, {SDLK_ESCAPE}});
+
+    std::string output;
+    RoadClock clock(road, 200000);
+    ASSERT_EQ(run(output), 0);
+    ASSERT_TRUE(clock.finished()) << "stalled at " << clock.stalledAt() << " after " << played.size()
+                                  << " stops";
+    EXPECT_TRUE(backAtMain);
+    EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
+
+    // Every stop of the file was played, in order, with its mode, goal and map.
+    const std::vector<std::shared_ptr<TourStop>>& stops = expected.stops;
+    ASSERT_GE(stops.size(), 2u) << tourPath;
+    ASSERT_EQ(played.size(), stops.size()) << tourPath;
+    ASSERT_EQ(boards.size(), stops.size());
+    for (size_t s = 0; s < stops.size(); s++) {
+        SCOPED_TRACE(stops[s]->name);
+        EXPECT_EQ(played[s].index, static_cast<int>(s));
+        EXPECT_EQ(played[s].mode, stops[s]->mode);
+        EXPECT_EQ(played[s].goal, stops[s]->goal);
+        EXPECT_EQ(played[s].map, stops[s]->map);
+    }
+
+    // After each stop the scoreboard counts each team's tour points: the stop's weight times
+    // 3 less the team's place there, added up over the stops so far.
+    int16_t total[4] = {};
+    const int teams = 3; // player 1 and 2 together, players 3 and 4 alone
+    for (size_t s = 0; s < stops.size(); s++) {
+        SCOPED_TRACE(s);
+        for (int t = 0; t < teams; t++) {
+            total[t] = static_cast<int16_t>(total[t] + stops[s]->points * (3 - played[s].places[t]));
+            EXPECT_EQ(boards[s].points[t], total[t]) << "team " << t;
+        }
+        if (s + 1 < stops.size()) {
+            EXPECT_EQ(boards[s].tournamentwinner, -1);
+            EXPECT_EQ(boards[s].winner, -1);
+        }
+    }
+
+    // The last board shows the team with the most points, as the tour's winner.
+    int16_t best = 0, leader = -2;
+    for (int t = 0; t < teams; t++) {
+        if (total[t] > best) {
+            best = total[t];
+            leader = static_cast<int16_t>(t);
+        } else if (total[t] == best) {
+            leader = -2;
+        }
+    }
+    EXPECT_EQ(finalWinner, leader);
+    if (leader >= 0) {
+        EXPECT_EQ(boards.back().winner, leader);
+    }
+
+    // The wheel turned after each stop but the last that carries it and had a winning team;
+    // a decided tour whose last stop carries it ends with one more, for the tour's winner.
+    int expectedWheels = 0;
+    for (size_t s = 0; s + 1 < stops.size(); s++)
+        expectedWheels += stops[s]->bonuswheel && played[s].winningteam >= 0;
+    expectedWheels += stops.back()->bonuswheel && leader >= 0;
+    EXPECT_EQ(wheels, expectedWheels);
+}
+
+} // namespace

@@ -20,6 +20,8 @@
 
 namespace {
 
+enum class Answer { Cancel, No, Yes };
+
 class SettingsDialogs : public testing::Test {
   protected:
     void SetUp() override {
@@ -44,6 +46,20 @@ class SettingsDialogs : public testing::Test {
         refresh = false;
         menu->DispatchMenuCode(code, refresh);
         return code;
+    }
+
+    // Answers an open dialog, whose focus is on "No".
+    MenuCodeEnum answer(Answer how) {
+        switch (how) {
+        case Answer::Cancel:
+            return key(MENUKEY_CANCEL);
+        case Answer::No:
+            return key(MENUKEY_SELECT);
+        case Answer::Yes:
+            key(MENUKEY_LEFT);
+            return key(MENUKEY_SELECT);
+        }
+        return MENU_CODE_NONE;
     }
 
     void dispatch(MenuCodeEnum code) {
@@ -75,7 +91,6 @@ class SettingsDialogs : public testing::Test {
 };
 
 // How a dialog is answered, from the "No" it opens on.
-enum class Answer { Cancel, No, Yes };
 
 TEST_F(SettingsDialogs, RestoreDefaultsAsksFirstAndYesRestoresEveryWeightAndSlider) {
     for (Answer how : {Answer::Cancel, Answer::No, Answer::Yes}) {
@@ -98,19 +113,7 @@ TEST_F(SettingsDialogs, RestoreDefaultsAsksFirstAndYesRestoresEveryWeightAndSlid
         EXPECT_EQ(m.itemselectionmenu.current, m.itemselection_dialogno);
         EXPECT_EQ(m.itemselectionmenu.cancelcode, MENU_CODE_RESTORE_DEFAULTS_NO);
 
-        MenuCodeEnum sent = MENU_CODE_NONE;
-        switch (how) {
-        case Answer::Cancel:
-            sent = key(MENUKEY_CANCEL);
-            break;
-        case Answer::No:
-            sent = key(MENUKEY_SELECT);
-            break;
-        case Answer::Yes:
-            key(MENUKEY_LEFT);
-            sent = key(MENUKEY_SELECT);
-            break;
-        }
+        const MenuCodeEnum sent = answer(how);
         EXPECT_EQ(sent, how == Answer::Yes ? MENU_CODE_RESTORE_DEFAULTS_YES : MENU_CODE_RESTORE_DEFAULTS_NO);
 
         // Closed, with the page's own head and cancel code and the focus where it was.
@@ -152,19 +155,7 @@ TEST_F(SettingsDialogs, RefreshMapsAsksFirstAndOnlyYesRaisesTheRefreshFlag) {
         EXPECT_EQ(m.optionsmenu.current, m.options_dialogno);
         EXPECT_EQ(m.optionsmenu.cancelcode, MENU_CODE_REFRESH_MAPS_NO);
 
-        MenuCodeEnum sent = MENU_CODE_NONE;
-        switch (how) {
-        case Answer::Cancel:
-            sent = key(MENUKEY_CANCEL);
-            break;
-        case Answer::No:
-            sent = key(MENUKEY_SELECT);
-            break;
-        case Answer::Yes:
-            key(MENUKEY_LEFT);
-            sent = key(MENUKEY_SELECT);
-            break;
-        }
+        const MenuCodeEnum sent = answer(how);
         EXPECT_EQ(sent, how == Answer::Yes ? MENU_CODE_REFRESH_MAPS_YES : MENU_CODE_REFRESH_MAPS_NO);
         EXPECT_EQ(refresh, how == Answer::Yes);
 

@@ -17,17 +17,6 @@
 
 namespace {
 
-using Keys = std::vector<SDLKey>;
-
-Keys operator+(Keys a, const Keys& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Keys times(SDLKey key, int n) {
-    return Keys(static_cast<size_t>(n), key);
-}
-
 const Keys kSetup = chooseOneHumanThreeBots().keys + formTeams().keys;
 // The same once the players are stored: one human and three bots already.
 const Keys kSetupAgain = Keys{SDLK_RETURN} + formTeams().keys;

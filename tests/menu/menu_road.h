@@ -30,6 +30,18 @@ extern const MenuEntry kTestMenu;
 // loop's first frame), and is then cleared; empty: nothing.
 extern std::function<void()> atFirstMenuEntry;
 
+// Key paths: a row of keys, joined with +, a key repeated with times().
+using Keys = std::vector<SDLKey>;
+
+inline Keys operator+(Keys a, const Keys& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+inline Keys times(SDLKey key, int n) {
+    return Keys(static_cast<size_t>(n), key);
+}
+
 // One step of a road: once `ready` holds, its keys are pressed, one a frame. A repeated
 // step stays current after its keys; it is left when a later step is ready. `ready` may
 // act itself (seed rand(), push a held key): it runs in the program's wait, and what it

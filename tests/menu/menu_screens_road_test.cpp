@@ -20,17 +20,6 @@
 
 namespace {
 
-using Keys = std::vector<SDLKey>;
-
-Keys operator+(Keys a, const Keys& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Keys times(SDLKey key, int n) {
-    return Keys(static_cast<size_t>(n), key);
-}
-
 // Main menu to team selection with one human and three bots, then the teams formed.
 const Keys kPlayers = chooseOneHumanThreeBots().keys;
 const Keys kTeams = formTeams().keys;

@@ -2,7 +2,7 @@
 // matches on every shipped map, in Classic and in the mode the map is made for (the boss maps
 // in the boss mode of their kind), each capped at a number of frames. Printed as one markdown
 // table, a row per map and mode, summed over the seeds:
-//   ended      matches decided before the cap, of those played (a capped match is a stall)
+//   ended      matches decided before the cap, of those played
 //   frames     mean frames of play per match
 //   kills/min  kills of one player by another, per minute of play (62 frames a second)
 //   hazard     share of all deaths made by the map's deadly tiles (lava, spikes, saws ...)
@@ -15,14 +15,16 @@
 //   warps      pipe openings a player went into, of those the map has
 //   notes      what a revision should look at: kills per minute below half the median of
 //              the Classic rows (LOW), most deaths by hazards (HAZARD), blocks or warps
-//              nobody reached (BLOCKS, WARPS), capped matches (STALL, with the players left
-//              and the frames since the last death of the first one)
+//              nobody reached (BLOCKS, WARPS), capped matches with the players left and the
+//              frames since the last death among them: STALL when that is 5,000 frames or
+//              more, else CAP (the goal was not reached in time)
 // How each column is observed (the game keeps no such statistics itself): kills and deaths
 // through the current mode's kill hooks, wrapped for the report; a death counts as a
-// hazard's when the victim's box, grown by 2 pixels, overlaps a deadly tile (a hazard death
-// credited to a swapping player counts there too); spawns are the spawn area holding the
-// middle of the player's box on the frame it starts spawning; touches are a box grown by one
-// pixel overlapping a block's cell, and the pipe a player's warp state names as it enters.
+// hazard's when the victim's box, grown by 2 pixels and by the step it was taking, overlaps
+// a deadly tile (a hazard death credited to a swapping player counts there too); spawns are
+// the spawn area holding the middle of the player's box on the frame it starts spawning;
+// touches are a box grown by one pixel overlapping a block's cell, and the pipe a player's
+// warp state names as it enters. Deadly tiles on moving platforms are not looked at.
 //
 // Run from the build directory: tools/mapreport/hopbrawl_map_report [--seeds N] [--cap F]
 //   [--map NAME]... [--classic | --intended] [--areas]
@@ -56,6 +58,8 @@ namespace {
 constexpr double kFramesPerMinute = 62.0 * 60.0;
 constexpr int kBossMode = -1;
 constexpr unsigned kFirstSeed = 20240601; // the seed of the whole-match test's Classic runs
+constexpr int kStallFrames = 5000;        // frames without a death before a capped match
+                                          // counts as stalled
 
 // Mode list indexes and the goals the report plays to.
 struct ModeRun {
@@ -129,9 +133,14 @@ int floorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
+// The box grown by 2 pixels and by the step it was about to take: a fast fall is stopped by
+// the deadly tile before the box reaches it.
 bool touchesHazard(const CPlayer& p) {
-    const int left = floorDiv(p.ix - 2, TILESIZE), right = floorDiv(p.ix + 22 + 1, TILESIZE);
-    const int top = floorDiv(p.iy - 2, TILESIZE), bottom = floorDiv(p.iy + 25 + 1, TILESIZE);
+    const int vx = static_cast<int>(p.velx), vy = static_cast<int>(p.vely);
+    const int left = floorDiv(p.ix - 2 + std::min(vx, 0), TILESIZE);
+    const int right = floorDiv(p.ix + 22 + 1 + std::max(vx, 0), TILESIZE);
+    const int top = floorDiv(p.iy - 2 + std::min(vy, 0), TILESIZE);
+    const int bottom = floorDiv(p.iy + 25 + 1 + std::max(vy, 0), TILESIZE);
     for (int x = left; x <= right; x++)
         for (int y = top; y <= bottom; y++) {
             const TileType t = g_map.map(x, y);
@@ -326,8 +335,11 @@ void playOne(Tally& t, const std::string& path, int mode, int16_t goal, int16_t 
             left += (left.empty() ? "" : "+") + std::to_string(list_players[i]->globalid + 1);
             lastDeath = std::max(lastDeath, g_lastDeath[list_players[i]->globalid]);
         }
-        t.stalls.push_back("seed " + std::to_string(seed) + ": players " + left + " left, no death for " +
-                           std::to_string(g_frame - lastDeath) + " frames");
+        // Capped with deaths still coming is a long match; without them, a stall.
+        const int quiet = g_frame - lastDeath;
+        t.stalls.push_back(std::string(quiet >= kStallFrames ? "STALL" : "CAP") + " (seed " +
+                           std::to_string(seed) + ": players " + left + " left, no death for " +
+                           std::to_string(quiet) + " frames)");
     }
     t.deaths.kills += g_deaths.kills - before.kills;
     t.deaths.hazard += g_deaths.hazard - before.hazard;
@@ -376,7 +388,7 @@ void printTable(FILE* out, const std::vector<Tally>& rows, int seeds, int cap, b
         if (t.blocksTouched.size() < t.blocks.size()) note("BLOCKS");
         if (t.warpsEntered.size() < t.warps.size()) note("WARPS");
         for (const std::string& s : t.stalls)
-            note("STALL (" + s + ")");
+            note(s);
 
         long used = 0, busiest = 0, spawns = 0;
         for (size_t i = 0; i + 1 < t.spawnUses.size(); i++) {

@@ -11,13 +11,15 @@
 //   spawns     player spawn areas used, of those the map has, and the busiest area's share
 //   air        share of the frames of play a player spends in the air, and the mean length
 //              of one stay in the air in seconds
-//   blocks     block cells a player touched, of those the map has
+//   blocks     block cells a player touched (or broke with a thrown or kicked object), of
+//              those the map has
 //   warps      pipe openings a player went into, of those the map has
 //   notes      what a revision should look at: kills per minute below half the median of
-//              the Classic rows (LOW), most deaths by hazards (HAZARD), blocks or warps
-//              nobody reached (BLOCKS, WARPS), capped matches with the players left and the
-//              frames since the last death among them: STALL when that is 5,000 frames or
-//              more, else CAP (the goal was not reached in time)
+//              the Classic rows (LOW), most deaths by hazards (HAZARD), blocks or warps no
+//              run on the map reached (BLOCKS, WARPS, with their cells: column,row), capped matches
+//              with the players left, their cells, and the frames since the last death among
+//              them: STALL when that is 5,000 frames or more, else CAP (the goal was not
+//              reached in time)
 // How each column is observed (the game keeps no such statistics itself): kills and deaths
 // through the current mode's kill hooks, wrapped for the report; a death counts as a
 // hazard's when the victim's box, grown by 2 pixels and by the step it was taking, overlaps
@@ -61,30 +63,26 @@ constexpr unsigned kFirstSeed = 20240601; // the seed of the whole-match test's 
 constexpr int kStallFrames = 5000;        // frames without a death before a capped match
                                           // counts as stalled
 
-// Mode list indexes and the goals the report plays to.
-struct ModeRun {
-    int mode;
-    const char* name;
-    int16_t goal;
-};
-const ModeRun kModes[] = {
-    {0, "Classic", 5},
-    {1, "Frag Limit", 10},
-    {2, "Time Limit", 60},
-    {3, "Jail", 10},
-    {4, "Coin Collection", 10},
-    {5, "Stomp", 10},
-    {6, "Kobin's Eggs", 10},
-    {7, "Capture The Flag", 5},
-    {8, "Chicken", 50},
-    {9, "Tag", 50},
-    {10, "Star", 2},
-    {11, "Domination", 50},
-    {12, "King Of The Hill", 50},
-    {13, "Race", 5},
-    {14, "Owned", 50},
-    {15, "Frenzy", 10},
-    {16, "Survival", 5},
+// The goal of each mode of the mode list, in the mode's units: low enough that a match of
+// four bots ends within the cap.
+const int16_t kGoals[NUM_GAMEMODES] = {
+    5,  // Classic: lives
+    10, // Frag Limit: kills
+    60, // Time Limit: seconds
+    10, // Jail
+    10, // Coin Collection
+    10, // Stomp
+    5,  // Kobin's Eggs
+    5,  // Capture The Flag
+    50, // Chicken
+    50, // Tag
+    2,  // Star
+    50, // Domination
+    50, // King Of The Hill
+    5,  // Race: laps
+    50, // Owned
+    10, // Frenzy
+    5,  // Survival: lives
 };
 
 // The mode each shipped map is made for (mode list index), or the boss kind of a boss map.
@@ -104,7 +102,7 @@ const MapIntent kIntents[] = {
     {"Hopbrawl_Hillside", 13, 0},
     {"Hopbrawl_Keep", 7, 0},
     {"Hopbrawl_Lagoon", 5, 0},
-    {"Hopbrawl_Meadow", 12, 0},
+    {"Hopbrawl_Meadow", 2, 0},
     {"Hopbrawl_Orchard", 8, 0},
     {"Hopbrawl_Pyramid", 12, 0},
     {"Hopbrawl_Rampart", 14, 0},
@@ -224,7 +222,8 @@ struct Tally {
     std::vector<std::string> areaNames;
     long playFrames = 0, airFrames = 0, airStays = 0;
     std::set<int> blocks, blocksTouched; // x * 100 + y
-    std::set<int> warps, warpsEntered;   // exit ids
+    std::map<int, std::string> warps;    // exit id: its first cell
+    std::set<int> warpsEntered;
     std::vector<std::string> stalls;
     bool classic = false;
 };
@@ -262,7 +261,8 @@ void noteMapContents(Tally& t) {
         for (int y = 0; y < MAPHEIGHT; y++)
             if (g_map.block_codes[x][y] >= 0 && g_map.block_codes[x][y] <= 14) t.blocks.insert(x * 100 + y);
     for (int16_t i = 0; i < g_map.warp_exit_count; i++)
-        t.warps.insert(g_map.warp_exits[i].id);
+        t.warps[g_map.warp_exits[i].id] =
+            std::to_string(g_map.warp_exits[i].cell_x) + "," + std::to_string(g_map.warp_exits[i].cell_y);
 }
 
 // One match: started, played to its end or the cap, cleaned up.
@@ -323,6 +323,9 @@ void playOne(Tally& t, const std::string& path, int mode, int16_t goal, int16_t 
                 if (!t.blocksTouched.count(cell) && boxTouchesCell(p.ix, p.iy, cell / 100, cell % 100))
                     t.blocksTouched.insert(cell);
         }
+        // A block broken by something a player threw or kicked was reached as well.
+        for (int cell : t.blocks)
+            if (!g_map.blocks[cell / 100][cell % 100]) t.blocksTouched.insert(cell);
     }
     t.runs++;
     t.frames += g_frame;
@@ -332,7 +335,10 @@ void playOne(Tally& t, const std::string& path, int mode, int16_t goal, int16_t 
         std::string left;
         int lastDeath = 0;
         for (int16_t i = 0; i < list_players_cnt; i++) {
-            left += (left.empty() ? "" : "+") + std::to_string(list_players[i]->globalid + 1);
+            const CPlayer& p = *list_players[i];
+            left += (left.empty() ? "" : ", ") + std::to_string(p.globalid + 1) + " at cell " +
+                    std::to_string(floorDiv(p.ix + 11, TILESIZE)) + "," +
+                    std::to_string(floorDiv(p.iy + 12, TILESIZE));
             lastDeath = std::max(lastDeath, g_lastDeath[list_players[i]->globalid]);
         }
         // Capped with deaths still coming is a long match; without them, a stall.
@@ -385,8 +391,22 @@ void printTable(FILE* out, const std::vector<Tally>& rows, int seeds, int cap, b
         const double kpm = killsPerMinute(t);
         if (t.classic && !classic.empty() && kpm < mid / 2) note("LOW");
         if (t.deaths.all() > 0 && t.deaths.hazard * 2 > t.deaths.all()) note("HAZARD");
-        if (t.blocksTouched.size() < t.blocks.size()) note("BLOCKS");
-        if (t.warpsEntered.size() < t.warps.size()) note("WARPS");
+        // Reachability is the map's: what no run on the map reached, in either mode.
+        std::set<int> blocksReached, warpsReached;
+        for (const Tally& other : rows)
+            if (other.map == t.map) {
+                blocksReached.insert(other.blocksTouched.begin(), other.blocksTouched.end());
+                warpsReached.insert(other.warpsEntered.begin(), other.warpsEntered.end());
+            }
+        std::string cells;
+        for (int cell : t.blocks)
+            if (!blocksReached.count(cell))
+                cells += " " + std::to_string(cell / 100) + "," + std::to_string(cell % 100);
+        if (!cells.empty()) note("BLOCKS (" + cells.substr(1) + ")");
+        cells.clear();
+        for (const auto& [id, cell] : t.warps)
+            if (!warpsReached.count(id)) cells += " " + cell;
+        if (!cells.empty()) note("WARPS (" + cells.substr(1) + ")");
         for (const std::string& s : t.stalls)
             note(s);
 
@@ -502,8 +522,8 @@ int main(int argc, char** argv) {
             Tally t;
             t.map = name;
             t.classic = mode == 0;
-            t.mode = mode == kBossMode ? "Boss" : kModes[mode].name;
-            const int16_t goal = mode == kBossMode ? 0 : kModes[mode].goal;
+            t.mode = mode == kBossMode ? bossgamemode->GetModeName() : gamemodes[mode]->GetModeName();
+            const int16_t goal = mode == kBossMode ? 0 : kGoals[mode];
             CGameMode* const original = mode == kBossMode ? boss : gamemodes[mode];
             std::unique_ptr<CGameMode> observed(observedMode(mode));
             (mode == kBossMode ? bossgamemode : gamemodes[mode]) = observed.get();

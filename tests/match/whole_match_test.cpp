@@ -28,7 +28,7 @@
 namespace {
 
 // Frames of one match before the run gives up on it. A Classic match of four bots at five
-// lives ends within 9,000 frames on every shipped map. NOTE: the last two bots can stall for
+// lives ends well within the cap on every shipped map. NOTE: the last two bots can stall for
 // good where the bots' rules leave them: one right below the other across a solid floor (the
 // lower one stands and jumps), or the two on either side of a wall too tall to jump. The
 // shipped maps have no such places (tools/mapreport shows stalls), so every match ends.

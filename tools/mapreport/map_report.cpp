@@ -229,7 +229,7 @@ struct Tally {
 };
 
 int spawnAreaOf(const CPlayer& p) {
-    const int cx = floorDiv(p.ix + 11, TILESIZE), cy = floorDiv(p.iy + 12, TILESIZE);
+    const int cx = floorDiv(p.ix + 11, TILESIZE) % MAPWIDTH, cy = floorDiv(p.iy + 12, TILESIZE);
     for (int16_t i = 0; i < g_map.spawn_area_count[0]; i++) {
         const SpawnArea& a = g_map.spawn_areas[0][i];
         if (cx >= a.left && cx <= a.left + a.width && cy >= a.top && cy <= a.top + a.height) return i;
@@ -337,7 +337,7 @@ void playOne(Tally& t, const std::string& path, int mode, int16_t goal, int16_t 
         for (int16_t i = 0; i < list_players_cnt; i++) {
             const CPlayer& p = *list_players[i];
             left += (left.empty() ? "" : ", ") + std::to_string(p.globalid + 1) + " at cell " +
-                    std::to_string(floorDiv(p.ix + 11, TILESIZE)) + "," +
+                    std::to_string(floorDiv(p.ix + 11, TILESIZE) % MAPWIDTH) + "," +
                     std::to_string(floorDiv(p.iy + 12, TILESIZE));
             lastDeath = std::max(lastDeath, g_lastDeath[list_players[i]->globalid]);
         }

@@ -28,9 +28,10 @@
 namespace {
 
 // Frames of one match before the run gives up on it. A Classic match of four bots at five
-// lives mostly ends within 9,000 frames. NOTE: on some maps the last two bots stall for
-// good, as the bots' rules leave them: one right below the other (the lower one stands and
-// jumps), or the two on either side of a wall too tall to jump. Those run to the cap.
+// lives ends well within the cap on every shipped map. NOTE: the last two bots can stall for
+// good where the bots' rules leave them: one right below the other across a solid floor (the
+// lower one stands and jumps), or the two on either side of a wall too tall to jump. The
+// shipped maps have no such places (tools/mapreport shows stalls), so every match ends.
 constexpr int kFrameCap = 20000;
 // Frames the results are shown before a player leaves.
 constexpr int kResultFrames = 120;
@@ -198,10 +199,9 @@ TEST_P(EveryMap, FourBotsPlayClassicToTheEnd) {
     spec.seed = 20240601;
     const MatchResult result = play(spec);
     RecordProperty("frames", result.frames);
-    if (result.over) {
-        EXPECT_GE(result.winner, -1);
-        EXPECT_LT(result.winner, 4);
-    }
+    ASSERT_TRUE(result.over) << "the last bots stalled";
+    EXPECT_GE(result.winner, -1);
+    EXPECT_LT(result.winner, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryMap, ::testing::ValuesIn(kShippedMaps),

@@ -1,0 +1,540 @@
+// How the shipped maps play, for revising them; a report, not a test. Four bots play seeded
+// matches on every shipped map, in Classic and in the mode the map is made for (the boss maps
+// in the boss mode of their kind), each capped at a number of frames. Printed as one markdown
+// table, a row per map and mode, summed over the seeds:
+//   ended      matches decided before the cap, of those played
+//   frames     mean frames of play per match
+//   kills/min  kills of one player by another, per minute of play (62 frames a second)
+//   hazard     share of all deaths made by the map's deadly tiles (lava, spikes, saws ...)
+//   other      share of deaths without a killer and away from the map's hazards (burn-up
+//              above the top, enemies, the mode's own rules)
+//   spawns     player spawn areas used, of those the map has, and the busiest area's share
+//   air        share of the frames of play a player spends in the air, and the mean length
+//              of one stay in the air in seconds
+//   blocks     block cells a player touched (or broke with a thrown or kicked object), of
+//              those the map has
+//   warps      pipe openings a player went into, of those the map has
+//   notes      what a revision should look at: kills per minute below half the median of
+//              the Classic rows (LOW), most deaths by hazards (HAZARD), blocks or warps no
+//              run on the map reached (BLOCKS, WARPS, with their cells: column,row), capped matches
+//              with the players left, their cells, and the frames since the last death among
+//              them: STALL when that is 5,000 frames or more, else CAP (the goal was not
+//              reached in time)
+// How each column is observed (the game keeps no such statistics itself): kills and deaths
+// through the current mode's kill hooks, wrapped for the report; a death counts as a
+// hazard's when the victim's box, grown by 2 pixels and by the step it was taking, overlaps
+// a deadly tile (a hazard death credited to a swapping player counts there too); spawns are
+// the spawn area holding the middle of the player's box on the frame it starts spawning;
+// touches are a box grown by one pixel overlapping a block's cell, and the pipe a player's
+// warp state names as it enters. Deadly tiles on moving platforms are not looked at.
+//
+// Run from the build directory: tools/mapreport/hopbrawl_map_report [--seeds N] [--cap F]
+//   [--map NAME]... [--classic | --intended] [--areas]
+// --areas adds, per map, how often each player spawn area was used.
+
+#include "core/gamemode.h"
+#include "core/score.h"
+#include "map/map.h"
+#include "match/modes/collect_modes.h"
+#include "match/modes/kill_modes.h"
+#include "match/modes/spawn_modes.h"
+#include "match/modes/tag_modes.h"
+#include "match/modes/zone_modes.h"
+#include "player/player.h"
+#include "support/headless_match.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr double kFramesPerMinute = 62.0 * 60.0;
+constexpr int kBossMode = -1;
+constexpr unsigned kFirstSeed = 20240601; // the seed of the whole-match test's Classic runs
+constexpr int kStallFrames = 5000;        // frames without a death before a capped match
+                                          // counts as stalled
+
+// The goal of each mode of the mode list, in the mode's units: low enough that a match of
+// four bots ends within the cap.
+const int16_t kGoals[NUM_GAMEMODES] = {
+    5,  // Classic: lives
+    10, // Frag Limit: kills
+    60, // Time Limit: seconds
+    10, // Jail
+    10, // Coin Collection
+    10, // Stomp
+    5,  // Kobin's Eggs
+    5,  // Capture The Flag
+    50, // Chicken
+    50, // Tag
+    2,  // Star
+    50, // Domination
+    50, // King Of The Hill
+    5,  // Race: laps
+    50, // Owned
+    10, // Frenzy
+    5,  // Survival: lives
+};
+
+// The mode each shipped map is made for (mode list index), or the boss kind of a boss map.
+struct MapIntent {
+    const char* file; // below data/maps, without ".map"
+    int mode;         // kBossMode for a boss map
+    int16_t bosskind;
+};
+const MapIntent kIntents[] = {
+    {"Hopbrawl_Caldera", 13, 0},
+    {"Hopbrawl_Caverns", 1, 0},
+    {"Hopbrawl_Crossing", 7, 0},
+    {"Hopbrawl_Dunes", 6, 0},
+    {"Hopbrawl_Foundry", 11, 0},
+    {"Hopbrawl_Glacier", 4, 0},
+    {"Hopbrawl_Haunt", 9, 0},
+    {"Hopbrawl_Hillside", 13, 0},
+    {"Hopbrawl_Keep", 7, 0},
+    {"Hopbrawl_Lagoon", 5, 0},
+    {"Hopbrawl_Meadow", 2, 0},
+    {"Hopbrawl_Orchard", 8, 0},
+    {"Hopbrawl_Pyramid", 12, 0},
+    {"Hopbrawl_Rampart", 14, 0},
+    {"Hopbrawl_Skyward", 10, 0},
+    {"Hopbrawl_Starfall", 15, 0},
+    {"Hopbrawl_Switchyard", 3, 0},
+    {"Hopbrawl_Tundra", 16, 0},
+    {"special/dungeon", kBossMode, BOSS_TYPE_SLEDGE},
+    {"special/hills", kBossMode, BOSS_TYPE_BOMB},
+    {"special/volcano", kBossMode, BOSS_TYPE_FLAME},
+};
+
+// ---- Deaths, as the mode hears of them -----------------------------------------------------
+
+struct DeathCount {
+    long kills = 0;  // by another player, away from hazards
+    long hazard = 0; // on a deadly tile, credited or not
+    long other = 0;  // no killer, away from hazards
+    long all() const { return kills + hazard + other; }
+};
+DeathCount g_deaths;
+int g_frame = 0;
+int g_lastDeath[4] = {};
+
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The box grown by 2 pixels and by the step it was about to take: a fast fall is stopped by
+// the deadly tile before the box reaches it.
+bool touchesHazard(const CPlayer& p) {
+    const int vx = static_cast<int>(p.velx), vy = static_cast<int>(p.vely);
+    const int left = floorDiv(p.ix - 2 + std::min(vx, 0), TILESIZE);
+    const int right = floorDiv(p.ix + 22 + 1 + std::max(vx, 0), TILESIZE);
+    const int top = floorDiv(p.iy - 2 + std::min(vy, 0), TILESIZE);
+    const int bottom = floorDiv(p.iy + 25 + 1 + std::max(vy, 0), TILESIZE);
+    for (int x = left; x <= right; x++)
+        for (int y = top; y <= bottom; y++) {
+            const TileType t = g_map.map(x, y);
+            if (t == TILE_DEATH || t == TILE_DEATH_ON_TOP || t == TILE_DEATH_ON_BOTTOM) return true;
+        }
+    return false;
+}
+
+void noteDeath(const CPlayer* killer, const CPlayer& victim) {
+    if (touchesHazard(victim))
+        g_deaths.hazard++;
+    else if (killer)
+        g_deaths.kills++;
+    else
+        g_deaths.other++;
+    if (victim.globalid >= 0 && victim.globalid < 4) g_lastDeath[victim.globalid] = g_frame;
+}
+
+// A mode as it is, telling the report of every death first.
+template <class Mode> class Observed : public Mode {
+  public:
+    bool playerkilledplayer(CPlayer& killer, CPlayer& victim) override {
+        noteDeath(&killer, victim);
+        return Mode::playerkilledplayer(killer, victim);
+    }
+    bool playerkilledself(CPlayer& player) override {
+        noteDeath(nullptr, player);
+        return Mode::playerkilledself(player);
+    }
+};
+
+CGameMode* observedMode(int mode) {
+    switch (mode) {
+    case 0:
+        return new Observed<CGM_Classic>();
+    case 1:
+        return new Observed<CGM_Frag>();
+    case 2:
+        return new Observed<CGM_TimeLimit>();
+    case 3:
+        return new Observed<CGM_Jail>();
+    case 4:
+        return new Observed<CGM_Coins>();
+    case 5:
+        return new Observed<CGM_Stomp>();
+    case 6:
+        return new Observed<CGM_Eggs>();
+    case 7:
+        return new Observed<CGM_CaptureTheFlag>();
+    case 8:
+        return new Observed<CGM_Chicken>();
+    case 9:
+        return new Observed<CGM_Tag>();
+    case 10:
+        return new Observed<CGM_Star>();
+    case 11:
+        return new Observed<CGM_Domination>();
+    case 12:
+        return new Observed<CGM_KingOfTheHill>();
+    case 13:
+        return new Observed<CGM_Race>();
+    case 14:
+        return new Observed<CGM_Owned>();
+    case 15:
+        return new Observed<CGM_Frenzy>();
+    case 16:
+        return new Observed<CGM_Survival>();
+    default:
+        return new Observed<CGM_Boss>();
+    }
+}
+
+// ---- What one map and mode gave over its seeds ---------------------------------------------
+
+struct Tally {
+    std::string map, mode;
+    int runs = 0, ended = 0;
+    long frames = 0;
+    DeathCount deaths;
+    std::vector<long> spawnUses; // per player spawn area; the last entry: outside every area
+    std::vector<std::string> areaNames;
+    long playFrames = 0, airFrames = 0, airStays = 0;
+    std::set<int> blocks, blocksTouched; // x * 100 + y
+    std::map<int, std::string> warps;    // exit id: its first cell
+    std::set<int> warpsEntered;
+    std::vector<std::string> stalls;
+    bool classic = false;
+};
+
+int spawnAreaOf(const CPlayer& p) {
+    const int cx = floorDiv(p.ix + 11, TILESIZE) % MAPWIDTH, cy = floorDiv(p.iy + 12, TILESIZE);
+    for (int16_t i = 0; i < g_map.spawn_area_count[0]; i++) {
+        const SpawnArea& a = g_map.spawn_areas[0][i];
+        if (cx >= a.left && cx <= a.left + a.width && cy >= a.top && cy <= a.top + a.height) return i;
+    }
+    return g_map.spawn_area_count[0];
+}
+
+bool boxTouchesCell(int bx, int by, int cx, int cy) {
+    // The box grown by a pixel, also as it shows across the side edge.
+    for (int shift : {0, -640, 640}) {
+        const int l = bx - 1 + shift, r = bx + 22 + shift, t = by - 1, b = by + 25;
+        if (r >= cx * TILESIZE && l < (cx + 1) * TILESIZE && b >= cy * TILESIZE && t < (cy + 1) * TILESIZE)
+            return true;
+    }
+    return false;
+}
+
+void noteMapContents(Tally& t) {
+    if (t.spawnUses.empty()) {
+        t.spawnUses.assign(static_cast<size_t>(g_map.spawn_area_count[0]) + 1, 0);
+        for (int16_t i = 0; i < g_map.spawn_area_count[0]; i++) {
+            const SpawnArea& a = g_map.spawn_areas[0][i];
+            t.areaNames.push_back("(" + std::to_string(a.left) + "," + std::to_string(a.top) + " " +
+                                  std::to_string(a.width + 1) + "x" + std::to_string(a.height + 1) + ")");
+        }
+        t.areaNames.push_back("outside");
+    }
+    for (int x = 0; x < MAPWIDTH; x++)
+        for (int y = 0; y < MAPHEIGHT; y++)
+            if (g_map.block_codes[x][y] >= 0 && g_map.block_codes[x][y] <= 14) t.blocks.insert(x * 100 + y);
+    for (int16_t i = 0; i < g_map.warp_exit_count; i++)
+        t.warps[g_map.warp_exits[i].id] =
+            std::to_string(g_map.warp_exits[i].cell_x) + "," + std::to_string(g_map.warp_exits[i].cell_y);
+}
+
+// One match: started, played to its end or the cap, cleaned up.
+void playOne(Tally& t, const std::string& path, int mode, int16_t goal, int16_t bosskind, unsigned seed,
+             int cap) {
+    MatchSpec spec;
+    spec.map = path;
+    spec.mode = static_cast<int16_t>(mode == kBossMode ? 0 : mode);
+    spec.goal = goal;
+    spec.seed = seed;
+    spec.sound = false;
+    HeadlessMatch match;
+    if (!match.start(spec)) {
+        t.stalls.push_back("seed " + std::to_string(seed) + ": the map did not start");
+        return;
+    }
+    if (mode == kBossMode) {
+        // As the boss-map switch starts it: the boss mode with its kind, then the set-up again.
+        CleanUp();
+        game_values.gamemode = bossgamemode;
+        static_cast<CGM_Boss*>(bossgamemode)->SetBossType(bosskind);
+        srand(seed);
+        SetupMatch();
+    }
+    while (game_values.fadealpha > 0)
+        if (!match.frame()) return;
+    noteMapContents(t);
+
+    CGameMode* const current = game_values.gamemode;
+    const DeathCount before = g_deaths;
+    int previous[4] = {-1, -1, -1, -1};
+    bool airborne[4] = {};
+    std::memset(g_lastDeath, 0, sizeof(g_lastDeath));
+    for (g_frame = 0; g_frame < cap && !current->gameover; g_frame++) {
+        if (!match.frame()) break;
+        for (int16_t i = 0; i < list_players_cnt; i++) {
+            const CPlayer& p = *list_players[i];
+            const int slot = p.globalid;
+            const int was = previous[slot];
+            previous[slot] = p.state;
+            if (p.state == PLAYER_SPAWNING ||
+                (p.state == PLAYER_READY && (was == -1 || was == PLAYER_WAITING))) {
+                if (was != PLAYER_SPAWNING) t.spawnUses[static_cast<size_t>(spawnAreaOf(p))]++;
+            }
+            if (p.state >= PLAYER_ENTERING_UP && p.state <= PLAYER_ENTERING_LEFT && was == PLAYER_READY)
+                t.warpsEntered.insert(p.warpid);
+            if (p.state != PLAYER_READY) {
+                airborne[slot] = false;
+                continue;
+            }
+            t.playFrames++;
+            if (p.inair) {
+                t.airFrames++;
+                if (!airborne[slot]) t.airStays++;
+            }
+            airborne[slot] = p.inair;
+            for (int cell : t.blocks)
+                if (!t.blocksTouched.count(cell) && boxTouchesCell(p.ix, p.iy, cell / 100, cell % 100))
+                    t.blocksTouched.insert(cell);
+        }
+        // A block broken by something a player threw or kicked was reached as well.
+        for (int cell : t.blocks)
+            if (!g_map.blocks[cell / 100][cell % 100]) t.blocksTouched.insert(cell);
+    }
+    t.runs++;
+    t.frames += g_frame;
+    if (current->gameover) {
+        t.ended++;
+    } else {
+        std::string left;
+        int lastDeath = 0;
+        for (int16_t i = 0; i < list_players_cnt; i++) {
+            const CPlayer& p = *list_players[i];
+            left += (left.empty() ? "" : ", ") + std::to_string(p.globalid + 1) + " at cell " +
+                    std::to_string(floorDiv(p.ix + 11, TILESIZE) % MAPWIDTH) + "," +
+                    std::to_string(floorDiv(p.iy + 12, TILESIZE));
+            lastDeath = std::max(lastDeath, g_lastDeath[list_players[i]->globalid]);
+        }
+        // Capped with deaths still coming is a long match; without them, a stall.
+        const int quiet = g_frame - lastDeath;
+        t.stalls.push_back(std::string(quiet >= kStallFrames ? "STALL" : "CAP") + " (seed " +
+                           std::to_string(seed) + ": players " + left + " left, no death for " +
+                           std::to_string(quiet) + " frames)");
+    }
+    t.deaths.kills += g_deaths.kills - before.kills;
+    t.deaths.hazard += g_deaths.hazard - before.hazard;
+    t.deaths.other += g_deaths.other - before.other;
+    CleanUp();
+}
+
+double killsPerMinute(const Tally& t) {
+    return t.frames > 0 ? t.deaths.kills / (t.frames / kFramesPerMinute) : 0.0;
+}
+
+std::string percent(long part, long whole) {
+    if (whole <= 0) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%ld%%", (part * 100 + whole / 2) / whole);
+    return text;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+void printTable(FILE* out, const std::vector<Tally>& rows, int seeds, int cap, bool areas) {
+    std::vector<double> classic;
+    for (const Tally& t : rows)
+        if (t.classic) classic.push_back(killsPerMinute(t));
+    const double mid = median(classic);
+
+    std::fprintf(out,
+                 "Four bots (moderate), %d seed%s from %u, at most %d frames a match; Classic median %.2f "
+                 "kills/min\n\n",
+                 seeds, seeds == 1 ? "" : "s", kFirstSeed, cap, mid);
+    std::fprintf(out,
+                 "| map | mode | ended | frames | kills/min | hazard | other | spawns | air | blocks | warps "
+                 "| notes |\n");
+    std::fprintf(out, "|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const Tally& t : rows) {
+        std::string notes;
+        auto note = [&notes](const std::string& n) { notes += (notes.empty() ? "" : " ") + n; };
+        const double kpm = killsPerMinute(t);
+        if (t.classic && !classic.empty() && kpm < mid / 2) note("LOW");
+        if (t.deaths.all() > 0 && t.deaths.hazard * 2 > t.deaths.all()) note("HAZARD");
+        // Reachability is the map's: what no run on the map reached, in either mode.
+        std::set<int> blocksReached, warpsReached;
+        for (const Tally& other : rows)
+            if (other.map == t.map) {
+                blocksReached.insert(other.blocksTouched.begin(), other.blocksTouched.end());
+                warpsReached.insert(other.warpsEntered.begin(), other.warpsEntered.end());
+            }
+        std::string cells;
+        for (int cell : t.blocks)
+            if (!blocksReached.count(cell))
+                cells += " " + std::to_string(cell / 100) + "," + std::to_string(cell % 100);
+        if (!cells.empty()) note("BLOCKS (" + cells.substr(1) + ")");
+        cells.clear();
+        for (const auto& [id, cell] : t.warps)
+            if (!warpsReached.count(id)) cells += " " + cell;
+        if (!cells.empty()) note("WARPS (" + cells.substr(1) + ")");
+        for (const std::string& s : t.stalls)
+            note(s);
+
+        long used = 0, busiest = 0, spawns = 0;
+        for (size_t i = 0; i + 1 < t.spawnUses.size(); i++) {
+            used += t.spawnUses[i] > 0;
+            busiest = std::max(busiest, t.spawnUses[i]);
+        }
+        for (long u : t.spawnUses)
+            spawns += u;
+        char air[32];
+        std::snprintf(air, sizeof air, "%s, %.2fs", percent(t.airFrames, t.playFrames).c_str(),
+                      t.airStays > 0 ? t.airFrames / 62.0 / static_cast<double>(t.airStays) : 0.0);
+        std::fprintf(
+            out,
+            "| %s | %s | %d/%d | %ld | %.2f | %s | %s | %ld/%zu, top %s | %s | %zu/%zu | %zu/%zu | %s |\n",
+            t.map.c_str(), t.mode.c_str(), t.ended, t.runs, t.runs ? t.frames / t.runs : 0, kpm,
+            percent(t.deaths.hazard, t.deaths.all()).c_str(), percent(t.deaths.other, t.deaths.all()).c_str(),
+            used, t.spawnUses.empty() ? 0 : t.spawnUses.size() - 1, percent(busiest, spawns).c_str(), air,
+            t.blocksTouched.size(), t.blocks.size(), t.warpsEntered.size(), t.warps.size(), notes.c_str());
+    }
+    if (!areas) return;
+    std::fprintf(out, "\nPlayer spawn areas (left,top columns x rows): spawns there\n\n");
+    for (const Tally& t : rows) {
+        std::string line;
+        for (size_t i = 0; i < t.spawnUses.size(); i++)
+            if (i + 1 < t.spawnUses.size() || t.spawnUses[i] > 0)
+                line += (line.empty() ? "" : ", ") + t.areaNames[i] + " " + std::to_string(t.spawnUses[i]);
+        std::fprintf(out, "- %s, %s: %s\n", t.map.c_str(), t.mode.c_str(), line.c_str());
+    }
+}
+
+int usage(FILE* out) {
+    std::fprintf(out, "usage: hopbrawl_map_report [--seeds N] [--cap FRAMES] [--map NAME]... [--classic | "
+                      "--intended] [--areas]\n");
+    return 2;
+}
+
+std::string displayName(const std::string& file) {
+    const size_t cut = file.find_first_of("_/");
+    return cut == std::string::npos ? file : file.substr(cut + 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    int seeds = 3, cap = 20000;
+    bool classicRuns = true, intendedRuns = true, areas = false;
+    std::set<std::string> only;
+    for (int i = 1; i < argc; i++) {
+        const std::string a = argv[i];
+        if (a == "--seeds" && i + 1 < argc)
+            seeds = std::atoi(argv[++i]);
+        else if (a == "--cap" && i + 1 < argc)
+            cap = std::atoi(argv[++i]);
+        else if (a == "--map" && i + 1 < argc)
+            only.insert(argv[++i]);
+        else if (a == "--classic")
+            intendedRuns = false;
+        else if (a == "--intended")
+            classicRuns = false;
+        else if (a == "--areas")
+            areas = true;
+        else
+            return usage(stderr);
+    }
+    if (seeds < 1 || cap < 1) return usage(stderr);
+
+    // The log of every file loaded goes to /dev/null; the table to the terminal.
+    FILE* out = fdopen(dup(fileno(stdout)), "w");
+    if (!out || !freopen("/dev/null", "w", stdout)) return 1;
+
+    HeadlessClock clock;
+    HeadlessProgram program;
+    if (!program.loaded()) {
+        std::fprintf(out, "the data could not be loaded: run from the build directory\n");
+        return 1;
+    }
+
+    // Every shipped map must have its intended mode here, so a new map cannot be missed.
+    const std::vector<std::string> shipped = ShippedMaps();
+    for (const std::string& path : shipped) {
+        bool known = false;
+        for (const MapIntent& m : kIntents)
+            known |= path == std::string("data/maps/") + m.file + ".map";
+        if (!known) {
+            std::fprintf(out, "%s has no intended mode in the report's table\n", path.c_str());
+            return 1;
+        }
+    }
+
+    CGameMode* const boss = bossgamemode;
+    std::vector<Tally> rows;
+    for (const MapIntent& m : kIntents) {
+        const std::string path = std::string("data/maps/") + m.file + ".map";
+        const std::string name = displayName(m.file);
+        if (!only.empty() && !only.count(name) && !only.count(m.file)) continue;
+        if (m.mode != kBossMode && std::find(shipped.begin(), shipped.end(), path) == shipped.end()) {
+            std::fprintf(out, "%s is not in the map catalogue\n", path.c_str());
+            return 1;
+        }
+        std::vector<int> modes;
+        if (m.mode == kBossMode) {
+            if (intendedRuns) modes.push_back(kBossMode);
+        } else {
+            if (classicRuns) modes.push_back(0);
+            if (intendedRuns && m.mode != 0) modes.push_back(m.mode);
+        }
+        for (int mode : modes) {
+            Tally t;
+            t.map = name;
+            t.classic = mode == 0;
+            t.mode = mode == kBossMode ? bossgamemode->GetModeName() : gamemodes[mode]->GetModeName();
+            const int16_t goal = mode == kBossMode ? 0 : kGoals[mode];
+            CGameMode* const original = mode == kBossMode ? boss : gamemodes[mode];
+            std::unique_ptr<CGameMode> observed(observedMode(mode));
+            (mode == kBossMode ? bossgamemode : gamemodes[mode]) = observed.get();
+            for (int s = 0; s < seeds; s++)
+                playOne(t, path, mode, goal, m.bosskind, kFirstSeed + static_cast<unsigned>(s), cap);
+            (mode == kBossMode ? bossgamemode : gamemodes[mode]) = original;
+            game_values.gamemode = gamemodes[0];
+            rows.push_back(t);
+        }
+    }
+    printTable(out, rows, seeds, cap, areas);
+    std::fclose(out);
+    return 0;
+}

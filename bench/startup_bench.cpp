@@ -26,6 +26,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,8 +115,9 @@ void BM_StartupThroughLoading(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupThroughLoading)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
-// Seconds from the spawn to the first menu frame, negative when the probe did not get there.
-double secondsToMainMenu() {
+// Seconds from the spawn to the first menu frame, negative when the probe did not get there;
+// `cpu` gets the processor seconds the probe used (a figure a busy machine barely moves).
+double secondsToMainMenu(double& cpu) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     const std::string fd = "HOPBRAWL_MENU_FD=" + std::to_string(fds[1]);
@@ -136,7 +138,10 @@ double secondsToMainMenu() {
     const auto end = std::chrono::steady_clock::now();
     close(fds[0]);
     int status = 0;
-    if (spawned) waitpid(child, &status, 0);
+    struct rusage usage {};
+    if (spawned) wait4(child, &status, 0, &usage);
+    cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     if (!read1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return std::chrono::duration<double>(end - start).count();
 }
@@ -146,14 +151,18 @@ void BM_StartupToMainMenu(benchmark::State& state) {
         state.SkipWithError("run from the build directory: ./bench/hopbrawl_startup_probe not found");
         return;
     }
+    double cpu = 0;
     for (auto _ : state) {
-        const double seconds = secondsToMainMenu();
+        double used = 0;
+        const double seconds = secondsToMainMenu(used);
         if (seconds < 0) {
             state.SkipWithError("the program did not reach its main menu");
             return;
         }
         state.SetIterationTime(seconds);
+        cpu += used;
     }
+    state.counters["probe_cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartupToMainMenu)
     ->Unit(benchmark::kMillisecond)

@@ -77,17 +77,19 @@ constexpr Plan kLong = {500, 20};
 constexpr Plan kShort = {100, 3};
 
 // NOTE: what a cycle may hold over the first one. Samples fall between matches, after the
-// clean-up, so what is live is the loaded program alone; the allowance covers the heap's
-// own slack (glibc keeps freed pages of its arenas, and where a full-screen picture lands
-// differs from one map load to the next), not a leak: a leak of a few hundred bytes per
-// frame passes it within one cycle of the long form.
+// clean-up, so what is live is the loaded program alone. Resident memory also holds the
+// heap's own slack: glibc keeps the freed pages of its arenas, and where a map's
+// full-screen pictures land (1.2 MB at 32 bits) differs from one load to the next, so the
+// allowance is about one such picture and a half. A leak of 11 bytes a frame passes it
+// in the long form, of 500 in the short one.
 #ifdef SOAK_ASAN
 // The allocator counts the bytes the program has allocated and not freed, exactly,
-// without its quarantine; what varies between samples is SDL's and the mixer's own.
+// without its quarantine; what varies between samples is SDL's and the mixer's own (tens
+// of kB). A leak of 2 bytes a frame passes it in the long form, of 64 in the short one.
 constexpr long kAllowedGrowth = 256 * 1024;
 const char* const kMeasure = "heap in use";
 #else
-constexpr long kAllowedGrowth = 3 * 1024 * 1024;
+constexpr long kAllowedGrowth = 2 * 1024 * 1024;
 const char* const kMeasure = "resident";
 #endif
 
@@ -227,9 +229,13 @@ TEST_F(Soak, EveryModeAndBossCycleAfterCycleHoldsNoMoreMemoryAndPrintsNoError) {
                 matches[leg] += playLeg(leg, cycle, plan.legFrames);
             measured.push_back(measuredBytes());
             resident.push_back(residentBytes());
-            fprintf(stderr, "soak: frame %ld: %s %ld bytes, resident %ld bytes\n",
-                    static_cast<long>(cycle + 1) * plan.legFrames * kLegsPerCycle, kMeasure, measured.back(),
-                    resident.back());
+            const long frame = static_cast<long>(cycle + 1) * plan.legFrames * kLegsPerCycle;
+#ifdef SOAK_ASAN
+            fprintf(stderr, "soak: frame %ld: heap in use %ld bytes, resident %ld bytes\n", frame,
+                    measured.back(), resident.back());
+#else
+            fprintf(stderr, "soak: frame %ld: resident %ld bytes\n", frame, measured.back());
+#endif
         }
     }
     RecordProperty("frames", std::to_string(plan.frames()));
@@ -245,7 +251,9 @@ TEST_F(Soak, EveryModeAndBossCycleAfterCycleHoldsNoMoreMemoryAndPrintsNoError) {
         EXPECT_LE(measured[i] - measured[0], kAllowedGrowth)
             << kMeasure << " after cycle " << i + 1 << " over the first cycle's; samples:" << samples.str();
 
-    std::istringstream lines(readFile(log));
+    const std::string printed = readFile(log);
+    EXPECT_NE(printed.find("loading map"), std::string::npos) << "the program's log was captured";
+    std::istringstream lines(printed);
     std::string line;
     int errors = 0;
     while (std::getline(lines, line))

@@ -79,9 +79,10 @@ constexpr Plan kShort = {100, 3};
 // NOTE: what a cycle may hold over the first one. Samples fall between matches, after the
 // clean-up, so what is live is the loaded program alone. Resident memory also holds the
 // heap's own slack: glibc keeps the freed pages of its arenas, and where a map's
-// full-screen pictures land (1.2 MB at 32 bits) differs from one load to the next, so the
-// allowance is about one such picture and a half. A leak of 11 bytes a frame passes it
-// in the long form, of 500 in the short one.
+// full-screen pictures land (600 kB each at the display's 16 bits) differs from one load
+// to the next; the second cycle of the long form still adds 300 kB so. The allowance is a
+// picture and a half. A leak of 6 bytes a frame passes it in the long form, of 250 in the
+// short one.
 #ifdef SOAK_ASAN
 // The allocator counts the bytes the program has allocated and not freed, exactly,
 // without its quarantine; what varies between samples is SDL's and the mixer's own (tens
@@ -89,7 +90,7 @@ constexpr Plan kShort = {100, 3};
 constexpr long kAllowedGrowth = 256 * 1024;
 const char* const kMeasure = "heap in use";
 #else
-constexpr long kAllowedGrowth = 2 * 1024 * 1024;
+constexpr long kAllowedGrowth = 1024 * 1024;
 const char* const kMeasure = "resident";
 #endif
 

@@ -6,6 +6,9 @@
 //  - hopbrawl_main() in this process: display, audio, defaults, options file, the splash
 //    with its loading frame (player 1 presses Select whenever the splash sleeps, so the
 //    logo is skipped and the splash ends on the frame after loading), then shutdown.
+// And the whole way as a player has it: BM_StartupToMainMenu, from the spawn of a child
+// running the program with its real menu (bench/hopbrawl_startup_probe) to the menu's
+// first frame on the display; the budget is under 0.5 s.
 // Run from the build directory, which holds the generated data/ tree and the game.
 
 #include "core/game_values.h"
@@ -21,9 +24,13 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,6 +38,7 @@
 namespace {
 
 const char kGame[] = "./hopbrawl";
+const char kProbe[] = "./bench/hopbrawl_startup_probe";
 
 void BM_ProcessStartToDisplay(benchmark::State& state) {
     if (access(kGame, X_OK) != 0) {
@@ -106,5 +114,60 @@ void BM_StartupThroughLoading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupThroughLoading)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// Seconds from the spawn to the first menu frame, negative when the probe did not get there;
+// `cpu` gets the processor seconds the probe used (a figure a busy machine barely moves).
+double secondsToMainMenu(double& cpu) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const std::string fd = "HOPBRAWL_MENU_FD=" + std::to_string(fds[1]);
+    char* const argv[] = {const_cast<char*>(kProbe), nullptr};
+    char* const envp[] = {const_cast<char*>("SDL_VIDEODRIVER=dummy"),
+                          const_cast<char*>("SDL_AUDIODRIVER=dummy"), const_cast<char*>(fd.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child;
+    const bool spawned = posix_spawn(&child, kProbe, &actions, nullptr, argv, envp) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    char shown = 0;
+    const bool read1 = spawned && read(fds[0], &shown, 1) == 1;
+    const auto end = std::chrono::steady_clock::now();
+    close(fds[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (spawned) wait4(child, &status, 0, &usage);
+    cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (!read1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void BM_StartupToMainMenu(benchmark::State& state) {
+    if (access(kProbe, X_OK) != 0) {
+        state.SkipWithError("run from the build directory: ./bench/hopbrawl_startup_probe not found");
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        double used = 0;
+        const double seconds = secondsToMainMenu(used);
+        if (seconds < 0) {
+            state.SkipWithError("the program did not reach its main menu");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        cpu += used;
+    }
+    state.counters["probe_cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartupToMainMenu)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(5);
 
 } // namespace

@@ -456,8 +456,9 @@ bool CMap::readWarpExits(MapFile& f) {
 
 bool CMap::makeSpawnArea(const int32_t r[5], int16_t total, SpawnArea& area) {
     int32_t left = r[0], top = r[1], width = r[2], height = r[3], size = r[4];
-    if (left < 0 || top < 0 || width < 0 || height < 0 || left + width >= MAPWIDTH ||
-        top + height >= MAPHEIGHT)
+    // Compared without adding: an edge past the 32-bit range must not wrap onto the grid.
+    if (left < 0 || top < 0 || width < 0 || height < 0 || width >= MAPWIDTH - left ||
+        height >= MAPHEIGHT - top)
         return false;
     // The size weighs the area in the random choice; the total must stay a 16-bit sum.
     if (size < 1 || size > MAPWIDTH * MAPHEIGHT || total + size > INT16_MAX) return false;
@@ -474,8 +475,11 @@ bool CMap::readSpawnAreas(MapFile& f, int kind, bool lastCellForm) {
         int32_t r[5];
         if (!f.ReadIntChunk(r, 5)) return false;
         if (lastCellForm) {
-            r[2] -= r[0];
-            r[3] -= r[1];
+            // A last cell before the first one, also past the 32-bit range, is off the grid.
+            for (int k = 2; k < 4; k++) {
+                const int64_t extent = int64_t(r[k]) - r[k - 2];
+                r[k] = extent < 0 || extent > INT32_MAX ? -1 : int32_t(extent);
+            }
         }
         SpawnArea area;
         if (!makeSpawnArea(r, spawn_area_total[kind], area)) continue;

@@ -344,6 +344,27 @@ std::vector<ReadCase> readCases() {
                          }});
     }
 
+    {
+        // Edges past the 32-bit range once the width or height is added (or, in 1.6.0, the
+        // left column or top row taken off the last one) are off the grid like any other.
+        MapFixture m = rich;
+        m.areas[0] = {{1133903872, 1, 1073741824, 0, 1}, {2, 2147483000, 0, 2147483000, 1}, {5, 5, 0, 0, 1}};
+        cases.push_back(
+            {"areas whose edges pass the 32-bit range", write17(m, 1, 0), true, [](const CMap& map) {
+                 ASSERT_EQ(map.spawn_area_count[0], 1);
+                 EXPECT_EQ(map.spawn_areas[0][0].left, 5);
+                 EXPECT_EQ(map.spawn_area_total[0], 1);
+             }});
+        MapFixture old;
+        old.areas[0] = {{1, 1, INT32_MIN, 3, 1}, {2, 2, 3, INT32_MIN, 1}, {5, 5, 5, 5, 1}};
+        cases.push_back(
+            {"1.6.0: last cells that pass the 32-bit range", write16(old, 0), true, [](const CMap& map) {
+                 ASSERT_EQ(map.spawn_area_count[0], 1);
+                 EXPECT_EQ(map.spawn_areas[0][0].left, 5);
+                 EXPECT_EQ(map.spawn_areas[0][0].width, 0);
+             }});
+    }
+
     // ---- Refused ----
     // Whole lists of 129 records: only the count itself can refuse them.
     for (int kind = 0; kind < 2; kind++) {

@@ -1,0 +1,167 @@
+// Makes the seed corpora of the fuzz targets from the generated data/ tree of the build
+// directory it runs in, plus what the data set does not hold: maps in every older layout
+// (built by the tests' byte writer) and an options file and a summary cache written by the
+// game's own writers.
+//   hopbrawl-fuzz-seeds <corpus directory>
+
+#include "map/map_fixture.h"
+
+#include "core/game_values.h"
+#include "core/gamemode.h"
+#include "map/maplist.h"
+#include "match/modes/modes.h"
+#include "match/options_file.h"
+#include "platform/dirlist.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_corpus;
+
+void put(const std::string& target, const std::string& name, const std::string& bytes) {
+    fs::create_directories(g_corpus / target);
+    std::ofstream(g_corpus / target / name, std::ios::binary) << bytes;
+}
+
+// Every file of dir (recursively) whose name ends with suffix, into the target's corpus.
+void copyAll(const std::string& target, const fs::path& dir, const std::string& suffix) {
+    fs::create_directories(g_corpus / target);
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.size() < suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        fs::path relative = fs::relative(entry.path(), dir);
+        std::string flat = relative.string();
+        for (char& c : flat)
+            if (c == '/') c = '_';
+        fs::copy_file(entry.path(), g_corpus / target / flat, fs::copy_options::overwrite_existing);
+    }
+}
+
+// A small map that touches every list of every layout: tiles, a block, a pipe pair with
+// its exits, switches, a platform, spawn and draw areas.
+MapFixture sampleMap() {
+    MapFixture m;
+    for (int x = 0; x < 20; x++) {
+        m.tile[x][14][1] = 20;
+        m.type[x][14] = 1;
+    }
+    m.block[3][10] = 1;
+    m.block[6][10] = 6;
+    for (int x : {4, 5, 10, 11}) {
+        m.type[x][10] = 1;
+        m.warp[x][10][0] = 0;
+        m.warp[x][10][1] = 2;
+        m.warp[x][10][2] = x < 10 ? 0 : 1;
+    }
+    m.exits = {{0, 2, 0, 149, 323, 144, 320, 4, 10, 2}, {0, 2, 1, 341, 323, 336, 320, 10, 10, 2}};
+    m.nospawn[7][7][0] = 1;
+    m.background = "Desert_Pyramids.png";
+    m.backgroundnumber = 7;
+    m.switches[0] = 1;
+    PlatformFixture p;
+    p.w = 2;
+    p.tiles = {5, 6};
+    float path[5] = {100, 200, 300, 200, 2};
+    std::copy(path, path + 5, p.path);
+    m.platforms.push_back(p);
+    m.eyecandy = 2;
+    m.music = 8;
+    m.areas[0] = {{0, 1, 19, 3, 80}};
+    m.areas[1] = {{0, 1, 19, 3, 80}, {2, 6, 0, 0, 1}};
+    m.drawareas = {{0, 0, 32, 32}};
+    int32_t stats[9] = {0, 4, 0, 1, 0, 0, 0, 1, 5};
+    std::copy(stats, stats + 9, m.stats);
+    return m;
+}
+
+void mapSeeds(const fs::path& data) {
+    for (const char* target : {"map_full", "map_preview", "map_summary"}) {
+        copyAll(target, data / "maps", ".map");
+        const MapFixture m = sampleMap();
+        put(target, "layout_1.7.1.0.map", write17(m, 1, 0).data);
+        put(target, "layout_1.7.0.2.map", write17(m, 0, 2).data);
+        put(target, "layout_1.7.0.1.map", write17(m, 0, 1).data);
+        put(target, "layout_1.7.0.0.map", write17(m, 0, 0).data);
+        put(target, "layout_1.6.1.map", write16(m, 1).data);
+        put(target, "layout_1.6.0.map", write16(m, 0).data);
+        put(target, "layout_1.5.map", write15(m).data);
+    }
+}
+
+// The options file exactly as the game writes it, with the defaults and the modes' goals.
+void optionsSeed() {
+    CreateModesAndScores();
+    auto values = std::make_unique<gv>();
+    SetGameValuesDefaults(*values);
+    int16_t goals[NUM_GAMEMODES];
+    for (int i = 0; i < NUM_GAMEMODES; i++)
+        goals[i] = gamemodes[i]->goal;
+    const fs::path dir = g_corpus / "options";
+    fs::create_directories(dir);
+    setenv("PWD", dir.c_str(), 1);
+    if (!WriteOptionsFile(*values, goals)) {
+        fprintf(stderr, "could not write the options seed\n");
+        exit(1);
+    }
+    fs::rename(dir / ".rvk.options.bin", dir / "defaults.bin");
+    DeleteModesAndScores();
+}
+
+// The summary cache as the game writes it for the generated maps, in a scratch tree.
+void summarySeed(const fs::path& data) {
+    const fs::path tree = g_corpus / "summary.tree";
+    fs::remove_all(tree);
+    fs::create_directories(tree / "data" / "maps" / "cache");
+    for (const auto& entry : fs::directory_iterator(data / "maps"))
+        if (entry.path().extension() == ".map")
+            fs::create_symlink(entry.path(), tree / "data" / "maps" / entry.path().filename());
+    const fs::path home = fs::current_path();
+    fs::current_path(tree);
+    {
+        FiltersList filters;
+        MapList maps(filters);
+        maps.ReadFilters();
+        maps.WriteMapSummaryCache();
+    }
+    fs::current_path(home);
+    fs::create_directories(g_corpus / "summary");
+    fs::copy_file(tree / "data" / "maps" / "cache" / "mapsummary.txt",
+                  g_corpus / "summary" / "mapsummary.txt", fs::copy_options::overwrite_existing);
+    fs::remove_all(tree);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s <corpus directory>\n", argv[0]);
+        return 2;
+    }
+    if (!freopen("/dev/null", "w", stdout)) return 1;
+    g_corpus = fs::absolute(argv[1]);
+    const fs::path data = fs::absolute("data");
+    fs::remove_all(g_corpus);
+
+    mapSeeds(data);
+    copyAll("tileset", data / "maps", ".tls");
+    optionsSeed();
+    copyAll("tour", data / "tours", ".txt");
+    copyAll("filter", data / "filters", ".txt");
+    summarySeed(data);
+    copyAll("music", data / "music", "Music.txt");
+    copyAll("announcer", data / "sfx" / "announcer", ".txt");
+    copyAll("skin", data / "gfx" / "skins", ".bmp");
+    copyAll("palette", data / "gfx" / "packs", "palette.bmp");
+    return 0;
+}

@@ -13,14 +13,6 @@
 
 namespace {
 
-// x offset of member m's picture inside its team's box.
-const int16_t scoreoffsets[MAX_TEAM_MEMBERS] = {2, 36, 70};
-// x offset of a member's stored-item icon, by [team size - 1][member].
-const int16_t scorepowerupoffsets[MAX_TEAM_MEMBERS][MAX_TEAM_MEMBERS] = {
-    {37, 0, 0}, {71, 89, 0}, {105, 123, 141}};
-// Source x in spr_storedpowerupsmall of the icon of weapon powers 1 to 6.
-const int16_t g_iPowerupToIcon[6] = {80, 176, 272, 304, 336, 368};
-
 bool isOut(const CPlayer* player) {
     return player->state == PLAYER_DEAD;
 }

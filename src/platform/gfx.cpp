@@ -68,6 +68,94 @@ void rememberMode(int width, int height, bool fullscreen) {
     g_modeOpen = true;
 }
 
+bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask;
+}
+
+// True when SDL would blit src onto dst as a plain copy: the same direct-colour format,
+// no key, no alpha, both in memory, neither locked, not one surface onto itself.
+bool plainCopy(const SDL_Surface* src, const SDL_Surface* dst) {
+    const Uint32 special = SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL | SDL_HWSURFACE;
+    return src != dst && !((src->flags | dst->flags) & special) && !src->locked && !dst->locked &&
+           src->pixels && dst->pixels && src->format->BytesPerPixel >= 2 && !src->format->palette &&
+           !dst->format->palette && sameFormat(src->format, dst->format);
+}
+
+} // namespace
+
+// SDL's own copy blit moves eight bytes a step, which makes the full-screen copies of every
+// frame (the background and the present) the frame's largest cost; copying each row with
+// memcpy moves whole vectors. The clipping is SDL's own, so the rectangles written back
+// are the same.
+int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect) {
+    if (!src || !dst || !plainCopy(src, dst)) return SDL_BlitSurface(src, srcrect, dst, dstrect);
+
+    SDL_Rect fulldst{0, 0, 0, 0};
+    if (!dstrect) dstrect = &fulldst;
+
+    int srcx = 0;
+    int srcy = 0;
+    int w = src->w;
+    int h = src->h;
+    if (srcrect) {
+        srcx = srcrect->x;
+        w = srcrect->w;
+        if (srcx < 0) {
+            w += srcx;
+            dstrect->x = static_cast<Sint16>(dstrect->x - srcx);
+            srcx = 0;
+        }
+        if (src->w - srcx < w) w = src->w - srcx;
+        srcy = srcrect->y;
+        h = srcrect->h;
+        if (srcy < 0) {
+            h += srcy;
+            dstrect->y = static_cast<Sint16>(dstrect->y - srcy);
+            srcy = 0;
+        }
+        if (src->h - srcy < h) h = src->h - srcy;
+    }
+
+    const SDL_Rect& clip = dst->clip_rect;
+    int d = clip.x - dstrect->x;
+    if (d > 0) {
+        w -= d;
+        dstrect->x = static_cast<Sint16>(dstrect->x + d);
+        srcx += d;
+    }
+    d = dstrect->x + w - clip.x - clip.w;
+    if (d > 0) w -= d;
+    d = clip.y - dstrect->y;
+    if (d > 0) {
+        h -= d;
+        dstrect->y = static_cast<Sint16>(dstrect->y + d);
+        srcy += d;
+    }
+    d = dstrect->y + h - clip.y - clip.h;
+    if (d > 0) h -= d;
+
+    if (w <= 0 || h <= 0) {
+        dstrect->w = dstrect->h = 0;
+        return 0;
+    }
+    dstrect->w = static_cast<Uint16>(w);
+    dstrect->h = static_cast<Uint16>(h);
+
+    const int bpp = src->format->BytesPerPixel;
+    const size_t rowBytes = static_cast<size_t>(w) * bpp;
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * bpp;
+    uint8_t* to = static_cast<uint8_t*>(dst->pixels) + dstrect->y * dst->pitch + dstrect->x * bpp;
+    for (int row = 0; row < h; ++row) {
+        memcpy(to, from, rowBytes);
+        from += src->pitch;
+        to += dst->pitch;
+    }
+    return 0;
+}
+
+namespace {
+
 bool blitFailed(const char* format) {
     fprintf(stderr, format, SDL_GetError());
     return false;
@@ -169,7 +257,7 @@ void gfx_present() {
     gfx_halvecopy(screen, real_screen);
 #else
     // Both surfaces share the display's format, so the blit is a plain copy.
-    SDL_BlitSurface(screen, nullptr, real_screen, nullptr);
+    gfx_blit(screen, nullptr, real_screen, nullptr);
 #endif
     SDL_Flip(real_screen);
 }
@@ -254,8 +342,7 @@ bool gfxSprite::draw(int16_t x, int16_t y) {
 
     dst_rect.x = to16(x + x_shake);
     dst_rect.y = to16(y + y_shake);
-    if (SDL_BlitSurface(surface, nullptr, blitdest, &dst_rect) < 0)
-        return blitFailed("BlitSurface error: %s\n");
+    if (gfx_blit(surface, nullptr, blitdest, &dst_rect) < 0) return blitFailed("BlitSurface error: %s\n");
 
     // The wrap tests look at the unshaken position.
     if (!wrap) return true;
@@ -267,8 +354,7 @@ bool gfxSprite::draw(int16_t x, int16_t y) {
         return true;
     dst_rect.y = to16(y + y_shake); // the first blit wrote its clipped rectangle back
 
-    if (SDL_BlitSurface(surface, nullptr, blitdest, &dst_rect) < 0)
-        return blitFailed("SDL_BlitSurface error: %s\n");
+    if (gfx_blit(surface, nullptr, blitdest, &dst_rect) < 0) return blitFailed("SDL_BlitSurface error: %s\n");
     return true;
 }
 
@@ -288,7 +374,7 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcx, int16_t srcy, int16_t w
     // SDL writes the clipped rectangle back into dst_rect; the second copy starts from
     // the cut rectangles as they were before the blit.
     SDL_Rect cutDst = dst_rect;
-    if (SDL_BlitSurface(surface, &src_rect, blitdest, &dst_rect) < 0)
+    if (gfx_blit(surface, &src_rect, blitdest, &dst_rect) < 0)
         return blitFailed("SDL_BlitSurface error: %s\n");
 
     if (!wrap) return true;
@@ -300,7 +386,7 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcx, int16_t srcy, int16_t w
         return true;
     dst_rect = cutDst;
 
-    if (SDL_BlitSurface(surface, &src_rect, blitdest, &dst_rect) < 0)
+    if (gfx_blit(surface, &src_rect, blitdest, &dst_rect) < 0)
         return blitFailed("SDL_BlitSurface error: %s\n");
     return true;
 }

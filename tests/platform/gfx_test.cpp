@@ -225,6 +225,71 @@ TEST_F(Display, PresentShowsTheBuffer) {
         EXPECT_EQ(getPixel(real_screen, x, y), framePixel(scale * x, scale * y)) << x << "," << y;
 }
 
+// The quick copy must land every pixel where SDL's blit would and write back the same
+// rectangle, whatever the clipping; keyed, blended or foreign sources go to SDL itself.
+TEST(QuickBlit, MatchesSDLsBlitWhateverTheClipping) {
+    struct Case {
+        const char* name;
+        bool fullSource;
+        SDL_Rect src;
+        SDL_Rect dst;
+        SDL_Rect clip;
+    };
+    const Case cases[] = {
+        {"whole image inside", true, {}, {5, 7, 0, 0}, {0, 0, 64, 48}},
+        {"whole image over the right and bottom edges", true, {}, {50, 40, 0, 0}, {0, 0, 64, 48}},
+        {"whole image over the left and top edges", true, {}, {-9, -4, 0, 0}, {0, 0, 64, 48}},
+        {"part inside", false, {3, 2, 10, 6}, {20, 20, 0, 0}, {0, 0, 64, 48}},
+        {"part starting left of and above the source",
+         false,
+         {-4, -3, 12, 9},
+         {10, 10, 0, 0},
+         {0, 0, 64, 48}},
+        {"part reaching past the source", false, {25, 15, 20, 20}, {0, 0, 0, 0}, {0, 0, 64, 48}},
+        {"part cut by a clip rectangle", false, {0, 0, 30, 20}, {8, 6, 0, 0}, {12, 9, 10, 5}},
+        {"nothing left after clipping", false, {0, 0, 30, 20}, {70, 10, 0, 0}, {0, 0, 64, 48}},
+        {"nothing left of the source", false, {40, 0, 5, 5}, {1, 1, 0, 0}, {0, 0, 64, 48}},
+    };
+    SDL_Surface* source = patternSurface(32, 24);
+    SDL_Surface* keyed = patternSurface(32, 24);
+    SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, patternPixel(1, 1));
+    SDL_Surface* deep = makeSurface(32, 24, 32);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x)
+            putPixel(deep, x, y, static_cast<uint32_t>(x * 40503 + y * 977));
+
+    for (const Case& c : cases) {
+        for (SDL_Surface* from : {source, keyed, deep}) {
+            SCOPED_TRACE(c.name);
+            SDL_Surface* ours = makeSurface(64, 48);
+            SDL_Surface* theirs = makeSurface(64, 48);
+            fillRGB(ours, 9, 9, 9);
+            fillRGB(theirs, 9, 9, 9);
+            SDL_Rect clip = c.clip;
+            SDL_SetClipRect(ours, &clip);
+            SDL_SetClipRect(theirs, &clip);
+            SDL_Rect srcOurs = c.src, srcTheirs = c.src;
+            SDL_Rect dstOurs = c.dst, dstTheirs = c.dst;
+            EXPECT_EQ(gfx_blit(from, c.fullSource ? nullptr : &srcOurs, ours, &dstOurs),
+                      SDL_BlitSurface(from, c.fullSource ? nullptr : &srcTheirs, theirs, &dstTheirs));
+            EXPECT_EQ(dstOurs.x, dstTheirs.x);
+            EXPECT_EQ(dstOurs.y, dstTheirs.y);
+            EXPECT_EQ(dstOurs.w, dstTheirs.w);
+            EXPECT_EQ(dstOurs.h, dstTheirs.h);
+            int wrong = 0;
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x)
+                    wrong += getPixel(ours, x, y) != getPixel(theirs, x, y);
+            EXPECT_EQ(wrong, 0);
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(theirs);
+        }
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(keyed);
+    SDL_FreeSurface(deep);
+}
+
 TEST(HalvingCopy, LeavesMissingOrForeignSurfacesAlone) {
     SDL_Surface* deep = makeSurface(20, 20, 32);
     PitchedSurface dst(10, 10, 20);

@@ -4,6 +4,7 @@
 #include "platform/sfont.h"
 
 #include <SDL_image.h>
+#include <emmintrin.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -73,23 +74,128 @@ bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
            a->Bmask == b->Bmask && a->Amask == b->Amask;
 }
 
+bool plainSurface(const SDL_Surface* s) {
+    return !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && !s->locked && s->pixels && s->offset == 0;
+}
+
 // True when SDL would blit src onto dst as a plain copy: the same direct-colour format,
 // no key, no alpha, both in memory, neither locked, not one surface onto itself.
 bool plainCopy(const SDL_Surface* src, const SDL_Surface* dst) {
-    const Uint32 special = SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL | SDL_HWSURFACE;
-    return src != dst && !((src->flags | dst->flags) & special) && !src->locked && !dst->locked &&
-           src->pixels && dst->pixels && src->format->BytesPerPixel >= 2 && !src->format->palette &&
+    return src != dst && !(src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) && plainSurface(src) &&
+           plainSurface(dst) && src->format->BytesPerPixel >= 2 && !src->format->palette &&
            !dst->format->palette && sameFormat(src->format, dst->format);
+}
+
+bool is565(const SDL_PixelFormat* f) {
+    return f->BitsPerPixel == 16 && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F &&
+           f->Amask == 0;
+}
+
+// True when SDL would blit src onto dst with its run-length alpha blitter: a 32-bit image
+// with its own alpha channel (the display-format-alpha sprites), no key, allowed to be
+// run-length coded and not coded yet, onto a 565 surface.
+bool alphaOnto565(const SDL_Surface* src, const SDL_Surface* dst) {
+    const SDL_PixelFormat* f = src->format;
+    return (src->flags & (SDL_SRCALPHA | SDL_RLEACCELOK)) == (SDL_SRCALPHA | SDL_RLEACCELOK) &&
+           !(src->flags & SDL_SRCCOLORKEY) && plainSurface(src) && plainSurface(dst) &&
+           f->BitsPerPixel == 32 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 &&
+           f->Bmask == 0x000000FF && f->Amask == 0xFF000000 && is565(dst->format);
+}
+
+void copyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
+    const int bpp = src->format->BytesPerPixel;
+    const size_t rowBytes = static_cast<size_t>(to.w) * bpp;
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * bpp;
+    uint8_t* out = static_cast<uint8_t*>(dst->pixels) + to.y * dst->pitch + to.x * bpp;
+    for (int row = 0; row < to.h; ++row) {
+        memcpy(out, from, rowBytes);
+        from += src->pitch;
+        out += dst->pitch;
+    }
+}
+
+// SDL's run-length alpha blit onto 565, pixel for pixel: an opaque pixel (alpha 255) is
+// its colour cut to 565; any other moves each 565 channel of the target towards the
+// source's by (alpha >> 3) / 32 of the difference, rounded down; alpha 0 to 7 leave the
+// target as it is.
+uint16_t blendPixel(uint32_t p, uint16_t target) {
+    const int a = static_cast<int>(p >> 24);
+    const int a5 = a >> 3;
+    const int sr = static_cast<int>((p >> 19) & 31);
+    const int sg = static_cast<int>((p >> 10) & 63);
+    const int sb = static_cast<int>((p >> 3) & 31);
+    if (a == 255) return static_cast<uint16_t>((sr << 11) | (sg << 5) | sb);
+    const int dr = target >> 11;
+    const int dg = (target >> 5) & 63;
+    const int db = target & 31;
+    const int r = dr + (((sr - dr) * a5) >> 5);
+    const int g = dg + (((sg - dg) * a5) >> 5);
+    const int b = db + (((sb - db) * a5) >> 5);
+    return static_cast<uint16_t>((r << 11) | (g << 5) | b);
+}
+
+// The same for eight pixels at once; eight wholly transparent ones are skipped.
+void blendEight(const uint32_t* s, uint16_t* d) {
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4));
+    const __m128i alpha = _mm_packs_epi32(_mm_srli_epi32(lo, 24), _mm_srli_epi32(hi, 24));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) == 0xFFFF) return;
+
+    const __m128i five = _mm_set1_epi32(31);
+    const __m128i six = _mm_set1_epi32(63);
+    const __m128i sr = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 19), five),
+                                       _mm_and_si128(_mm_srli_epi32(hi, 19), five));
+    const __m128i sg = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), six),
+                                       _mm_and_si128(_mm_srli_epi32(hi, 10), six));
+    const __m128i sb = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 3), five),
+                                       _mm_and_si128(_mm_srli_epi32(hi, 3), five));
+
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i dr = _mm_srli_epi16(target, 11);
+    const __m128i dg = _mm_and_si128(_mm_srli_epi16(target, 5), _mm_set1_epi16(63));
+    const __m128i db = _mm_and_si128(target, _mm_set1_epi16(31));
+    const __m128i a5 = _mm_srli_epi16(alpha, 3);
+    // The products stay within 16 bits (63 * 31) and the arithmetic shift rounds down.
+    const __m128i r = _mm_add_epi16(dr, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sr, dr), a5), 5));
+    const __m128i g = _mm_add_epi16(dg, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sg, dg), a5), 5));
+    const __m128i b = _mm_add_epi16(db, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sb, db), a5), 5));
+    const __m128i blended = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
+    const __m128i opaque = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(sr, 11), _mm_slli_epi16(sg, 5)), sb);
+    const __m128i isOpaque = _mm_cmpeq_epi16(alpha, _mm_set1_epi16(255));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                     _mm_or_si128(_mm_and_si128(isOpaque, opaque), _mm_andnot_si128(isOpaque, blended)));
+}
+
+void blendRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * 4;
+    uint8_t* out = static_cast<uint8_t*>(dst->pixels) + to.y * dst->pitch + to.x * 2;
+    for (int row = 0; row < to.h; ++row) {
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(from);
+        uint16_t* d = reinterpret_cast<uint16_t*>(out);
+        int i = 0;
+        for (; i + 8 <= to.w; i += 8)
+            blendEight(s + i, d + i);
+        for (; i < to.w; ++i)
+            d[i] = blendPixel(s[i], d[i]);
+        from += src->pitch;
+        out += dst->pitch;
+    }
 }
 
 } // namespace
 
-// SDL's own copy blit moves eight bytes a step, which makes the full-screen copies of every
-// frame (the background and the present) the frame's largest cost; copying each row with
-// memcpy moves whole vectors. The clipping is SDL's own, so the rectangles written back
-// are the same.
+// The plain copies of every frame (the background and the present, each the whole
+// buffer) and the alpha sprites (the score boxes' shades, the explosions) were most of a
+// frame's instructions in SDL's blitters: SDL copies eight bytes a step and blends one
+// pixel at a time from a run-length code. These two kinds are done here with the same
+// pixels as a result; the clipping is SDL's own, so the rectangles written back are the
+// same too. NOTE: an alpha sprite blitted here is never run-length coded by SDL, so it
+// keeps its pixels.
 int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect) {
-    if (!src || !dst || !plainCopy(src, dst)) return SDL_BlitSurface(src, srcrect, dst, dstrect);
+    if (!src || !dst) return SDL_BlitSurface(src, srcrect, dst, dstrect);
+    const bool copy = plainCopy(src, dst);
+    if (!copy && !alphaOnto565(src, dst)) return SDL_BlitSurface(src, srcrect, dst, dstrect);
 
     SDL_Rect fulldst{0, 0, 0, 0};
     if (!dstrect) dstrect = &fulldst;
@@ -141,16 +247,10 @@ int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* ds
     }
     dstrect->w = static_cast<Uint16>(w);
     dstrect->h = static_cast<Uint16>(h);
-
-    const int bpp = src->format->BytesPerPixel;
-    const size_t rowBytes = static_cast<size_t>(w) * bpp;
-    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * bpp;
-    uint8_t* to = static_cast<uint8_t*>(dst->pixels) + dstrect->y * dst->pitch + dstrect->x * bpp;
-    for (int row = 0; row < h; ++row) {
-        memcpy(to, from, rowBytes);
-        from += src->pitch;
-        to += dst->pitch;
-    }
+    if (copy)
+        copyRows(src, srcx, srcy, dst, *dstrect);
+    else
+        blendRows(src, srcx, srcy, dst, *dstrect);
     return 0;
 }
 

@@ -290,6 +290,69 @@ TEST(QuickBlit, MatchesSDLsBlitWhateverTheClipping) {
     SDL_FreeSurface(deep);
 }
 
+// Alpha sprites (32 bits with their own alpha, allowed to be run-length coded) blend onto a
+// 565 target here as SDL's run-length blitter does: every alpha from 0 to 255 over varied
+// colours, eight-pixel groups and odd tails, wholly and clipped.
+TEST(QuickBlit, AlphaSpritesBlendAsSDLsRunLengthBlit) {
+    const int w = 256 + 5, h = 20;
+    auto sprite = [&] {
+        SDL_Surface* s =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t colour = static_cast<uint32_t>(x * 2654435761u + y * 40503u) & 0xFFFFFF;
+                // Row 3 holds a wholly transparent run; the others every alpha in turn.
+                const uint32_t alpha = y == 3 ? 0 : static_cast<uint32_t>(x + 37 * y) & 255;
+                putPixel(s, x, y, alpha << 24 | colour);
+            }
+        SDL_SetAlpha(s, SDL_SRCALPHA | SDL_RLEACCEL, 0);
+        return s;
+    };
+    auto target = [&] {
+        SDL_Surface* t = makeSurface(w + 10, h + 10);
+        for (int y = 0; y < h + 10; ++y)
+            for (int x = 0; x < w + 10; ++x)
+                putPixel(t, x, y, static_cast<uint16_t>(x * 7919 + y * 104729));
+        return t;
+    };
+    struct Case {
+        const char* name;
+        bool fullSource;
+        SDL_Rect src;
+        SDL_Rect dst;
+    };
+    const Case cases[] = {
+        {"whole sprite", true, {}, {3, 4, 0, 0}},
+        {"part of the sprite", false, {13, 2, 201, 11}, {1, 0, 0, 0}},
+        {"over the target's edges", true, {}, {-7, -3, 0, 0}},
+        {"over the far edges", true, {}, {20, 15, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* ourSprite = sprite();
+        SDL_Surface* theirSprite = sprite();
+        SDL_Surface* ours = target();
+        SDL_Surface* theirs = target();
+        SDL_Rect srcOurs = c.src, srcTheirs = c.src;
+        SDL_Rect dstOurs = c.dst, dstTheirs = c.dst;
+        EXPECT_EQ(gfx_blit(ourSprite, c.fullSource ? nullptr : &srcOurs, ours, &dstOurs), 0);
+        EXPECT_EQ(SDL_BlitSurface(theirSprite, c.fullSource ? nullptr : &srcTheirs, theirs, &dstTheirs), 0);
+        EXPECT_TRUE(theirSprite->flags & SDL_RLEACCEL); // SDL did take its run-length path
+        EXPECT_FALSE(ourSprite->flags & SDL_RLEACCEL);  // and the quick blend left SDL out
+        EXPECT_EQ(dstOurs.x, dstTheirs.x);
+        EXPECT_EQ(dstOurs.y, dstTheirs.y);
+        EXPECT_EQ(dstOurs.w, dstTheirs.w);
+        EXPECT_EQ(dstOurs.h, dstTheirs.h);
+        int wrong = 0;
+        for (int y = 0; y < h + 10; ++y)
+            for (int x = 0; x < w + 10; ++x)
+                wrong += getPixel(ours, x, y) != getPixel(theirs, x, y);
+        EXPECT_EQ(wrong, 0);
+        for (SDL_Surface* s : {ourSprite, theirSprite, ours, theirs})
+            SDL_FreeSurface(s);
+    }
+}
+
 TEST(HalvingCopy, LeavesMissingOrForeignSurfacesAlone) {
     SDL_Surface* deep = makeSurface(20, 20, 32);
     PitchedSurface dst(10, 10, 20);

@@ -86,6 +86,14 @@ bool plainCopy(const SDL_Surface* src, const SDL_Surface* dst) {
            !dst->format->palette && sameFormat(src->format, dst->format);
 }
 
+// True when SDL would blit src onto dst copying every pixel but the key's: 16 bits on 16
+// bits of one format, a key and no alpha, not run-length coded yet.
+bool keyedCopy(const SDL_Surface* src, const SDL_Surface* dst) {
+    return src != dst && (src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == SDL_SRCCOLORKEY &&
+           plainSurface(src) && plainSurface(dst) && src->format->BitsPerPixel == 16 &&
+           !src->format->palette && !dst->format->palette && sameFormat(src->format, dst->format);
+}
+
 bool is565(const SDL_PixelFormat* f) {
     return f->BitsPerPixel == 16 && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F &&
            f->Amask == 0;
@@ -109,6 +117,35 @@ void copyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, cons
     uint8_t* out = static_cast<uint8_t*>(dst->pixels) + to.y * dst->pitch + to.x * bpp;
     for (int row = 0; row < to.h; ++row) {
         memcpy(out, from, rowBytes);
+        from += src->pitch;
+        out += dst->pitch;
+    }
+}
+
+// Every source pixel but the key's, eight at a time.
+void keyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
+    const uint16_t key = static_cast<uint16_t>(src->format->colorkey);
+    const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * 2;
+    uint8_t* out = static_cast<uint8_t*>(dst->pixels) + to.y * dst->pitch + to.x * 2;
+    for (int row = 0; row < to.h; ++row) {
+        const uint16_t* s = reinterpret_cast<const uint16_t*>(from);
+        uint16_t* d = reinterpret_cast<uint16_t*>(out);
+        int i = 0;
+        for (; i + 8 <= to.w; i += 8) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i hidden = _mm_cmpeq_epi16(pixels, keys);
+            const int mask = _mm_movemask_epi8(hidden);
+            if (mask == 0xFFFF) continue;
+            __m128i* at = reinterpret_cast<__m128i*>(d + i);
+            if (mask == 0)
+                _mm_storeu_si128(at, pixels);
+            else
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, _mm_loadu_si128(at)),
+                                                  _mm_andnot_si128(hidden, pixels)));
+        }
+        for (; i < to.w; ++i)
+            if (s[i] != key) d[i] = s[i];
         from += src->pitch;
         out += dst->pitch;
     }
@@ -186,16 +223,24 @@ void blendRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, con
 } // namespace
 
 // The plain copies of every frame (the background and the present, each the whole
-// buffer) and the alpha sprites (the score boxes' shades, the explosions) were most of a
-// frame's instructions in SDL's blitters: SDL copies eight bytes a step and blends one
-// pixel at a time from a run-length code. These two kinds are done here with the same
-// pixels as a result; the clipping is SDL's own, so the rectangles written back are the
-// same too. NOTE: an alpha sprite blitted here is never run-length coded by SDL, so it
-// keeps its pixels.
+// buffer), the keyed sprites and the alpha sprites (the score boxes' shades, the
+// explosions) were nearly all of a frame's instructions in SDL's blitters: SDL copies
+// eight bytes a step and works one pixel or one short run at a time from a run-length
+// code. These three kinds are done here with the same pixels as a result; the clipping is
+// SDL's own, so the rectangles written back are the same too. NOTE: a sprite blitted here
+// is never run-length coded by SDL, so an alpha sprite keeps its pixels.
 int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect) {
     if (!src || !dst) return SDL_BlitSurface(src, srcrect, dst, dstrect);
-    const bool copy = plainCopy(src, dst);
-    if (!copy && !alphaOnto565(src, dst)) return SDL_BlitSurface(src, srcrect, dst, dstrect);
+    enum class Kind { Copy, Keyed, Alpha };
+    Kind kind;
+    if (plainCopy(src, dst))
+        kind = Kind::Copy;
+    else if (keyedCopy(src, dst))
+        kind = Kind::Keyed;
+    else if (alphaOnto565(src, dst))
+        kind = Kind::Alpha;
+    else
+        return SDL_BlitSurface(src, srcrect, dst, dstrect);
 
     SDL_Rect fulldst{0, 0, 0, 0};
     if (!dstrect) dstrect = &fulldst;
@@ -247,10 +292,17 @@ int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* ds
     }
     dstrect->w = static_cast<Uint16>(w);
     dstrect->h = static_cast<Uint16>(h);
-    if (copy)
+    switch (kind) {
+    case Kind::Copy:
         copyRows(src, srcx, srcy, dst, *dstrect);
-    else
+        break;
+    case Kind::Keyed:
+        keyRows(src, srcx, srcy, dst, *dstrect);
+        break;
+    case Kind::Alpha:
         blendRows(src, srcx, srcy, dst, *dstrect);
+        break;
+    }
     return 0;
 }
 

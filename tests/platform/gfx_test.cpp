@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -226,7 +227,7 @@ TEST_F(Display, PresentShowsTheBuffer) {
 }
 
 // The quick copy must land every pixel where SDL's blit would and write back the same
-// rectangle, whatever the clipping; keyed, blended or foreign sources go to SDL itself.
+// rectangle, whatever the clipping, for plain and keyed sources and those it leaves to SDL.
 TEST(QuickBlit, MatchesSDLsBlitWhateverTheClipping) {
     struct Case {
         const char* name;
@@ -250,17 +251,32 @@ TEST(QuickBlit, MatchesSDLsBlitWhateverTheClipping) {
         {"nothing left after clipping", false, {0, 0, 30, 20}, {70, 10, 0, 0}, {0, 0, 64, 48}},
         {"nothing left of the source", false, {40, 0, 5, 5}, {1, 1, 0, 0}, {0, 0, 64, 48}},
     };
-    SDL_Surface* source = patternSurface(32, 24);
-    SDL_Surface* keyed = patternSurface(32, 24);
-    SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, patternPixel(1, 1));
-    SDL_Surface* deep = makeSurface(32, 24, 32);
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 32; ++x)
-            putPixel(deep, x, y, static_cast<uint32_t>(x * 40503 + y * 977));
+    // Fresh sources for every blit: SDL run-length codes a keyed source at its first blit.
+    auto plain = [] { return patternSurface(32, 24); };
+    auto keyed = [](Uint32 flags) {
+        return [flags] {
+            SDL_Surface* s = patternSurface(32, 24);
+            SDL_SetColorKey(s, flags, patternPixel(1, 1));
+            for (int x = 4; x < 20; ++x) // a run of the key wider than eight pixels
+                putPixel(s, x, 2, patternPixel(1, 1));
+            return s;
+        };
+    };
+    auto deep = [] {
+        SDL_Surface* s = makeSurface(32, 24, 32);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x)
+                putPixel(s, x, y, static_cast<uint32_t>(x * 40503 + y * 977));
+        return s;
+    };
+    const std::function<SDL_Surface*()> sources[] = {plain, keyed(SDL_SRCCOLORKEY),
+                                                     keyed(SDL_SRCCOLORKEY | SDL_RLEACCEL), deep};
 
     for (const Case& c : cases) {
-        for (SDL_Surface* from : {source, keyed, deep}) {
+        for (const auto& make : sources) {
             SCOPED_TRACE(c.name);
+            SDL_Surface* ourSource = make();
+            SDL_Surface* theirSource = make();
             SDL_Surface* ours = makeSurface(64, 48);
             SDL_Surface* theirs = makeSurface(64, 48);
             fillRGB(ours, 9, 9, 9);
@@ -270,8 +286,8 @@ TEST(QuickBlit, MatchesSDLsBlitWhateverTheClipping) {
             SDL_SetClipRect(theirs, &clip);
             SDL_Rect srcOurs = c.src, srcTheirs = c.src;
             SDL_Rect dstOurs = c.dst, dstTheirs = c.dst;
-            EXPECT_EQ(gfx_blit(from, c.fullSource ? nullptr : &srcOurs, ours, &dstOurs),
-                      SDL_BlitSurface(from, c.fullSource ? nullptr : &srcTheirs, theirs, &dstTheirs));
+            EXPECT_EQ(gfx_blit(ourSource, c.fullSource ? nullptr : &srcOurs, ours, &dstOurs),
+                      SDL_BlitSurface(theirSource, c.fullSource ? nullptr : &srcTheirs, theirs, &dstTheirs));
             EXPECT_EQ(dstOurs.x, dstTheirs.x);
             EXPECT_EQ(dstOurs.y, dstTheirs.y);
             EXPECT_EQ(dstOurs.w, dstTheirs.w);
@@ -281,13 +297,10 @@ TEST(QuickBlit, MatchesSDLsBlitWhateverTheClipping) {
                 for (int x = 0; x < 64; ++x)
                     wrong += getPixel(ours, x, y) != getPixel(theirs, x, y);
             EXPECT_EQ(wrong, 0);
-            SDL_FreeSurface(ours);
-            SDL_FreeSurface(theirs);
+            for (SDL_Surface* s : {ourSource, theirSource, ours, theirs})
+                SDL_FreeSurface(s);
         }
     }
-    SDL_FreeSurface(source);
-    SDL_FreeSurface(keyed);
-    SDL_FreeSurface(deep);
 }
 
 // Alpha sprites (32 bits with their own alpha, allowed to be run-length coded) blend onto a

@@ -4,7 +4,9 @@
 #include "platform/sfont.h"
 
 #include <SDL_image.h>
+#ifdef __SSE2__
 #include <emmintrin.h>
+#endif
 
 #include <cstdarg>
 #include <cstdio>
@@ -86,6 +88,7 @@ bool plainCopy(const SDL_Surface* src, const SDL_Surface* dst) {
            !dst->format->palette && sameFormat(src->format, dst->format);
 }
 
+#ifdef __SSE2__
 // True when SDL would blit src onto dst copying every pixel but the key's: 16 bits on 16
 // bits of one format, a key and no alpha, not run-length coded yet.
 bool keyedCopy(const SDL_Surface* src, const SDL_Surface* dst) {
@@ -109,6 +112,7 @@ bool alphaOnto565(const SDL_Surface* src, const SDL_Surface* dst) {
            f->BitsPerPixel == 32 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 &&
            f->Bmask == 0x000000FF && f->Amask == 0xFF000000 && is565(dst->format);
 }
+#endif // __SSE2__
 
 void copyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
     const int bpp = src->format->BytesPerPixel;
@@ -122,6 +126,7 @@ void copyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, cons
     }
 }
 
+#ifdef __SSE2__
 // Every source pixel but the key's, eight at a time.
 void keyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
     const uint16_t key = static_cast<uint16_t>(src->format->colorkey);
@@ -220,6 +225,8 @@ void blendRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, con
     }
 }
 
+#endif // __SSE2__
+
 } // namespace
 
 // The plain copies of every frame (the background and the present, each the whole
@@ -233,12 +240,13 @@ int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* ds
     if (!src || !dst) return SDL_BlitSurface(src, srcrect, dst, dstrect);
     enum class Kind { Copy, Keyed, Alpha };
     Kind kind;
-    if (plainCopy(src, dst))
-        kind = Kind::Copy;
+    if (plainCopy(src, dst)) kind = Kind::Copy;
+#ifdef __SSE2__
     else if (keyedCopy(src, dst))
         kind = Kind::Keyed;
     else if (alphaOnto565(src, dst))
         kind = Kind::Alpha;
+#endif
     else
         return SDL_BlitSurface(src, srcrect, dst, dstrect);
 
@@ -296,12 +304,17 @@ int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* ds
     case Kind::Copy:
         copyRows(src, srcx, srcy, dst, *dstrect);
         break;
+#ifdef __SSE2__
     case Kind::Keyed:
         keyRows(src, srcx, srcy, dst, *dstrect);
         break;
     case Kind::Alpha:
         blendRows(src, srcx, srcy, dst, *dstrect);
         break;
+#else
+    default:
+        break;
+#endif
     }
     return 0;
 }

@@ -351,7 +351,9 @@ TEST(QuickBlit, AlphaSpritesBlendAsSDLsRunLengthBlit) {
         EXPECT_EQ(gfx_blit(ourSprite, c.fullSource ? nullptr : &srcOurs, ours, &dstOurs), 0);
         EXPECT_EQ(SDL_BlitSurface(theirSprite, c.fullSource ? nullptr : &srcTheirs, theirs, &dstTheirs), 0);
         EXPECT_TRUE(theirSprite->flags & SDL_RLEACCEL); // SDL did take its run-length path
-        EXPECT_FALSE(ourSprite->flags & SDL_RLEACCEL);  // and the quick blend left SDL out
+#ifdef __SSE2__
+        EXPECT_FALSE(ourSprite->flags & SDL_RLEACCEL); // and the quick blend left SDL out
+#endif
         EXPECT_EQ(dstOurs.x, dstTheirs.x);
         EXPECT_EQ(dstOurs.y, dstTheirs.y);
         EXPECT_EQ(dstOurs.w, dstTheirs.w);

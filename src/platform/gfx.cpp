@@ -4,6 +4,9 @@
 #include "platform/sfont.h"
 
 #include <SDL_image.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <cstdarg>
 #include <cstdio>
@@ -67,6 +70,256 @@ void rememberMode(int width, int height, bool fullscreen) {
     g_mode.fullscreen = fullscreen;
     g_modeOpen = true;
 }
+
+bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask;
+}
+
+bool plainSurface(const SDL_Surface* s) {
+    return !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && !s->locked && s->pixels && s->offset == 0;
+}
+
+// True when SDL would blit src onto dst as a plain copy: the same direct-colour format,
+// no key, no alpha, both in memory, neither locked, not one surface onto itself.
+bool plainCopy(const SDL_Surface* src, const SDL_Surface* dst) {
+    return src != dst && !(src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) && plainSurface(src) &&
+           plainSurface(dst) && src->format->BytesPerPixel >= 2 && !src->format->palette &&
+           !dst->format->palette && sameFormat(src->format, dst->format);
+}
+
+#ifdef __SSE2__
+// True when SDL would blit src onto dst copying every pixel but the key's: 16 bits on 16
+// bits of one format, a key and no alpha, not run-length coded yet.
+bool keyedCopy(const SDL_Surface* src, const SDL_Surface* dst) {
+    return src != dst && (src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == SDL_SRCCOLORKEY &&
+           plainSurface(src) && plainSurface(dst) && src->format->BitsPerPixel == 16 &&
+           !src->format->palette && !dst->format->palette && sameFormat(src->format, dst->format);
+}
+
+bool is565(const SDL_PixelFormat* f) {
+    return f->BitsPerPixel == 16 && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F &&
+           f->Amask == 0;
+}
+
+// True when SDL would blit src onto dst with its run-length alpha blitter: a 32-bit image
+// with its own alpha channel (the display-format-alpha sprites), no key, allowed to be
+// run-length coded and not coded yet, onto a 565 surface.
+bool alphaOnto565(const SDL_Surface* src, const SDL_Surface* dst) {
+    const SDL_PixelFormat* f = src->format;
+    return (src->flags & (SDL_SRCALPHA | SDL_RLEACCELOK)) == (SDL_SRCALPHA | SDL_RLEACCELOK) &&
+           !(src->flags & SDL_SRCCOLORKEY) && plainSurface(src) && plainSurface(dst) &&
+           f->BitsPerPixel == 32 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 &&
+           f->Bmask == 0x000000FF && f->Amask == 0xFF000000 && is565(dst->format);
+}
+#endif // __SSE2__
+
+void copyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
+    const int bpp = src->format->BytesPerPixel;
+    const size_t rowBytes = static_cast<size_t>(to.w) * bpp;
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * bpp;
+    uint8_t* out = static_cast<uint8_t*>(dst->pixels) + to.y * dst->pitch + to.x * bpp;
+    for (int row = 0; row < to.h; ++row) {
+        memcpy(out, from, rowBytes);
+        from += src->pitch;
+        out += dst->pitch;
+    }
+}
+
+#ifdef __SSE2__
+// Every source pixel but the key's, eight at a time.
+void keyRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
+    const uint16_t key = static_cast<uint16_t>(src->format->colorkey);
+    const __m128i keys = _mm_set1_epi16(static_cast<short>(key));
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * 2;
+    uint8_t* out = static_cast<uint8_t*>(dst->pixels) + to.y * dst->pitch + to.x * 2;
+    for (int row = 0; row < to.h; ++row) {
+        const uint16_t* s = reinterpret_cast<const uint16_t*>(from);
+        uint16_t* d = reinterpret_cast<uint16_t*>(out);
+        int i = 0;
+        for (; i + 8 <= to.w; i += 8) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i hidden = _mm_cmpeq_epi16(pixels, keys);
+            const int mask = _mm_movemask_epi8(hidden);
+            if (mask == 0xFFFF) continue;
+            __m128i* at = reinterpret_cast<__m128i*>(d + i);
+            if (mask == 0)
+                _mm_storeu_si128(at, pixels);
+            else
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(hidden, _mm_loadu_si128(at)),
+                                                  _mm_andnot_si128(hidden, pixels)));
+        }
+        for (; i < to.w; ++i)
+            if (s[i] != key) d[i] = s[i];
+        from += src->pitch;
+        out += dst->pitch;
+    }
+}
+
+// SDL's run-length alpha blit onto 565, pixel for pixel: an opaque pixel (alpha 255) is
+// its colour cut to 565; any other moves each 565 channel of the target towards the
+// source's by (alpha >> 3) / 32 of the difference, rounded down; alpha 0 to 7 leave the
+// target as it is.
+uint16_t blendPixel(uint32_t p, uint16_t target) {
+    const int a = static_cast<int>(p >> 24);
+    const int a5 = a >> 3;
+    const int sr = static_cast<int>((p >> 19) & 31);
+    const int sg = static_cast<int>((p >> 10) & 63);
+    const int sb = static_cast<int>((p >> 3) & 31);
+    if (a == 255) return static_cast<uint16_t>((sr << 11) | (sg << 5) | sb);
+    const int dr = target >> 11;
+    const int dg = (target >> 5) & 63;
+    const int db = target & 31;
+    const int r = dr + (((sr - dr) * a5) >> 5);
+    const int g = dg + (((sg - dg) * a5) >> 5);
+    const int b = db + (((sb - db) * a5) >> 5);
+    return static_cast<uint16_t>((r << 11) | (g << 5) | b);
+}
+
+// The same for eight pixels at once; eight wholly transparent ones are skipped.
+void blendEight(const uint32_t* s, uint16_t* d) {
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4));
+    const __m128i alpha = _mm_packs_epi32(_mm_srli_epi32(lo, 24), _mm_srli_epi32(hi, 24));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) == 0xFFFF) return;
+
+    const __m128i five = _mm_set1_epi32(31);
+    const __m128i six = _mm_set1_epi32(63);
+    const __m128i sr = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 19), five),
+                                       _mm_and_si128(_mm_srli_epi32(hi, 19), five));
+    const __m128i sg = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 10), six),
+                                       _mm_and_si128(_mm_srli_epi32(hi, 10), six));
+    const __m128i sb = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lo, 3), five),
+                                       _mm_and_si128(_mm_srli_epi32(hi, 3), five));
+
+    const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i dr = _mm_srli_epi16(target, 11);
+    const __m128i dg = _mm_and_si128(_mm_srli_epi16(target, 5), _mm_set1_epi16(63));
+    const __m128i db = _mm_and_si128(target, _mm_set1_epi16(31));
+    const __m128i a5 = _mm_srli_epi16(alpha, 3);
+    // The products stay within 16 bits (63 * 31) and the arithmetic shift rounds down.
+    const __m128i r = _mm_add_epi16(dr, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sr, dr), a5), 5));
+    const __m128i g = _mm_add_epi16(dg, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sg, dg), a5), 5));
+    const __m128i b = _mm_add_epi16(db, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sb, db), a5), 5));
+    const __m128i blended = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
+    const __m128i opaque = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(sr, 11), _mm_slli_epi16(sg, 5)), sb);
+    const __m128i isOpaque = _mm_cmpeq_epi16(alpha, _mm_set1_epi16(255));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                     _mm_or_si128(_mm_and_si128(isOpaque, opaque), _mm_andnot_si128(isOpaque, blended)));
+}
+
+void blendRows(const SDL_Surface* src, int srcx, int srcy, SDL_Surface* dst, const SDL_Rect& to) {
+    const uint8_t* from = static_cast<const uint8_t*>(src->pixels) + srcy * src->pitch + srcx * 4;
+    uint8_t* out = static_cast<uint8_t*>(dst->pixels) + to.y * dst->pitch + to.x * 2;
+    for (int row = 0; row < to.h; ++row) {
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(from);
+        uint16_t* d = reinterpret_cast<uint16_t*>(out);
+        int i = 0;
+        for (; i + 8 <= to.w; i += 8)
+            blendEight(s + i, d + i);
+        for (; i < to.w; ++i)
+            d[i] = blendPixel(s[i], d[i]);
+        from += src->pitch;
+        out += dst->pitch;
+    }
+}
+
+#endif // __SSE2__
+
+} // namespace
+
+// The plain copies of every frame (the background and the present, each the whole
+// buffer), the keyed sprites and the alpha sprites (the score boxes' shades, the
+// explosions) were nearly all of a frame's instructions in SDL's blitters: SDL copies
+// eight bytes a step and works one pixel or one short run at a time from a run-length
+// code. These three kinds are done here with the same pixels as a result; the clipping is
+// SDL's own, so the rectangles written back are the same too. NOTE: a sprite blitted here
+// is never run-length coded by SDL, so an alpha sprite keeps its pixels.
+int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect) {
+    if (!src || !dst) return SDL_BlitSurface(src, srcrect, dst, dstrect);
+    enum class Kind { Copy, Keyed, Alpha };
+    Kind kind;
+    if (plainCopy(src, dst)) kind = Kind::Copy;
+#ifdef __SSE2__
+    else if (keyedCopy(src, dst))
+        kind = Kind::Keyed;
+    else if (alphaOnto565(src, dst))
+        kind = Kind::Alpha;
+#endif
+    else
+        return SDL_BlitSurface(src, srcrect, dst, dstrect);
+
+    SDL_Rect fulldst{0, 0, 0, 0};
+    if (!dstrect) dstrect = &fulldst;
+
+    int srcx = 0;
+    int srcy = 0;
+    int w = src->w;
+    int h = src->h;
+    if (srcrect) {
+        srcx = srcrect->x;
+        w = srcrect->w;
+        if (srcx < 0) {
+            w += srcx;
+            dstrect->x = static_cast<Sint16>(dstrect->x - srcx);
+            srcx = 0;
+        }
+        if (src->w - srcx < w) w = src->w - srcx;
+        srcy = srcrect->y;
+        h = srcrect->h;
+        if (srcy < 0) {
+            h += srcy;
+            dstrect->y = static_cast<Sint16>(dstrect->y - srcy);
+            srcy = 0;
+        }
+        if (src->h - srcy < h) h = src->h - srcy;
+    }
+
+    const SDL_Rect& clip = dst->clip_rect;
+    int d = clip.x - dstrect->x;
+    if (d > 0) {
+        w -= d;
+        dstrect->x = static_cast<Sint16>(dstrect->x + d);
+        srcx += d;
+    }
+    d = dstrect->x + w - clip.x - clip.w;
+    if (d > 0) w -= d;
+    d = clip.y - dstrect->y;
+    if (d > 0) {
+        h -= d;
+        dstrect->y = static_cast<Sint16>(dstrect->y + d);
+        srcy += d;
+    }
+    d = dstrect->y + h - clip.y - clip.h;
+    if (d > 0) h -= d;
+
+    if (w <= 0 || h <= 0) {
+        dstrect->w = dstrect->h = 0;
+        return 0;
+    }
+    dstrect->w = static_cast<Uint16>(w);
+    dstrect->h = static_cast<Uint16>(h);
+    switch (kind) {
+    case Kind::Copy:
+        copyRows(src, srcx, srcy, dst, *dstrect);
+        break;
+#ifdef __SSE2__
+    case Kind::Keyed:
+        keyRows(src, srcx, srcy, dst, *dstrect);
+        break;
+    case Kind::Alpha:
+        blendRows(src, srcx, srcy, dst, *dstrect);
+        break;
+#else
+    default:
+        break;
+#endif
+    }
+    return 0;
+}
+
+namespace {
 
 bool blitFailed(const char* format) {
     fprintf(stderr, format, SDL_GetError());
@@ -169,7 +422,7 @@ void gfx_present() {
     gfx_halvecopy(screen, real_screen);
 #else
     // Both surfaces share the display's format, so the blit is a plain copy.
-    SDL_BlitSurface(screen, nullptr, real_screen, nullptr);
+    gfx_blit(screen, nullptr, real_screen, nullptr);
 #endif
     SDL_Flip(real_screen);
 }
@@ -254,8 +507,7 @@ bool gfxSprite::draw(int16_t x, int16_t y) {
 
     dst_rect.x = to16(x + x_shake);
     dst_rect.y = to16(y + y_shake);
-    if (SDL_BlitSurface(surface, nullptr, blitdest, &dst_rect) < 0)
-        return blitFailed("BlitSurface error: %s\n");
+    if (gfx_blit(surface, nullptr, blitdest, &dst_rect) < 0) return blitFailed("BlitSurface error: %s\n");
 
     // The wrap tests look at the unshaken position.
     if (!wrap) return true;
@@ -267,8 +519,7 @@ bool gfxSprite::draw(int16_t x, int16_t y) {
         return true;
     dst_rect.y = to16(y + y_shake); // the first blit wrote its clipped rectangle back
 
-    if (SDL_BlitSurface(surface, nullptr, blitdest, &dst_rect) < 0)
-        return blitFailed("SDL_BlitSurface error: %s\n");
+    if (gfx_blit(surface, nullptr, blitdest, &dst_rect) < 0) return blitFailed("SDL_BlitSurface error: %s\n");
     return true;
 }
 
@@ -288,7 +539,7 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcx, int16_t srcy, int16_t w
     // SDL writes the clipped rectangle back into dst_rect; the second copy starts from
     // the cut rectangles as they were before the blit.
     SDL_Rect cutDst = dst_rect;
-    if (SDL_BlitSurface(surface, &src_rect, blitdest, &dst_rect) < 0)
+    if (gfx_blit(surface, &src_rect, blitdest, &dst_rect) < 0)
         return blitFailed("SDL_BlitSurface error: %s\n");
 
     if (!wrap) return true;
@@ -300,7 +551,7 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcx, int16_t srcy, int16_t w
         return true;
     dst_rect = cutDst;
 
-    if (SDL_BlitSurface(surface, &src_rect, blitdest, &dst_rect) < 0)
+    if (gfx_blit(surface, &src_rect, blitdest, &dst_rect) < 0)
         return blitFailed("SDL_BlitSurface error: %s\n");
     return true;
 }

@@ -35,6 +35,10 @@ void gfx_halvecopy(SDL_Surface* src, SDL_Surface* dst);
 // handheld build; then a flip.
 void gfx_present();
 
+// SDL_BlitSurface with the same result and the same rectangle written back; a plain copy
+// between surfaces of one format is done here, faster.
+int gfx_blit(SDL_Surface* src, SDL_Rect* srcrect, SDL_Surface* dst, SDL_Rect* dstrect);
+
 // The call that sets the video mode, SDL_SetVideoMode unless a test puts a display of its
 // own here (one that refuses full screen, say); nullptr puts SDL's call back.
 using VideoModeCall = SDL_Surface* (*)(int width, int height, int bpp, Uint32 flags);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,148 @@ TEST_F(Display, PresentShowsTheBuffer) {
     const int right = kDisplayWidth - 1, bottom = kDisplayHeight - 1;
     for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {right, 0}, {0, bottom}, {right, bottom}, {157, 88}, {1, 1}})
         EXPECT_EQ(getPixel(real_screen, x, y), framePixel(scale * x, scale * y)) << x << "," << y;
+}
+
+// The quick copy must land every pixel where SDL's blit would and write back the same
+// rectangle, whatever the clipping, for plain and keyed sources and those it leaves to SDL.
+TEST(QuickBlit, MatchesSDLsBlitWhateverTheClipping) {
+    struct Case {
+        const char* name;
+        bool fullSource;
+        SDL_Rect src;
+        SDL_Rect dst;
+        SDL_Rect clip;
+    };
+    const Case cases[] = {
+        {"whole image inside", true, {}, {5, 7, 0, 0}, {0, 0, 64, 48}},
+        {"whole image over the right and bottom edges", true, {}, {50, 40, 0, 0}, {0, 0, 64, 48}},
+        {"whole image over the left and top edges", true, {}, {-9, -4, 0, 0}, {0, 0, 64, 48}},
+        {"part inside", false, {3, 2, 10, 6}, {20, 20, 0, 0}, {0, 0, 64, 48}},
+        {"part starting left of and above the source",
+         false,
+         {-4, -3, 12, 9},
+         {10, 10, 0, 0},
+         {0, 0, 64, 48}},
+        {"part reaching past the source", false, {25, 15, 20, 20}, {0, 0, 0, 0}, {0, 0, 64, 48}},
+        {"part cut by a clip rectangle", false, {0, 0, 30, 20}, {8, 6, 0, 0}, {12, 9, 10, 5}},
+        {"nothing left after clipping", false, {0, 0, 30, 20}, {70, 10, 0, 0}, {0, 0, 64, 48}},
+        {"nothing left of the source", false, {40, 0, 5, 5}, {1, 1, 0, 0}, {0, 0, 64, 48}},
+    };
+    // Fresh sources for every blit: SDL run-length codes a keyed source at its first blit.
+    auto plain = [] { return patternSurface(32, 24); };
+    auto keyed = [](Uint32 flags) {
+        return [flags] {
+            SDL_Surface* s = patternSurface(32, 24);
+            SDL_SetColorKey(s, flags, patternPixel(1, 1));
+            for (int x = 4; x < 20; ++x) // a run of the key wider than eight pixels
+                putPixel(s, x, 2, patternPixel(1, 1));
+            return s;
+        };
+    };
+    auto deep = [] {
+        SDL_Surface* s = makeSurface(32, 24, 32);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x)
+                putPixel(s, x, y, static_cast<uint32_t>(x * 40503 + y * 977));
+        return s;
+    };
+    const std::function<SDL_Surface*()> sources[] = {plain, keyed(SDL_SRCCOLORKEY),
+                                                     keyed(SDL_SRCCOLORKEY | SDL_RLEACCEL), deep};
+
+    for (const Case& c : cases) {
+        for (const auto& make : sources) {
+            SCOPED_TRACE(c.name);
+            SDL_Surface* ourSource = make();
+            SDL_Surface* theirSource = make();
+            SDL_Surface* ours = makeSurface(64, 48);
+            SDL_Surface* theirs = makeSurface(64, 48);
+            fillRGB(ours, 9, 9, 9);
+            fillRGB(theirs, 9, 9, 9);
+            SDL_Rect clip = c.clip;
+            SDL_SetClipRect(ours, &clip);
+            SDL_SetClipRect(theirs, &clip);
+            SDL_Rect srcOurs = c.src, srcTheirs = c.src;
+            SDL_Rect dstOurs = c.dst, dstTheirs = c.dst;
+            EXPECT_EQ(gfx_blit(ourSource, c.fullSource ? nullptr : &srcOurs, ours, &dstOurs),
+                      SDL_BlitSurface(theirSource, c.fullSource ? nullptr : &srcTheirs, theirs, &dstTheirs));
+            EXPECT_EQ(dstOurs.x, dstTheirs.x);
+            EXPECT_EQ(dstOurs.y, dstTheirs.y);
+            EXPECT_EQ(dstOurs.w, dstTheirs.w);
+            EXPECT_EQ(dstOurs.h, dstTheirs.h);
+            int wrong = 0;
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x)
+                    wrong += getPixel(ours, x, y) != getPixel(theirs, x, y);
+            EXPECT_EQ(wrong, 0);
+            for (SDL_Surface* s : {ourSource, theirSource, ours, theirs})
+                SDL_FreeSurface(s);
+        }
+    }
+}
+
+// Alpha sprites (32 bits with their own alpha, allowed to be run-length coded) blend onto a
+// 565 target here as SDL's run-length blitter does: every alpha from 0 to 255 over varied
+// colours, eight-pixel groups and odd tails, wholly and clipped.
+TEST(QuickBlit, AlphaSpritesBlendAsSDLsRunLengthBlit) {
+    const int w = 256 + 5, h = 20;
+    auto sprite = [&] {
+        SDL_Surface* s =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t colour = static_cast<uint32_t>(x * 2654435761u + y * 40503u) & 0xFFFFFF;
+                // Row 3 holds a wholly transparent run; the others every alpha in turn.
+                const uint32_t alpha = y == 3 ? 0 : static_cast<uint32_t>(x + 37 * y) & 255;
+                putPixel(s, x, y, alpha << 24 | colour);
+            }
+        SDL_SetAlpha(s, SDL_SRCALPHA | SDL_RLEACCEL, 0);
+        return s;
+    };
+    auto target = [&] {
+        SDL_Surface* t = makeSurface(w + 10, h + 10);
+        for (int y = 0; y < h + 10; ++y)
+            for (int x = 0; x < w + 10; ++x)
+                putPixel(t, x, y, static_cast<uint16_t>(x * 7919 + y * 104729));
+        return t;
+    };
+    struct Case {
+        const char* name;
+        bool fullSource;
+        SDL_Rect src;
+        SDL_Rect dst;
+    };
+    const Case cases[] = {
+        {"whole sprite", true, {}, {3, 4, 0, 0}},
+        {"part of the sprite", false, {13, 2, 201, 11}, {1, 0, 0, 0}},
+        {"over the target's edges", true, {}, {-7, -3, 0, 0}},
+        {"over the far edges", true, {}, {20, 15, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* ourSprite = sprite();
+        SDL_Surface* theirSprite = sprite();
+        SDL_Surface* ours = target();
+        SDL_Surface* theirs = target();
+        SDL_Rect srcOurs = c.src, srcTheirs = c.src;
+        SDL_Rect dstOurs = c.dst, dstTheirs = c.dst;
+        EXPECT_EQ(gfx_blit(ourSprite, c.fullSource ? nullptr : &srcOurs, ours, &dstOurs), 0);
+        EXPECT_EQ(SDL_BlitSurface(theirSprite, c.fullSource ? nullptr : &srcTheirs, theirs, &dstTheirs), 0);
+        EXPECT_TRUE(theirSprite->flags & SDL_RLEACCEL); // SDL did take its run-length path
+#ifdef __SSE2__
+        EXPECT_FALSE(ourSprite->flags & SDL_RLEACCEL); // and the quick blend left SDL out
+#endif
+        EXPECT_EQ(dstOurs.x, dstTheirs.x);
+        EXPECT_EQ(dstOurs.y, dstTheirs.y);
+        EXPECT_EQ(dstOurs.w, dstTheirs.w);
+        EXPECT_EQ(dstOurs.h, dstTheirs.h);
+        int wrong = 0;
+        for (int y = 0; y < h + 10; ++y)
+            for (int x = 0; x < w + 10; ++x)
+                wrong += getPixel(ours, x, y) != getPixel(theirs, x, y);
+        EXPECT_EQ(wrong, 0);
+        for (SDL_Surface* s : {ourSprite, theirSprite, ours, theirs})
+            SDL_FreeSurface(s);
+    }
 }
 
 TEST(HalvingCopy, LeavesMissingOrForeignSurfacesAlone) {

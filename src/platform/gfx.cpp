@@ -76,8 +76,9 @@ bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
            a->Bmask == b->Bmask && a->Amask == b->Amask;
 }
 
+// In memory and readable without a lock (a display surface that needs one goes to SDL).
 bool plainSurface(const SDL_Surface* s) {
-    return !(s->flags & (SDL_RLEACCEL | SDL_HWSURFACE)) && !s->locked && s->pixels && s->offset == 0;
+    return !SDL_MUSTLOCK(s) && !(s->flags & SDL_HWSURFACE) && !s->locked && s->pixels;
 }
 
 // True when SDL would blit src onto dst as a plain copy: the same direct-colour format,

@@ -19,6 +19,7 @@
 #include "platform/musiclist.h"
 #include "platform/skinlist.h"
 #include "quiet_stdout.h"
+#include "support/key_events.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,14 +84,7 @@ class PressingClock : public Clock {
     void delay(uint32_t ms) override {
         SDL_Event pending;
         if (SDL_PeepEvents(&pending, 1, SDL_PEEKEVENT, SDL_KEYDOWNMASK) == 0) {
-            SDL_Event event{};
-            event.type = SDL_KEYDOWN;
-            event.key.state = SDL_PRESSED;
-            event.key.keysym.sym = SDLK_RETURN;
-            SDL_PushEvent(&event);
-            event.type = SDL_KEYUP;
-            event.key.state = SDL_RELEASED;
-            SDL_PushEvent(&event);
+            pushKey(SDLK_RETURN);
         }
         systemClock().delay(ms);
     }

@@ -8,6 +8,7 @@
 #include "match/startup.h"
 #include "menu/menu.h"
 #include "platform/clock.h"
+#include "support/key_events.h"
 
 #include <SDL.h>
 
@@ -31,14 +32,7 @@ class ProbeClock : public Clock {
         }
         SDL_Event pending;
         if (SDL_PeepEvents(&pending, 1, SDL_PEEKEVENT, SDL_KEYDOWNMASK) == 0) {
-            SDL_Event event{};
-            event.type = SDL_KEYDOWN;
-            event.key.state = SDL_PRESSED;
-            event.key.keysym.sym = SDLK_RETURN;
-            SDL_PushEvent(&event);
-            event.type = SDL_KEYUP;
-            event.key.state = SDL_RELEASED;
-            SDL_PushEvent(&event);
+            pushKey(SDLK_RETURN);
         }
         systemClock().delay(ms);
     }

@@ -61,30 +61,11 @@ __attribute__((noinline)) void MeasuredFloorFrame() {
 
 namespace {
 
-// The shipped map with the most to update and draw besides the players: block cells,
-// moving platforms and animated tiles.
-std::string busiestMap() {
-    std::string best;
-    int most = -1;
-    for (const std::string& map : ShippedMaps()) {
-        HeadlessMatch match;
-        if (!match.start(classicSpec(map))) continue;
-        const int things = BlockCellCount() + g_map.platform_count + g_map.back_animations.count +
-                           g_map.front_animations.count;
-        CleanUp();
-        if (things > most) {
-            most = things;
-            best = map;
-        }
-    }
-    return best;
-}
-
 bool ready(benchmark::State& state) {
     if (!g_program) {
         g_program = &BenchProgram();
         g_clock = &BenchClock();
-        if (g_program->loaded()) g_busiest = busiestMap();
+        if (g_program->loaded()) g_busiest = BusiestShippedMap();
     }
     if (!g_program->loaded() || g_busiest.empty()) {
         state.SkipWithError("run from the build directory: the data could not be loaded");

@@ -52,21 +52,8 @@ void BM_FourBotMatchPeakResident(benchmark::State& state) {
     int16_t weights[NUM_POWERUP_WEIGHTS];
     std::copy(std::begin(game_values.powerupweights), std::end(game_values.powerupweights), weights);
     SetEveryPowerupWeight(5);
-    // The busiest map by the same count the frame benchmarks use: blocks, platforms and
-    // animated tiles.
-    std::string busiest;
-    int most = -1;
-    for (const std::string& map : ShippedMaps()) {
-        HeadlessMatch probe;
-        MatchSpec spec;
-        spec.map = map;
-        spec.sound = false;
-        if (!probe.start(spec)) continue;
-        const int things = BlockCellCount() + g_map.platform_count + g_map.back_animations.count +
-                           g_map.front_animations.count;
-        CleanUp();
-        if (things > most) most = things, busiest = map;
-    }
+    // The busiest map, as the frame benchmarks play.
+    const std::string busiest = BusiestShippedMap();
     int frames = 0;
     for (auto _ : state) {
         MatchSpec spec;

@@ -19,7 +19,8 @@ using artfiles::Surface;
 
 constexpr double kMinShare = 0.35;
 constexpr int kPoses = 6;
-const char* const kPoseNames[kPoses] = {"standing", "running", "jumping", "skidding", "falling dead", "flattened"};
+const char* const kPoseNames[kPoses] = {"standing", "running",      "jumping",
+                                        "skidding", "falling dead", "flattened"};
 
 // The palette's source colours whose plain look (variant 0, row 1 + 9s) differs in every pair
 // of schemes. Columns painted alike in the plain look of some two schemes (the outline, the

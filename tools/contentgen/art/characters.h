@@ -179,26 +179,25 @@ inline const Character& chickenCharacter() {
 
 // The walking bomb: a coloured shell with a steel cap, a lit fuse and a glint.
 inline const Character& fusebudCharacter() {
-    static const Character c = {
-        "modeskins/fusebud",
-        {
-            ".........Y......",
-            "........YWY.....",
-            ".........Kn.....",
-            "......KKKeKK....",
-            "....KK333333KK..",
-            "...K3443333332K.",
-            "..K34W43333ww32K",
-            "..K3443333wX321K",
-            "..K33333333wX21K",
-            "..K233333333321K",
-            "..K223333333221K",
-            "...K1222222211K.",
-            "....KK111111KK..",
-        },
-        {{'e', kGrey[1]}, {'W', kWhite}, {'Y', kYellow[2]}, {'n', kBrown[2]}},
-        '1',
-        '2'};
+    static const Character c = {"modeskins/fusebud",
+                                {
+                                    ".........Y......",
+                                    "........YWY.....",
+                                    ".........Kn.....",
+                                    "......KKKeKK....",
+                                    "....KK333333KK..",
+                                    "...K3443333332K.",
+                                    "..K34W43333ww32K",
+                                    "..K3443333wX321K",
+                                    "..K33333333wX21K",
+                                    "..K233333333321K",
+                                    "..K223333333221K",
+                                    "...K1222222211K.",
+                                    "....KK111111KK..",
+                                },
+                                {{'e', kGrey[1]}, {'W', kWhite}, {'Y', kYellow[2]}, {'n', kBrown[2]}},
+                                '1',
+                                '2'};
     return c;
 }
 

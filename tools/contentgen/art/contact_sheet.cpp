@@ -74,6 +74,24 @@ Image inFourSchemes(const Image& skin, const Image& palette) {
     return out;
 }
 
+// Appends the row of skins in the four schemes (player skins, then mode skins), on a shelf of
+// its own; false when the palette is missing.
+bool addSchemeRow(std::vector<Loaded>& images) {
+    const auto palette = std::find_if(images.begin(), images.end(), [](const Loaded& l) {
+        return l.name == "gfx/packs/Classic/palette.bmp";
+    });
+    if (palette == images.end() || palette->img.height() < 37) return false;
+    const Image paletteImg = palette->img;
+    std::vector<Loaded> row;
+    for (const char* prefix : {"gfx/skins/", "gfx/packs/Classic/modeskins/"})
+        for (const auto& l : images)
+            if (l.name.rfind(prefix, 0) == 0 && l.img.width() >= 32 && l.img.height() >= 32)
+                row.push_back({fs::path(l.name).stem().string() + " x4", inFourSchemes(l.img, paletteImg),
+                               row.empty()});
+    images.insert(images.end(), row.begin(), row.end());
+    return true;
+}
+
 // Removes the temporary tree however the sheet ends.
 struct TempTree {
     fs::path path;
@@ -115,19 +133,10 @@ bool writeContactSheet(const std::string& pngPath) {
         images.push_back(std::move(l));
     }
 
-    const auto palette = std::find_if(images.begin(), images.end(),
-                                      [](const Loaded& l) { return l.name == "gfx/packs/Classic/palette.bmp"; });
-    if (palette == images.end() || palette->img.height() < 37) {
+    if (!addSchemeRow(images)) {
         std::fprintf(stderr, "contentgen: no palette for the sheet's colour schemes\n");
         return false;
     }
-    const Image paletteImg = palette->img;
-    std::vector<Loaded> skins;
-    for (const char* prefix : {"gfx/skins/", "gfx/packs/Classic/modeskins/"})
-        for (const auto& l : images)
-            if (l.name.rfind(prefix, 0) == 0 && l.img.width() >= 32 && l.img.height() >= 32)
-                skins.push_back({fs::path(l.name).stem().string() + " x4", inFourSchemes(l.img, paletteImg), skins.empty()});
-    images.insert(images.end(), skins.begin(), skins.end());
 
     // Shelf layout: pictures left to right, a new shelf when the next one does not fit.
     const art::TextStyle labelStyle{art::kWhite, art::kGrey[3], art::kInk};

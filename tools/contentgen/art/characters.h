@@ -177,27 +177,29 @@ inline const Character& chickenCharacter() {
     return c;
 }
 
-// The walking bomb: a coloured shell with a steel cap, a lit fuse and a glint.
+// The walking bomb: a dark shell in the player's colour with a light band, a steel cap and
+// a lit fuse.
 inline const Character& fusebudCharacter() {
-    static const Character c = {"modeskins/fusebud",
-                                {
-                                    ".........Y......",
-                                    "........YWY.....",
-                                    ".........Kn.....",
-                                    "......KKKeKK....",
-                                    "....KK333333KK..",
-                                    "...K3443333332K.",
-                                    "..K34W43333ww32K",
-                                    "..K3443333wX321K",
-                                    "..K33333333wX21K",
-                                    "..K233333333321K",
-                                    "..K223333333221K",
-                                    "...K1222222211K.",
-                                    "....KK111111KK..",
-                                },
-                                {{'e', kGrey[1]}, {'W', kWhite}, {'Y', kYellow[2]}, {'n', kBrown[2]}},
-                                '1',
-                                '2'};
+    static const Character c = {
+        "modeskins/fusebud",
+        {
+            ".........Y......",
+            "........YWY.....",
+            ".........Kn.....",
+            "......KKKEKK....",
+            "....KK111111KK..",
+            "...K1221111111K.",
+            "..K12W2111ww11K.",
+            "..K1221111wX11zK",
+            "..K1111111wX11zK",
+            "..K33333333333zK",
+            "..K44444444444zK",
+            "...K11111111zzK.",
+            "....KKzzzzzzKK..",
+        },
+        {{'E', kGrey[2]}, {'z', kInk}, {'W', kWhite}, {'Y', kYellow[2]}, {'n', kBrown[2]}},
+        '2',
+        '3'};
     return c;
 }
 

@@ -1,7 +1,9 @@
 // The contact sheet: every generated picture on one page, for reviewing the art at a glance.
 // The graphics are generated into a temporary directory, read back from their files (so the
 // sheet shows exactly what was written), and laid out in rows on a grey checkerboard with
-// the transparent colour left out. Each picture is labelled with its path.
+// the transparent colour left out. Each picture is labelled with its path. A last row shows
+// every skin standing in the four colour schemes side by side, as four players of one skin
+// meet in a match.
 #include "art/font.h"
 #include "art/palette.h"
 #include "contentgen.h"
@@ -35,6 +37,7 @@ constexpr int kChecker = 8;
 struct Loaded {
     std::string name;
     Image img;
+    bool newRow = false; // starts a shelf of its own
 };
 
 bool loadImage(const fs::path& file, Image& out) {
@@ -48,6 +51,44 @@ bool loadImage(const fs::path& file, Image& out) {
             out.set(x, y, Rgb{p[0], p[1], p[2]});
         }
     stbi_image_free(data);
+    return true;
+}
+
+// The standing pose of a skin in the plain look of each colour scheme, left to right, as the
+// game paints it: pixels of a palette source colour (row 0) take that column's colour of
+// row 1 + 9s; the rest stay.
+Image inFourSchemes(const Image& skin, const Image& palette) {
+    constexpr int kGap = 4;
+    Image out(4 * 32 + 3 * kGap, 32);
+    for (int s = 0; s < 4; ++s)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                Rgb c = skin.get(x, y);
+                for (int k = 0; k < palette.width(); ++k)
+                    if (palette.get(k, 0) == c) {
+                        c = palette.get(k, 1 + 9 * s);
+                        break;
+                    }
+                out.set(s * (32 + kGap) + x, y, c);
+            }
+    return out;
+}
+
+// Appends the row of skins in the four schemes (player skins, then mode skins), on a shelf of
+// its own; false when the palette is missing.
+bool addSchemeRow(std::vector<Loaded>& images) {
+    const auto palette = std::find_if(images.begin(), images.end(), [](const Loaded& l) {
+        return l.name == "gfx/packs/Classic/palette.bmp";
+    });
+    if (palette == images.end() || palette->img.height() < 37) return false;
+    const Image paletteImg = palette->img;
+    std::vector<Loaded> row;
+    for (const char* prefix : {"gfx/skins/", "gfx/packs/Classic/modeskins/"})
+        for (const auto& l : images)
+            if (l.name.rfind(prefix, 0) == 0 && l.img.width() >= 32 && l.img.height() >= 32)
+                row.push_back({fs::path(l.name).stem().string() + " x4", inFourSchemes(l.img, paletteImg),
+                               row.empty()});
+    images.insert(images.end(), row.begin(), row.end());
     return true;
 }
 
@@ -92,6 +133,11 @@ bool writeContactSheet(const std::string& pngPath) {
         images.push_back(std::move(l));
     }
 
+    if (!addSchemeRow(images)) {
+        std::fprintf(stderr, "contentgen: no palette for the sheet's colour schemes\n");
+        return false;
+    }
+
     // Shelf layout: pictures left to right, a new shelf when the next one does not fit.
     const art::TextStyle labelStyle{art::kWhite, art::kGrey[3], art::kInk};
     const int labelHeight = art::faceRows(art::Face::SMALL) * 2 + 4;
@@ -107,7 +153,7 @@ bool writeContactSheet(const std::string& pngPath) {
     for (const auto& l : images) {
         int w = std::max(l.img.width(), art::textWidth(art::Face::SMALL, l.name) * 2);
         int h = l.img.height() + labelHeight;
-        if (x + w + kPad > width && x > kPad) {
+        if ((l.newRow || x + w + kPad > width) && x > kPad) {
             x = kPad;
             y += shelf + kPad;
             shelf = 0;

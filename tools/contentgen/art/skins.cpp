@@ -3,7 +3,10 @@
 // A skin is 192x32: six 32x32 poses (stand, run, jump, skid, death, squished). The parts
 // that take a player's colour are painted in the palette's source colours; the palette
 // gives, per colour scheme, nine looks of those sources (plain, three star-power flashes,
-// shielded, tagged, two star-holder looks, frozen).
+// shielded, tagged, two star-holder looks, frozen). The player's colour covers most of every
+// pose (body, clothes or armour; at least a third of the opaque pixels, the flattened pose
+// included), so four players of one skin are told apart at a glance; the outline and the
+// fixed details (eyes, face, beak, steel) stay what makes the character.
 #include "art/characters.h"
 #include "art/draw.h"
 #include "contentgen.h"
@@ -137,25 +140,30 @@ Image body(const Character& c, bool eyesShut = false) {
     return fromGrid(g, skinPalette(c));
 }
 
-// Pose 5: the standing pose pressed flat onto the floor (the frame's bottom rows).
+// Pose 5: the standing pose pressed flat onto the floor (the frame's bottom rows). Its
+// outline is left out and five rows of what it held (body, clothes, shoes) are spread over a
+// flat, wide pancake that takes one outline of its own, so the corpse shows the same colours
+// as the living body instead of a heap of outline.
 Image squashed(const Image& stand) {
-    int top = 16, bottom = -1;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (stand.get(x, y) != kMagenta) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    std::vector<std::vector<Rgb>> rows;
+    for (int y = 0; y < stand.height(); ++y) {
+        std::vector<Rgb> row;
+        for (int x = 0; x < stand.width(); ++x)
+            if (const Rgb c = stand.get(x, y); c != kMagenta && c != skin::kOutline) row.push_back(c);
+        if (!row.empty()) rows.push_back(std::move(row));
+    }
     Image img(16, 16);
-    const int rows = 6, first = 16 - rows;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const int sy = top + (y * (bottom - top) + rows / 2) / (rows - 1);
-            const int sx = static_cast<int>(std::lround(7.5 + (x - 7.5) / 1.35));
-            if (sx >= 0 && sx < 16) img.set(x, first + y, stand.get(sx, std::min(sy, bottom)));
-        }
-    img = outlined(img, skin::kOutline);
-    return img;
+    if (rows.empty()) return img;
+    constexpr int kRows = 5;
+    constexpr int kWidth[kRows] = {9, 12, 14, 14, 14}; // from the top; the bottom lies on the floor
+    const int n0 = static_cast<int>(rows.size());
+    for (int y = 0; y < kRows; ++y) {
+        const std::vector<Rgb>& row = rows[((2 * y + 1) * n0) / (2 * kRows)];
+        const int n = static_cast<int>(row.size()), w = kWidth[y], x0 = (16 - w) / 2;
+        for (int x = 0; x < w; ++x)
+            img.set(x0 + x, 15 - kRows + y, row[std::min(n - 1, (2 * x + 1) * n / (2 * w))]);
+    }
+    return outlined(img, skin::kOutline);
 }
 
 Image pose(const Character& c, int p) {

@@ -12,8 +12,10 @@ using namespace synth;
 namespace {
 
 constexpr int kRate = 44100;
-constexpr float kPeak = 0.7f;   // every effect peaks at the same level, a little under full scale
-constexpr float kMaxRms = 0.3f; // and dense square tones are brought down to the noisy ones
+// Every effect peaks at the same level (about -13.6 dBFS), and dense square tones are brought
+// down to the loudness of the noisy ones.
+constexpr float kPeak = 0.7f * kMixLevel;
+constexpr float kMaxRms = 0.3f * kMixLevel;
 
 // Compact voice construction for the tables below.
 struct V : Voice {

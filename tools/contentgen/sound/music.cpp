@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr float kQuality = 0.1f;
-// Every tune and jingle is scaled to peak here before encoding (about -12.4 dBFS); the
+// Every tune and jingle is scaled to peak here before encoding (about -13.3 dBFS); the
 // encoder's ripple lifts the decoded peaks by up to 1.5 dB, which leaves them well under
 // -6 dBFS.
 constexpr float kTunePeak = 0.8f * kMixLevel;

@@ -15,7 +15,7 @@ namespace synth {
 // balance (effects clearly over the music) holds, and that scale is low enough that the
 // loudest tune with the three loudest effects starting at the same instant stays below full
 // scale.
-constexpr float kMixLevel = 0.3f;
+constexpr float kMixLevel = 0.27f;
 
 enum Wave { SQUARE, TRIANGLE, SINE, NOISE, SAW };
 
@@ -33,6 +33,7 @@ struct Voice {
     float decay = 0;       // exponential fall per second during the note (0 = held level)
     float vibratoHz = 0;
     float vibratoDepth = 0; // semitones
+    float phase = 0;        // where in its cycle the wave starts (0..1)
 };
 
 float midiHz(float note);

@@ -23,7 +23,13 @@ const UiStyle& uiPlain() {
     static const UiStyle s{kInk, kNight[1], kNight[2], kNight[2], kNight[3]};
     return s;
 }
+// The plainer sheet's focused row is as loud as the select field's: the same orange bar,
+// with a softer glint, so the focus is found at a glance on the key set-up and filter list.
 const UiStyle& uiPlainFocused() {
+    static const UiStyle s{kInk, kOrange[0], kOrange[1], kOrange[2], kOrange[3]};
+    return s;
+}
+const UiStyle& uiPlainRaised() {
     static const UiStyle s{kInk, kNight[2], kNight[3], kNight[3], kNavy[3]};
     return s;
 }
@@ -208,7 +214,7 @@ Image tournamentRows() {
     };
     row(uiNormal(), 0);
     row(uiFocused(), 32);
-    half.paste(uiBar(186, 16, uiPlainFocused()), 0, 64);
+    half.paste(uiBar(186, 16, uiPlainRaised()), 0, 64);
     Image full = half.scaledUp(2);
     full.paste(bonusMarker(0), 372, 128);
     full.paste(bonusMarker(1), 410, 128);

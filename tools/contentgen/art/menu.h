@@ -14,12 +14,14 @@ struct UiStyle {
     Rgb rim, dark, body, light, glint;
 };
 
-// The styles of fields: normal, focused, greyed out, and the plainer look.
+// The styles of fields: normal, focused, greyed out, the plainer look with its focus, and
+// a plain bar lifted a little (the tour header), which is not a focus.
 const UiStyle& uiNormal();
 const UiStyle& uiFocused();
 const UiStyle& uiDisabled();
 const UiStyle& uiPlain();
 const UiStyle& uiPlainFocused();
+const UiStyle& uiPlainRaised();
 
 // Lettering styles shared by the menu pictures.
 TextStyle titleText();

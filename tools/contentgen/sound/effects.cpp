@@ -12,8 +12,10 @@ using namespace synth;
 namespace {
 
 constexpr int kRate = 44100;
-constexpr float kPeak = 0.7f;   // every effect peaks at the same level, a little under full scale
-constexpr float kMaxRms = 0.3f; // and dense square tones are brought down to the noisy ones
+// Every effect peaks at the same level (about -14.5 dBFS), and dense square tones are brought
+// down to the loudness of the noisy ones.
+constexpr float kPeak = 0.7f * kMixLevel;
+constexpr float kMaxRms = 0.3f * kMixLevel;
 
 // Compact voice construction for the tables below.
 struct V : Voice {
@@ -331,9 +333,16 @@ const Announcement kAnnouncer[] = {
      }},
 };
 
-std::vector<uint8_t> renderWav(const Sound& sound) {
+// Effects often start on the same frame (a kick, a bump, a death and a thunder clap), and the
+// mixer adds them. Started alike, their low thumps would open in step and their noise on the
+// same values, adding up to a peak none of them has alone; so each effect gets a start phase
+// and a noise seed of its own from its number.
+std::vector<uint8_t> renderWav(Sound sound, uint32_t number) {
+    const float phase = static_cast<float>(std::fmod(0.6180339887 * number, 1.0));
+    for (Voice& v : sound)
+        v.phase = phase;
     std::vector<float> samples;
-    render(sound, kRate, samples);
+    render(sound, kRate, samples, false, number + 1);
     normalize(samples, kPeak);
     double sum = 0;
     for (float x : samples)
@@ -348,15 +357,16 @@ std::vector<uint8_t> renderWav(const Sound& sound) {
 } // namespace
 
 void generateAudio(const Output& out) {
+    uint32_t number = 0;
     for (const Effect& e : kEffects)
-        out.write(std::string("sfx/packs/Classic/") + e.file, renderWav(e.make()));
+        out.write(std::string("sfx/packs/Classic/") + e.file, renderWav(e.make(), number++));
 
     std::string list =
         "# Default announcer: slots 0-8 streaks of 2..10+ kills, 9 air kills, 10 streak stopped,\n"
         "# 11 game start\n";
     for (const Announcement& a : kAnnouncer) {
         std::string path = std::string("sfx/announcer/Default/") + a.file;
-        out.write(path, renderWav(a.make()));
+        out.write(path, renderWav(a.make(), number++));
         list += path + "\n";
     }
     out.write("sfx/announcer/Default.txt", list);

@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr float kQuality = 0.1f;
+// Every tune and jingle is scaled to peak here before encoding (about -13.3 dBFS); the
+// encoder's ripple lifts the decoded peaks by up to 1.5 dB, which leaves them well under
+// -6 dBFS.
+constexpr float kTunePeak = 0.8f * kMixLevel;
 const char* const kPack = "music/Hopbrawl/";
 
 using Scale = std::vector<int>;
@@ -593,8 +597,8 @@ double rms(const std::vector<float>& s, size_t from, size_t to) {
     return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
 }
 
-// The tune must hold its length, have no quiet section and no 8-bar stretch that repeats the
-// one before it; a failure stops the generator.
+// The tune must hold its length, have no quiet section (RMS under 1/20 of the peak) and no
+// 8-bar stretch that repeats the one before it; a failure stops the generator.
 void checkTune(const Tune& t, const Composition& c, const std::vector<float>& samples) {
     double seconds = static_cast<double>(samples.size()) / kRate;
     bool menu = std::string(t.file).rfind("special/", 0) == 0;
@@ -605,7 +609,7 @@ void checkTune(const Tune& t, const Composition& c, const std::vector<float>& sa
     std::string report;
     for (const Section& s : c.sections) {
         double level = rms(samples, at(s.firstStep), at(s.firstStep + 16 * s.bars));
-        ok = ok && level > 0.04;
+        ok = ok && level > 0.05 * kTunePeak;
         char buf[32];
         std::snprintf(buf, sizeof buf, " %c%.3f", s.kind, level);
         report += buf;
@@ -660,7 +664,7 @@ std::vector<Voice> jingle(const std::vector<int>& lead, const std::vector<int>& 
 std::vector<uint8_t> encodeJingle(const std::vector<Voice>& voices, float seconds, int serial) {
     std::vector<float> samples(static_cast<size_t>(seconds * kRate), 0.0f);
     render(voices, kRate, samples, false, static_cast<uint32_t>(serial));
-    normalize(samples, 0.8f);
+    normalize(samples, kTunePeak);
     return encode(samples, serial);
 }
 
@@ -672,7 +676,7 @@ void generateMusic(const Output& out) {
         Composition c = compose(t);
         std::vector<float> samples(static_cast<size_t>(std::lround(c.steps * c.stepSeconds * kRate)), 0.0f);
         render(c.voices, kRate, samples, true, static_cast<uint32_t>(serial));
-        normalize(samples, 0.8f);
+        normalize(samples, kTunePeak);
         checkTune(t, c, samples);
         out.write(kPack + std::string(t.file), encode(samples, serial++));
     }

@@ -76,7 +76,7 @@ void render(const std::vector<Voice>& voices, int rate, std::vector<float>& samp
         size_t first = static_cast<size_t>(std::lround(v.start * rate));
         size_t count = static_cast<size_t>(std::lround(v.length * rate));
         if (!wrap && first + count > samples.size()) samples.resize(first + count, 0.0f);
-        double phase = 0;
+        double phase = v.phase;
         float held = noise.next();
         double ratio = v.freqEnd > 0 ? std::log(v.freqEnd / v.freq) : 0.0;
         for (size_t i = 0; i < count; ++i) {

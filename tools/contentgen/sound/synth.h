@@ -10,6 +10,13 @@
 
 namespace synth {
 
+// The mixer adds the music and every playing effect, at the default volumes each at full
+// gain, and clips the sum. Tunes and effects are levelled against one common scale, so their
+// balance (effects clearly over the music) holds, and that scale is low enough that the
+// loudest tune with the three loudest effects starting at the same instant stays below full
+// scale.
+constexpr float kMixLevel = 0.27f;
+
 enum Wave { SQUARE, TRIANGLE, SINE, NOISE, SAW };
 
 // One sounding note. Times are in seconds from the start of the sound.
@@ -26,6 +33,7 @@ struct Voice {
     float decay = 0;       // exponential fall per second during the note (0 = held level)
     float vibratoHz = 0;
     float vibratoDepth = 0; // semitones
+    float phase = 0;        // where in its cycle the wave starts (0..1)
 };
 
 float midiHz(float note);

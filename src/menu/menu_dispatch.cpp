@@ -319,8 +319,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         showReset(optionsmenu);
         break;
     case MENU_CODE_SCREEN_MODE_CHANGED:
-        if (!gfx_setresolution(640, 480, game_values.fullscreen)) game_values.fullscreen = false;
-        blitdest = screen;
+        SetScreenMode(game_values.fullscreen);
         break;
     case MENU_CODE_SOUND_VOLUME_CHANGED:
         game_values.sound = game_values.soundvolume > 0;
@@ -353,6 +352,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         showKept(optionsmenu);
         break;
     case MENU_CODE_TO_GRAPHICS_OPTIONS:
+        ShowScreenMode();
         showReset(graphicsmenu);
         break;
     case MENU_CODE_TO_SOUND_OPTIONS:

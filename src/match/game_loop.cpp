@@ -103,10 +103,10 @@ bool pollEvents(int16_t keyset) {
                 return false;
             }
             if (event.key.keysym.sym == SDLK_RETURN) {
-                game_values.fullscreen = !game_values.fullscreen;
-                // A refused mode leaves the previous one open; the setting follows it.
-                if (!gfx_setresolution(640, 480, game_values.fullscreen))
-                    game_values.fullscreen = !game_values.fullscreen;
+                gfx_setresolution(640, 480, !game_values.fullscreen);
+                // A refused mode leaves the previous one open (a window as the last resort);
+                // the setting follows what the display shows.
+                game_values.fullscreen = gfx_fullscreen();
                 blitdest = screen;
                 continue;
             }

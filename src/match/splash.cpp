@@ -242,16 +242,16 @@ bool altHeld(const SDL_Event& event) {
     return (event.key.keysym.mod & KMOD_ALT) != 0;
 }
 
-// Dims the menu backdrop for good with the menu's shade.
-void dimBackdrop() {
+} // namespace
+
+void DimMenuBackdrop() {
+    // A pack without a backdrop or a shade has nothing to dim, or nothing to dim it with.
     if (!menu_backdrop.getSurface() || !menu_shade.getSurface()) return;
     blitdest = menu_backdrop.getSurface();
     menu_shade.setalpha(static_cast<uint8_t>(GetScreenBackgroundFade()));
     menu_shade.draw(0, 0);
     blitdest = screen;
 }
-
-} // namespace
 
 bool LoadAndSplashScreen() {
     LoadStartGraphics();
@@ -378,7 +378,7 @@ bool LoadAndSplashScreen() {
         paceFrame(start);
     }
 
-    dimBackdrop();
+    DimMenuBackdrop();
     g_fLoadMessages = false;
     eyecandyfront.clean();
     input.ResetKeys();

@@ -15,6 +15,10 @@ extern const char* const g_szDefaultBackgroundPath;
 // be loaded. Uses the current entries of the pack, music and map catalogues.
 bool LoadAndSplashScreen();
 
+// Dims the menu backdrop for good with the menu's shade, as the splash leaves it and as a
+// menu pack change must again; nothing when either picture is missing.
+void DimMenuBackdrop();
+
 // The per-slot skin sprite sets (spr_player, spr_pluvet, spr_fusebud) that the splash
 // creates in its loading frame: start-up releases them at shutdown.
 void DeleteSkinSprites();

@@ -32,7 +32,7 @@ constexpr int kAltModifiers = KMOD_LALT | KMOD_RALT;
 const char* const kMessageTexts[] = {"", "Error Reading Tour File!", "No Maps Meet All Filter Conditions!"};
 
 // What one event does in the menu loop.
-enum class EventAction { PassOn, Swallow, Quit };
+enum class EventAction { PassOn, SwitchScreenMode, Quit };
 
 EventAction handleEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -41,13 +41,7 @@ EventAction handleEvent(const SDL_Event& event) {
         if (key == kKeyF1) game_values.showfps = !game_values.showfps;
         if (event.key.keysym.mod & kAltModifiers) {
             if (key == kKeyF4) return EventAction::Quit;
-            if (key == SDLK_RETURN) {
-                game_values.fullscreen = !game_values.fullscreen;
-                // A display that refuses the mode keeps the one it has.
-                if (!gfx_setresolution(640, 480, game_values.fullscreen)) game_values.fullscreen = false;
-                blitdest = screen;
-                return EventAction::Swallow;
-            }
+            if (key == SDLK_RETURN) return EventAction::SwitchScreenMode;
         }
         return EventAction::PassOn;
     }
@@ -105,6 +99,19 @@ void Menu::refreshMapThumbnails() {
 
 Menu::Menu() = default;
 Menu::~Menu() = default;
+
+void Menu::SetScreenMode(bool fullscreen) {
+    gfx_setresolution(640, 480, fullscreen);
+    // A display that refuses the mode keeps the one it had (a window as the last resort):
+    // the setting follows what it shows.
+    game_values.fullscreen = gfx_fullscreen();
+    blitdest = screen;
+    ShowScreenMode();
+}
+
+void Menu::ShowScreenMode() {
+    if (graphics_screen) graphics_screen->SetKey(game_values.fullscreen ? 1 : 0);
+}
 
 void Menu::SetMessage(MenuMessage message) {
     messagetype = message;
@@ -181,7 +188,8 @@ void Menu::RunMenu() {
             case EventAction::Quit:
                 Exit();
                 return;
-            case EventAction::Swallow:
+            case EventAction::SwitchScreenMode:
+                SetScreenMode(!game_values.fullscreen);
                 break;
             case EventAction::PassOn:
                 game_values.playerinput.Update(event, KEYSET_MENU);

@@ -94,6 +94,13 @@ class Menu {
     // message bar (whose timer it counts down).
     void UpdateAndDrawScreen();
 
+    // Switches the display to full screen or a window (Alt+Return, the Graphics page's
+    // "Screen" field); the setting and that field then show the mode the display has.
+    void SetScreenMode(bool fullscreen);
+    // The "Screen" field keyed anew from the setting, which a match's Alt+Return may have
+    // changed since the field last showed it.
+    void ShowScreenMode();
+
     // Shows a message in the message bar for MENU_MESSAGE_FRAMES frames.
     void SetMessage(MenuMessage message);
 

@@ -6,6 +6,7 @@
 #include "core/score.h"
 #include "map/game_graphics.h"
 #include "map/maplist.h"
+#include "match/splash.h"
 #include "menu/menu.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
@@ -318,8 +319,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         showReset(optionsmenu);
         break;
     case MENU_CODE_SCREEN_MODE_CHANGED:
-        if (!gfx_setresolution(640, 480, game_values.fullscreen)) game_values.fullscreen = false;
-        blitdest = screen;
+        SetScreenMode(game_values.fullscreen);
         break;
     case MENU_CODE_SOUND_VOLUME_CHANGED:
         game_values.sound = game_values.soundvolume > 0;
@@ -352,6 +352,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         showKept(optionsmenu);
         break;
     case MENU_CODE_TO_GRAPHICS_OPTIONS:
+        ShowScreenMode();
         showReset(graphicsmenu);
         break;
     case MENU_CODE_TO_SOUND_OPTIONS:
@@ -369,10 +370,7 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
     case MENU_CODE_MENU_GRAPHICS_PACK_CHANGED:
         LoadStartGraphics();
         LoadMenuGraphics();
-        blitdest = menu_backdrop.getSurface();
-        menu_shade.setalpha(static_cast<uint8_t>(GetScreenBackgroundFade()));
-        menu_shade.draw(0, 0);
-        blitdest = screen;
+        DimMenuBackdrop();
         break;
     case MENU_CODE_GAME_GRAPHICS_PACK_CHANGED:
         gfx_loadpalette();

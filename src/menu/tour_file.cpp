@@ -37,6 +37,13 @@ long number(const char* text) {
     return std::strtol(text, nullptr, 10);
 }
 
+// The same conversion, answering whether the text starts with a number at all.
+bool parsedNumber(const char* text, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text;
+}
+
 int16_t clampedShort(long value) {
     if (value > INT16_MAX) return INT16_MAX;
     if (value < INT16_MIN) return INT16_MIN;
@@ -86,12 +93,12 @@ std::shared_ptr<TourStop> readStop(const char* line, bool longForm, int stopNumb
     else
         stop->goal = clampedShort(goal);
 
+    // Any number is the stop's weight, 0 and negative ones included; only a missing field or
+    // one that holds no number weighs 1.
     stop->points = 1;
-    if (longForm && field.size() > 3) {
-        // NOTE: a weight below 1 counts as invalid and takes the default.
-        const long points = number(field[3].c_str());
-        if (points >= 1) stop->points = clampedShort(points);
-    }
+    long points = 0;
+    if (longForm && field.size() > 3 && parsedNumber(field[3].c_str(), points))
+        stop->points = clampedShort(points);
     stop->bonuswheel = longForm && field.size() > 4 && number(field[4].c_str()) == 1;
     if (longForm && field.size() > 5)
         std::snprintf(stop->name, sizeof stop->name, "%s", field[5].c_str());

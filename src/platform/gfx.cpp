@@ -385,6 +385,10 @@ bool gfx_setresolution(int width, int height, bool fullscreen) {
     return false;
 }
 
+bool gfx_fullscreen() {
+    return g_modeOpen && g_mode.fullscreen;
+}
+
 void gfx_close() {
     gfx_freepalette();
 }

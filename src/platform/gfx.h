@@ -23,8 +23,11 @@ extern int16_t y_shake;
 bool gfx_init(int width, int height, bool fullscreen);
 // Reopens display and buffer (the buffer starts blank; point blitdest at the new screen).
 // On failure the previous mode is set again (a window as the last resort) and false is
-// returned; the caller then turns its full-screen flag back.
+// returned.
 bool gfx_setresolution(int width, int height, bool fullscreen);
+// Whether the mode the display has open is full screen (false before any opened): after a
+// refused switch, that of the mode that stayed.
+bool gfx_fullscreen();
 void gfx_close();
 
 // The handheld's present step: copies the top-left pixel of every 2x2 block of src into

@@ -150,8 +150,12 @@ void CPlayer::SetupNewPlayer() {
     platformhitx = -1;
     platformhity = -1;
 
-    // NOTE: when no shield is given, a shield still running from the last life keeps its frames.
+    // A life without a spawn shield starts unshielded: the statue's shield has no timer and
+    // would otherwise last the whole next life.
+    // NOTE: a shield still running from the last life keeps its frames; its timer gives the
+    // shield back once the player is in play.
     const CGameMode* mode = game_values.gamemode;
+    shield = false;
     if (mode && mode->getgamemode() == GAME_MODE_SURVIVAL) {
         if (game_values.modesettings.survival.shield) {
             shieldtimer = game_values.shieldtime > 0 ? game_values.shieldtime : kSurvivalDefaultShield;

@@ -7,11 +7,14 @@
 #include "menu/menu_home.h"
 #include "platform/clock.h"
 #include "platform/dirlist.h"
+#include "platform/gfx.h"
+#include "platform/manifests.h"
 #include "platform/musiclist.h"
 #include "platform/sfx.h"
 #include "support/headless_match.h"
 #include "support/key_events.h"
 #include "support/restore.h"
+#include "support/temp_dir.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -162,6 +166,38 @@ TEST_F(MenuLoop, ExitCodeEndsTheLoop) {
     EXPECT_TRUE(menu->DispatchMenuCode(MENU_CODE_EXIT, refresh));
     EXPECT_EQ(game_values.runstate, RUN_QUIT);
     EXPECT_TRUE(optionsWritten());
+}
+
+// A menu pack change to a pack without the backdrop (neither the pack nor the Classic pack
+// it falls back on has one): the loader reports the missing picture, the rest of the menu
+// graphics load, and the dimming step, which has no backdrop to dim, is skipped instead of
+// blitting onto nothing.
+TEST_F(MenuLoop, AMenuPackChangeWithoutABackdropSkipsTheDimming) {
+    const std::string pack = std::filesystem::path(menugraphicspacklist.current_name()).filename().string();
+    TempDir tmp;
+    for (const std::string& name : {pack, std::string("Classic")}) {
+        const std::filesystem::path menuDir = std::filesystem::path("data/gfx/packs") / name / "menu";
+        std::filesystem::create_directories(tmp.file(menuDir.string()));
+        std::filesystem::copy(menuDir, tmp.file(menuDir.string()),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(tmp.file((menuDir / "menu_background.png").string()));
+    }
+    ScopedCwd cwd(tmp.path());
+    pushKey(SDLK_RETURN); // the failed load waits for a key
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    bool refresh = false;
+    EXPECT_FALSE(menu->DispatchMenuCode(MENU_CODE_MENU_GRAPHICS_PACK_CHANGED, refresh));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(log.find("menu_background.png"), std::string::npos) << log;
+    EXPECT_EQ(menu_backdrop.getSurface(), nullptr);
+    EXPECT_NE(menu_shade.getSurface(), nullptr) << "the menu graphics after it loaded";
+    EXPECT_EQ(errors, "") << "no blit onto a missing backdrop";
+    EXPECT_EQ(blitdest, screen);
 }
 
 } // namespace

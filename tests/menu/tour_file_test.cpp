@@ -3,16 +3,21 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/score.h"
 #include "map/maplist.h"
 #include "match/modes/modes.h"
 #include "menu/menu.h"
 #include "menu/menu_home.h"
 #include "menu/tour_file.h"
 #include "platform/dirlist.h"
+#include "platform/manifests.h"
 #include "support/headless_match.h"
 #include "support/manual_clock.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 #include "ui/basic_widgets.h"
+#include "ui/scoreboard.h"
+#include "ui/select_field.h"
 #include "ui/tour_stop.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +125,17 @@ TEST_F(TourFile, ReadsEveryFormAndReplacesWhatIsMissing) {
           {nullptr, 2, 5, 1, false, nullptr},
           {nullptr, kAny, kAny, 1, false, nullptr}}},
         {"numbers out of range",
-         "1.7.0.2\nmeadow,99999999999999999999,99999999999999999999,-4,1\nmeadow,3,-7,70000,1\n",
-         {{"Meadow", kAny, 32767, 1, true, nullptr}, {"Meadow", 3, kAny, 32767, true, nullptr}}},
+         "1.7.0.2\nmeadow,99999999999999999999,99999999999999999999,-70000,1\nmeadow,3,-7,70000,1\n",
+         {{"Meadow", kAny, 32767, -32768, true, nullptr}, {"Meadow", 3, kAny, 32767, true, nullptr}}},
+        {"points: any number, zero and below included; no number weighs 1",
+         "1.7.0.2\nmeadow,7,5,-2,1,Minus\nmeadow,7,5,0,0,Zero\nmeadow,7,5,  -3x,0,Spaced\n"
+         "meadow,7,5,x,0,Word\nmeadow,7,5,-,0,Sign\nmeadow,7,5\n",
+         {{"Meadow", 7, 5, -2, true, "Minus"},
+          {"Meadow", 7, 5, 0, false, "Zero"},
+          {"Meadow", 7, 5, -3, false, "Spaced"},
+          {"Meadow", 7, 5, 1, false, "Word"},
+          {"Meadow", 7, 5, 1, false, "Sign"},
+          {"Meadow", 7, 5, 1, false, nullptr}}},
         {"cut in the middle of a line",
          "1.7.0.2\nmeadow,7,5,2,1,Grand Fi",
          {{"Meadow", 7, 5, 2, true, "Grand Fi"}}},
@@ -197,15 +211,16 @@ TEST_F(TourFile, EveryShippedTourReads) {
     }
 }
 
+struct ClearTour {
+    ~ClearTour() {
+        game_values.tourstops.clear();
+        game_values.tourstoptotal = 0;
+        game_values.tourstopcurrent = 0;
+    }
+};
+
 // Confirming the teams of the first tour reads its file and shows its first stop.
 TEST(TourThroughTheMenu, TeamsReadyShowsTheFirstStop) {
-    struct ClearTour {
-        ~ClearTour() {
-            game_values.tourstops.clear();
-            game_values.tourstoptotal = 0;
-            game_values.tourstopcurrent = 0;
-        }
-    };
     MenuHome home;
     HeadlessProgram program;
     ManualClock clock;
@@ -233,6 +248,56 @@ TEST(TourThroughTheMenu, TeamsReadyShowsTheFirstStop) {
     EXPECT_STREQ(first.map, expected.stops[0]->map);
     EXPECT_STREQ(menu->tourstop->title->text, expected.stops[0]->name);
     EXPECT_STREQ(maplist.currentShortmapname(), first.map) << "the first stop's map is current";
+}
+
+// A stop that weighs -2, as the tour reader reads it: the stop panel shows the minus sign,
+// each team's standing keeps its true total (first place three times the weight, second
+// twice, third once), the scoreboard's digits, which have no minus sign, show such totals
+// as 0, and the tour goes to the most points all the same.
+TEST(TourThroughTheMenu, AStopOfNegativePointsShowsItsSignAndLowersTheStandings) {
+    MenuHome home;
+    HeadlessProgram program;
+    ManualClock clock;
+    ClearTour clearTour;
+    ASSERT_TRUE(program.loaded());
+    auto menu = std::make_unique<Menu>();
+    menu->CreateMenu();
+
+    TempDir dir;
+    const TourFileContents tour =
+        ReadTourStops(dir.write("minus.txt", "1.7.0.2\nmeadow,7,5,-2,1,Minus\n"), maplist);
+    ASSERT_EQ(tour.stops.size(), 1u);
+    ASSERT_EQ(tour.stops[0]->points, -2);
+    game_values.tourstops = tour.stops;
+    game_values.tourstoptotal = 1;
+    game_values.tourstopcurrent = 0;
+    menu->tourstop->Refresh(0);
+    EXPECT_EQ(menu->tourstop->pointsfield->items.front()->name, "-2");
+
+    // The stop played by three teams, placed in team order.
+    ScopedRestore<int16_t> teams(score_cnt, 3);
+    ScopedRestore<bool> music(game_values.music, false);
+    game_values.tour = true;
+    game_values.tournament = true;
+    game_values.tournamentwinner = -1;
+    for (TeamStanding& standing : game_values.standings)
+        standing = TeamStanding{};
+    for (int16_t t = 0; t < 3; t++)
+        score[t]->place = t;
+    ASSERT_NE(game_values.gamemode, nullptr);
+    game_values.gamemode->winningteam = 0;
+    UpdateScoreBoard();
+    EXPECT_EQ(game_values.standings[0].points, 3 * -2);
+    EXPECT_EQ(game_values.standings[1].points, 2 * -2);
+    EXPECT_EQ(game_values.standings[2].points, -2);
+    EXPECT_EQ(game_values.standings[2].wins, 0) << "the fewest points lost come first";
+    EXPECT_EQ(game_values.tournamentwinner, 2);
+
+    menu->scoreboard->CreateScoreboard(3, 1, &spr_tour_markers, true);
+    menu->scoreboard->RefreshScores();
+    EXPECT_EQ(menu->scoreboard->stoppoints[0]->digitsrcx[2], 0);
+    for (int16_t t = 0; t < 3; t++)
+        EXPECT_EQ(menu->scoreboard->totals[t]->digitsrcx[2], 0) << "team " << t;
 }
 
 } // namespace

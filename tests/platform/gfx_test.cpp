@@ -146,6 +146,7 @@ TEST_F(Display, RefusedFullScreenFallsBackToAWindow) {
     ASSERT_NE(real_screen, nullptr);
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(real_screen->flags & SDL_FULLSCREEN);
+    EXPECT_FALSE(gfx_fullscreen());
     EXPECT_EQ(real_screen->w, kDisplayWidth);
     EXPECT_EQ(real_screen->h, kDisplayHeight);
     EXPECT_EQ(screen->w, 640);
@@ -160,12 +161,14 @@ TEST_F(Display, RefusedFullScreenFallsBackToAWindow) {
 // new mode nor the previous one opens, so a window of the previous size is the last resort.
 TEST_F(Display, WhenThePreviousFullScreenIsRefusedTooAWindowRemains) {
     ASSERT_TRUE(gfx_setresolution(640, 480, true));
+    EXPECT_TRUE(gfx_fullscreen());
     {
         WindowOnlyDisplay display;
         EXPECT_FALSE(gfx_setresolution(20000, 480, false));
         ASSERT_NE(real_screen, nullptr);
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(real_screen->flags & SDL_FULLSCREEN);
+        EXPECT_FALSE(gfx_fullscreen()) << "the window that stayed";
         EXPECT_EQ(screen->w, 640);
     }
     // The window is now the mode to go back to.

@@ -1,9 +1,11 @@
 #include "player_fixture.h"
 
+#include "core/score.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
 #include "platform/eyecandy.h"
 #include "player/bot.h"
+#include "support/restore.h"
 
 #include <cstdlib>
 #include <functional>
@@ -135,14 +137,95 @@ TEST_F(PlayerTest, SpawnShieldBySurvivalSettingAndShieldOption) {
     }
 }
 
+// The frames left of the last life's shield come back once the new life is in play.
 TEST_F(PlayerTest, AShieldNotRenewedAtRespawnKeepsItsFrames) {
     game_values.shieldtime = 100;
     CPlayer& p = readyPlayer();
     frames(p, 10);
     game_values.shieldtime = 0;
     p.SetupNewPlayer();
-    EXPECT_TRUE(p.shield);
+    EXPECT_FALSE(p.shield);
     EXPECT_EQ(p.shieldtimer, 89);
+    frames(p, 2); // the spawn starts, then the instant spawn ends
+    ASSERT_EQ(p.state, PLAYER_READY);
+    EXPECT_TRUE(p.shield);
+    EXPECT_EQ(p.shieldtimer, 88);
+}
+
+// A statue's shield runs without a timer. A player who dies as a statue (here it burns up)
+// takes it into the next life only as far as the spawn gives a shield: without one the new
+// life can be stomped and dies on a deadly floor.
+TEST_F(PlayerTest, AStatueDeathCarriesNoShieldIntoALifeWithoutASpawnShield) {
+    struct Case {
+        const char* name;
+        GameModeType mode;
+        bool survivalShield;
+        int16_t shieldtime;
+        bool spawnShield;
+    };
+    const Case cases[] = {
+        {"Shield None", GAME_MODE_FRAG, true, 0, false},
+        {"Survival without its shield", GAME_MODE_SURVIVAL, false, 62, false},
+        {"Shield 62", GAME_MODE_FRAG, false, 62, true},
+    };
+    ScopedRestore awards(game_values.awardstyle, AWARDSTYLE_NONE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mode.gamemode = c.mode;
+        game_values.modesettings.survival.shield = c.survivalShield;
+        game_values.shieldtime = c.shieldtime;
+        loadMap(mapwriter::Map{}); // nothing to land on
+
+        // A statue falling at full speed burns up while still a statue.
+        CPlayer& p = readyPlayer();
+        p.furtailsuit = true;
+        hold(GAMEKEY_DOWN);
+        press(GAMEKEY_TURBO);
+        p.inair = true;
+        p.vely = 20.0f;
+        bool statueAtDeath = false;
+        const int died = framesUntil(p, PLAYER_WAITING, 150, [&] {
+            statueAtDeath = p.statuetimer > 0 && p.shield;
+            frame(p);
+        });
+        ASSERT_GT(died, 0);
+        ASSERT_TRUE(statueAtDeath);
+        releaseAll();
+
+        // The next life, in play.
+        ASSERT_GT(framesUntil(p, PLAYER_READY, 5, [&] { frame(p); }), 0);
+        EXPECT_EQ(p.shield, c.spawnShield);
+        EXPECT_EQ(p.variantoffsetx == 128, c.spawnShield) << "drawn in the shield colours";
+
+        // Another player comes down on its head.
+        CScore stomperScore(1);
+        int16_t stomperRespawn = 0;
+        CPlayer stomper(1, 1, 1, 0, 1, nullptr, &stomperScore, &stomperRespawn, nullptr);
+        stomper.state = PLAYER_READY;
+        p.oldfy = p.fy;
+        stomper.xi(static_cast<int16_t>(p.ix + 4));
+        stomper.yi(static_cast<int16_t>(p.iy - 20));
+        stomper.oldfx = stomper.fx;
+        stomper.oldfy = static_cast<float>(p.iy - 30);
+        stomper.vely = 5.0f;
+        collisionhandler_p2p(stomper, p);
+        EXPECT_EQ(p.state, c.spawnShield ? PLAYER_READY : PLAYER_WAITING) << "stomped";
+        if (p.state != PLAYER_READY) {
+            ASSERT_GT(framesUntil(p, PLAYER_READY, 5, [&] { frame(p); }), 0);
+            EXPECT_FALSE(p.shield);
+        }
+
+        // A deadly floor under its feet.
+        for (int x = 0; x < MAPWIDTH; x++)
+            g_map.tile_types[x][kFloorRow] = TILE_DEATH_ON_TOP;
+        standOn(p, 100.0f);
+        p.inair = true;
+        p.oldfy = p.fy - 4.0f;
+        frame(p);
+        EXPECT_EQ(p.state, c.spawnShield ? PLAYER_READY : PLAYER_WAITING) << "the deadly floor";
+        eyecandyfront.clean();
+        eyecandyback.clean();
+    }
 }
 
 TEST_F(PlayerTest, TheSpawnPointLiesInAPlayerSpawnArea) {

@@ -56,18 +56,22 @@ void updateTourStandings() {
     game_values.tourstopcurrent++;
     if (game_values.tourstopcurrent < game_values.tourstoptotal) return;
 
+    // The most points win, below zero too (a stop may weigh less than nothing); the most
+    // points shared, or no team with any points at all, is a tie.
     int16_t best = 0;
     int16_t winner = -2;
+    bool anyPoints = false;
     for (int16_t t = 0; t < score_cnt; t++) {
         const int16_t points = game_values.standings[t].points;
-        if (points > best) {
+        if (points != 0) anyPoints = true;
+        if (t == 0 || points > best) {
             best = points;
             winner = t;
         } else if (points == best) {
             winner = -2;
         }
     }
-    game_values.tournamentwinner = winner;
+    game_values.tournamentwinner = anyPoints ? winner : -2;
     playTournamentEndMusic();
 }
 
@@ -288,4 +292,3 @@ std::string WinnerText(int16_t winningteam) {
         snprintf(text, sizeof(text), "Team %d Wins!", winningteam + 1);
     return text;
 }
-

@@ -373,11 +373,13 @@ void CGM_Star::endPeriod() {
     if (!holder) return;
     const int16_t holderteam = holder->teamid;
 
+    // Only players in play die at a period end: one already dead and waiting, or still
+    // spawning, keeps its respawn instead of dying a second time.
     if (settings.star.startype == STARTYPE_SHINE) {
         // A team on its last life is taken out below without its players dying first.
         for (int16_t i = 0; i < list_players_cnt; i++) {
             CPlayer& p = *list_players[i];
-            if (p.teamid != holderteam && p.score->score > 1) p.KillPlayerMapHazard();
+            if (p.teamid != holderteam && p.score->score > 1 && p.isready()) p.KillPlayerMapHazard();
         }
 
         if (reversescoring) {
@@ -392,7 +394,7 @@ void CGM_Star::endPeriod() {
         starholder = GetHighestScorePlayer(false);
         if (star) star->placeStar();
     } else {
-        if (holder->score->score > 1) holder->KillPlayerMapHazard();
+        if (holder->score->score > 1 && holder->isready()) holder->KillPlayerMapHazard();
 
         if (reversescoring) {
             score[holderteam]->AdjustScore(1);

@@ -664,6 +664,61 @@ TEST_F(StarModeTest, ShinePeriodEndCostsEveryOtherTeam) {
     EXPECT_EQ(mode.star->fy, P(2).fy - 5.0f);
 }
 
+// A player the period end would kill but who is dead already, waiting for its respawn, or
+// still spawning, keeps its respawn where it was: no second body, no restarted wait. Its
+// team's lives follow the period's rule alone.
+TEST_F(StarModeTest, APeriodEndLeavesAWaitingOrSpawningPlayerToItsRespawn) {
+    ScopedRestore<int16_t> respawntime(game_values.respawntime, 3);
+    struct Case {
+        const char* name;
+        bool shine;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {"Ztar, the holder waiting", false, PLAYER_WAITING},
+        {"Ztar, the holder spawning", false, PLAYER_SPAWNING},
+        {"Shine, an opponent waiting", true, PLAYER_WAITING},
+        {"Shine, an opponent spawning", true, PLAYER_SPAWNING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_values.modesettings.star.startype = c.shine;
+        players_.clear();
+        list_players_cnt = 0;
+        game_values.gamemode = nullptr; // the last round's mode is gone
+        SetTeams({{0}, {1}, {2}});
+        CGM_Star mode;
+        mode.goal = 3;
+        Start(mode);
+        mode.starholder = &P(0);
+
+        // The player the period end names (an opponent in Shine, the holder in Ztar), with
+        // one respawn step left and part way through it.
+        CPlayer& held = c.shine ? P(1) : P(0);
+        held.state = c.state;
+        respawn[held.globalid] = 1;
+        held.respawnsubtimer = 20;
+        held.spawntimer = 7;
+        eyecandyfront.clean();
+
+        endPeriod(mode);
+        EXPECT_EQ(held.state, c.state);
+        EXPECT_EQ(respawn[held.globalid], 1) << "the respawn steps left";
+        EXPECT_EQ(held.respawnsubtimer, 20);
+        EXPECT_EQ(held.spawntimer, 7);
+        if (c.shine) {
+            EXPECT_EQ(score[1]->score, 2) << "the period costs the team one life";
+            EXPECT_EQ(P(2).state, PLAYER_WAITING) << "a player in play still dies";
+            EXPECT_EQ(eyecandyfront.count, 1) << "one body, the player in play's";
+        } else {
+            EXPECT_EQ(score[0]->score, 2) << "the period costs the team one life";
+            EXPECT_EQ(eyecandyfront.count, 0) << "no body";
+        }
+        game_values.gamemode = nullptr;
+        clearWorld();
+    }
+}
+
 TEST_F(StarModeTest, ReverseScoringCountsUpForTheHolder) {
     for (bool shine : {false, true}) {
         SCOPED_TRACE(shine ? "Shine" : "Ztar");

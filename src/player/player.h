@@ -359,6 +359,18 @@ class CPlayer {
     bool landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1, TileType t2, bool floorUnder,
                            bool protectedPlayer);
     void settleAfterMove();
+
+    // ---- The rules of updatecontrols, in their order ----
+    int16_t heldDirection(bool frozen) const;
+    void readJumpKey(int16_t direction);
+    void startJump(int16_t direction);
+    void springJump();
+    void featherJump(int16_t direction);
+    void steerFeatherFlight();
+    void readDownKey();
+    void runToward(int16_t direction);
+    float topSpeed(bool dashing) const;
+    void slowDownByFriction();
 };
 
 // Resolves one contact of two touching players (team rules, star kills, stomps, tag,

@@ -23,8 +23,8 @@ constexpr int kLevels = static_cast<int>(sizeof kActRoll / sizeof kActRoll[0]);
 
 // Squared distances (pixels) that the choice of action and the moves compare against.
 constexpr int32_t kNearDanger = 14399; // just under 120 pixels
-constexpr int32_t kTooNear = 8100;     // 90 pixels
-constexpr int32_t kClose = 4096;       // 64 pixels
+constexpr int32_t kTooNear = 8100;     // within 90 pixels
+constexpr int32_t kClose = 4096;       // within 64 pixels
 constexpr int32_t kStompReach = 2024;
 
 enum Action { ACTION_ATTACK, ACTION_GOAL, ACTION_THREAT, ACTION_TEAMMATE, ACTION_STOMP };

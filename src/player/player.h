@@ -324,7 +324,7 @@ class CPlayer {
     int16_t ownertagx{};
     int16_t jailtimer{};
     bool fallthrough{};
-    int16_t deathskin{}; // 1 chicken set, 2 Fusebud set
+    int16_t deathskin{}; // the corpse's skin set: 1 chicken, 2 Fusebud
     int16_t floattexttimer{};
     CPlayer* killcredit{}; // credited with a hazard death; not owned
     int16_t killcredittimer{};

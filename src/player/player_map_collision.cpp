@@ -262,7 +262,7 @@ bool CPlayer::wrapFromBottomToTop() {
 bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
     if (fy + 25.0f < 0.0f) return false;
     const float sidevel = velx + platvx;
-    int dir = 0; // 1 right, -1 left
+    int dir = 0; // the way of the move: 1 right, -1 left
     if (sidevel > kDeadZone || platformhitx == COLLIDE_LEFT)
         dir = 1;
     else if (sidevel < -kDeadZone || platformhitx == COLLIDE_RIGHT)

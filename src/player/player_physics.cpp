@@ -188,7 +188,7 @@ void CPlayer::updatecontrols() {
     collision_detection_map();
 }
 
-// 1 right, -1 left, 0 for neither or both; a statue and a frozen player go nowhere.
+// The held direction: 1 right, -1 left, 0 for neither or both; a statue and a frozen player go nowhere.
 int16_t CPlayer::heldDirection(bool frozen) const {
     int16_t direction = 0;
     if (statuetimer == 0 && !frozen) {

@@ -23,8 +23,8 @@ constexpr int kLevels = static_cast<int>(sizeof kActRoll / sizeof kActRoll[0]);
 
 // Squared distances (pixels) that the choice of action and the moves compare against.
 constexpr int32_t kNearDanger = 14399; // just under 120 pixels
-constexpr int32_t kTooNear = 8100;     // 90 pixels
-constexpr int32_t kClose = 4096;       // 64 pixels
+constexpr int32_t kTooNear = 8100;     // within 90 pixels
+constexpr int32_t kClose = 4096;       // within 64 pixels
 constexpr int32_t kStompReach = 2024;
 
 enum Action { ACTION_ATTACK, ACTION_GOAL, ACTION_THREAT, ACTION_TEAMMATE, ACTION_STOMP };
@@ -55,47 +55,99 @@ bool isDeadlyCeiling(TileType type) {
     return type == TILE_DEATH_ON_BOTTOM || type == TILE_DEATH;
 }
 
-} // namespace
+// The keys a think writes.
+struct BotKeys {
+    explicit BotKeys(COutputControl& control)
+        : left(control.keys[GAMEKEY_LEFT]), right(control.keys[GAMEKEY_RIGHT]),
+          jump(control.keys[GAMEKEY_JUMP]), down(control.keys[GAMEKEY_DOWN]),
+          turbo(control.keys[GAMEKEY_TURBO]), useitem(control.keys[GAMEKEY_USEITEM]) {}
 
-CPlayerAI::CPlayerAI() {}
+    KeyState& left;
+    KeyState& right;
+    KeyState& jump;
+    KeyState& down;
+    KeyState& turbo;
+    KeyState& useitem;
+};
 
-void CPlayerAI::Think(COutputControl* playerKeys) {
-    KeyState* keys = playerKeys->keys;
-    KeyState& left = keys[GAMEKEY_LEFT];
-    KeyState& right = keys[GAMEKEY_RIGHT];
-    KeyState& jump = keys[GAMEKEY_JUMP];
-    KeyState& down = keys[GAMEKEY_DOWN];
-    KeyState& turbo = keys[GAMEKEY_TURBO];
-    KeyState& useitem = keys[GAMEKEY_USEITEM];
+// The chosen target: what it is, where it is and whether the way to it crosses the edge.
+struct Target {
+    Action action;
+    const CObject* object;
+    const CPlayer* other;
+    bool wrap;
+    bool exists() const { return object || other; }
+};
 
-    const gv& g = game_values;
-    CGameMode* mode = g.gamemode;
+// The way to the target. A target to the right across the edge is reached by going left.
+struct Approach {
+    int16_t ty;
+    int16_t absdx;
+    bool lower; // the target is below the bot
+    KeyState& toward;
+    KeyState& away;
+    bool facing; // the player faces the target
+};
 
-    // Step 1
-    left.down = false;
-    right.down = false;
-    int level = g.botlevel;
+// A bot acts on its turn only when its roll is within its level's chance.
+bool actsThisTurn(int16_t botlevel) {
+    int level = botlevel;
     if (level < 0) level = 0;
     if (level >= kLevels) level = kLevels - 1;
-    if (rand() % 100 > kActRoll[level]) return;
+    return rand() % 100 <= kActRoll[level];
+}
 
-    // Step 2
-    jump.down = false;
-    down.down = false;
-    turbo.down = false;
-    useitem.down = false;
-    GetNearestObjects();
-    const int16_t storeditem = g.storeditems[player->globalid];
-    const MO_CarriedObject* carried = player->carrieditem;
-    const MovingObjectType carrying = carried ? carried->getMovingObjectType() : MOVING_NONE;
-    const int16_t ix = player->ix;
-    const int16_t iy = player->iy;
-    const bool starmode = mode->getgamemode() == GAME_MODE_STAR;
-    const bool ztar = g.modesettings.star.startype == STARTYPE_ZTAR;
-    const bool holdsthrowable = carrying == MOVING_SHELL || carrying == MOVING_THROWBLOCK;
-    const NearestObjects& n = nearest;
+// One think of a bot that acts: what the bot sees, once its targets are found, and the rules
+// that set its keys from it, in the order they apply.
+class BotTurn {
+  public:
+    BotTurn(CPlayer& player, const NearestObjects& nearest, BotKeys& keys)
+        : player(player), n(nearest), keys(keys), mode(game_values.gamemode),
+          storeditem(game_values.storeditems[player.globalid]), carried(player.carrieditem),
+          carrying(carried ? carried->getMovingObjectType() : MOVING_NONE), ix(player.ix), iy(player.iy),
+          starmode(mode->getgamemode() == GAME_MODE_STAR),
+          ztar(game_values.modesettings.star.startype == STARTYPE_ZTAR),
+          holdsthrowable(carrying == MOVING_SHELL || carrying == MOVING_THROWBLOCK) {}
 
-    // Step 3
+    Target chooseTarget() const;
+    void pursue(const Target& target);
+    void keepTheZtarRules();
+    void putDownWhatIsNotWorthHolding();
+    void letGoOfJumpWhileFalling();
+    void escapeDeadlyFloor(int16_t& hazardescape);
+    void keepClearOfDeadlyCeiling();
+    void useStoredItem();
+
+  private:
+    void holdTurboToCarryOrExplode();
+    void jumpTowardTarget(const Approach& a);
+    void attack(const Approach& a);
+    void steerForAttack(const Approach& a);
+    void goForGoal(const Approach& a);
+    void fleeThreat(const Approach& a);
+    void stompTarget(const Approach& a);
+    bool worthUsing(int16_t item) const;
+
+    // NOTE: both scans take x on the wrapping playfield: the think runs before the move wraps
+    // x, which can then lie a little outside 0-639.
+    int16_t leftColumn() const { return columnOf(ix); }
+    int16_t rightColumn() const { return columnOf(ix + 22); }
+    int16_t topRow() const { return iy / 32 < 0 ? 0 : static_cast<int16_t>(iy / 32); }
+
+    CPlayer& player;
+    const NearestObjects& n;
+    BotKeys& keys;
+    CGameMode* mode;
+    const int16_t storeditem;
+    const MO_CarriedObject* carried;
+    const MovingObjectType carrying;
+    const int16_t ix, iy;
+    const bool starmode, ztar, holdsthrowable;
+};
+
+// A threat or a stomp close by comes first, then the nearer of a goal and a jailed teammate,
+// then a goal unless an opponent is close, else the opponent.
+Target BotTurn::chooseTarget() const {
     Action action;
     if (n.threat && n.threatdist <= kNearDanger)
         action = ACTION_THREAT;
@@ -110,196 +162,210 @@ void CPlayerAI::Think(COutputControl* playerKeys) {
     else
         action = ACTION_ATTACK;
 
-    // The chosen target's place and the way to it.
-    const CObject* object = nullptr;
-    const CPlayer* other = nullptr;
-    bool wrap = false;
     switch (action) {
     case ACTION_ATTACK:
-        other = n.opponent;
-        wrap = n.opponentwrap;
-        break;
+        return {action, nullptr, n.opponent, n.opponentwrap};
     case ACTION_TEAMMATE:
-        other = n.teammate;
-        wrap = n.teammatewrap;
+        return {action, nullptr, n.teammate, n.teammatewrap};
+    case ACTION_GOAL:
+        return {action, n.goal, nullptr, n.goalwrap};
+    case ACTION_THREAT:
+        return {action, n.threat, nullptr, n.threatwrap};
+    case ACTION_STOMP:
+        break;
+    }
+    return {action, n.stomp, nullptr, n.stompwrap};
+}
+
+void BotTurn::pursue(const Target& target) {
+    holdTurboToCarryOrExplode();
+
+    const int16_t tx = target.object ? target.object->ix : target.other ? target.other->ix : 0;
+    const int16_t ty = target.object ? target.object->iy : target.other ? target.other->iy : 0;
+    const int16_t dx = static_cast<int16_t>(tx - ix);
+    const bool towardright = (tx > ix) != target.wrap;
+    const Approach a{ty,
+                     static_cast<int16_t>(dx < 0 ? -dx : dx),
+                     ty > iy,
+                     towardright ? keys.right : keys.left,
+                     towardright ? keys.left : keys.right,
+                     player.IsPlayerFacingRight() == towardright};
+
+    switch (target.action) {
+    case ACTION_ATTACK:
+        attack(a);
         break;
     case ACTION_GOAL:
-        object = n.goal;
-        wrap = n.goalwrap;
+        goForGoal(a);
         break;
     case ACTION_THREAT:
-        object = n.threat;
-        wrap = n.threatwrap;
+        fleeThreat(a);
+        break;
+    case ACTION_TEAMMATE:
+        a.toward.down = true;
+        jumpTowardTarget(a);
         break;
     case ACTION_STOMP:
-        object = n.stomp;
-        wrap = n.stompwrap;
+        stompTarget(a);
         break;
     }
-    const bool exists = object || other;
-    const int16_t tx = object ? object->ix : other ? other->ix : 0;
-    const int16_t ty = object ? object->iy : other ? other->iy : 0;
+}
 
-    // Step 4
-    if (exists && hazardescape == 0) {
-        // 4.1 Turbo
-        if (!player->fusebud) {
-            if (player->powerup == PLAYER_POWERUP_NONE || rand() % 20 == 0) turbo.down = true;
-            if (carrying == MOVING_EGG || carrying == MOVING_FLAG ||
-                (carrying == MOVING_STAR && (!ztar || player == mode->starholder)))
-                turbo.down = true;
-        } else if (n.opponentdist <= kClose || n.stompdist <= kClose || n.threatdist <= kClose) {
-            turbo.down = true; // a Fusebud explodes
+// Turbo runs, and holds on to what the mode wants carried; a Fusebud explodes near danger.
+void BotTurn::holdTurboToCarryOrExplode() {
+    if (!player.fusebud) {
+        if (player.powerup == PLAYER_POWERUP_NONE || rand() % 20 == 0) keys.turbo.down = true;
+        if (carrying == MOVING_EGG || carrying == MOVING_FLAG ||
+            (carrying == MOVING_STAR && (!ztar || &player == mode->starholder)))
+            keys.turbo.down = true;
+    } else if (n.opponentdist <= kClose || n.stompdist <= kClose || n.threatdist <= kClose) {
+        keys.turbo.down = true;
+    }
+}
+
+// Straight up at a target above, down through a one-way floor toward one below, or now and
+// then anyway.
+void BotTurn::jumpTowardTarget(const Approach& a) {
+    if (!a.lower && a.absdx <= 44) {
+        keys.jump.down = true;
+    } else if (a.lower && a.absdx <= 44) {
+        keys.jump.down = true; // drops through a one-way floor toward it
+        keys.down.down = true;
+    } else if (iy - a.ty >= 71) {
+        keys.jump.down = true;
+    } else if (rand() % 60 == 0) {
+        keys.jump.down = true;
+    }
+}
+
+void BotTurn::attack(const Approach& a) {
+    steerForAttack(a);
+    if (a.lower && a.absdx <= 44) {
+        if (rand() & 1) {
+            keys.jump.down = true;
+            keys.down.down = true;
+        } else if (rand() % 60 == 0) {
+            keys.jump.down = true;
         }
+    } else {
+        jumpTowardTarget(a);
+    }
+}
 
-        // 4.2 The action. A target to the right across the edge is reached by going left.
-        const int16_t dx = static_cast<int16_t>(tx - ix);
-        const int16_t absdx = static_cast<int16_t>(dx < 0 ? -dx : dx);
-        const bool lower = ty > iy;
-        const bool towardright = (tx > ix) != wrap;
-        KeyState& toward = towardright ? right : left;
-        KeyState& away = towardright ? left : right;
-        const bool facing = player->IsPlayerFacingRight() == towardright;
-
-        auto jumprule = [&]() {
-            if (!lower && absdx <= 44) {
-                jump.down = true;
-            } else if (lower && absdx <= 44) {
-                jump.down = true; // drops through a one-way floor toward it
-                down.down = true;
-            } else if (iy - ty >= 71) {
-                jump.down = true;
-            } else if (rand() % 60 == 0) {
-                jump.down = true;
-            }
-        };
-
-        switch (action) {
-        case ACTION_ATTACK: {
-            const CPlayer* opponent = n.opponent;
-            if (starmode) {
-                if (carrying == MOVING_STAR) {
-                    if (ztar) {
-                        toward.down = true;
-                        if (ty <= iy && ty > iy - 60 && absdx < 90 && facing) {
-                            player->starlocktimer = 30; // the star is thrown at it
-                            turbo.down = false;
-                        }
-                    } else {
-                        away.down = true;
-                    }
-                }
-            } else if (holdsthrowable) {
-                toward.down = true;
-                if (ty > iy - 10 && ty < iy + 30 && absdx < 150 && facing) turbo.down = false;
-            } else if (opponent == mode->tagged || opponent->invincible || player == mode->chicken) {
-                away.down = true;
-            } else if (!player->invincible && !player->fusebud && player != mode->tagged) {
-                if (ty < iy || opponent->invincible || opponent->fusebud) {
-                    if (n.opponentdist < kTooNear) away.down = true;
-                } else {
-                    toward.down = true;
+// Whether the bot closes in on the opponent or keeps away from it.
+void BotTurn::steerForAttack(const Approach& a) {
+    const CPlayer* opponent = n.opponent;
+    if (starmode) {
+        if (carrying == MOVING_STAR) {
+            if (ztar) {
+                a.toward.down = true;
+                if (a.ty <= iy && a.ty > iy - 60 && a.absdx < 90 && a.facing) {
+                    player.starlocktimer = 30; // the star is thrown at it
+                    keys.turbo.down = false;
                 }
             } else {
-                toward.down = true;
+                a.away.down = true;
             }
-
-            if (lower && absdx <= 44) {
-                if (rand() & 1) {
-                    jump.down = true;
-                    down.down = true;
-                } else if (rand() % 60 == 0) {
-                    jump.down = true;
-                }
-            } else {
-                jumprule();
-            }
-            break;
         }
-        case ACTION_GOAL: {
-            toward.down = true;
-            jumprule();
-            MovingObjectType goalkind = MOVING_NONE;
-            switch (n.goal->getObjectType()) {
-            case OBJECT_EGG:
-                goalkind = MOVING_EGG;
-                turbo.down = true;
-                break;
-            case OBJECT_STAR:
-                goalkind = MOVING_STAR;
-                if (player->starlocktimer == 0) turbo.down = true;
-                break;
-            case OBJECT_FLAG:
-                goalkind = MOVING_FLAG;
-                turbo.down = true;
-                break;
-            default:
-                break;
-            }
-            if (goalkind != MOVING_NONE && carried && carrying != goalkind) turbo.down = false; // drop it
-            break;
+    } else if (holdsthrowable) {
+        a.toward.down = true;
+        if (a.ty > iy - 10 && a.ty < iy + 30 && a.absdx < 150 && a.facing) keys.turbo.down = false;
+    } else if (opponent == mode->tagged || opponent->invincible || &player == mode->chicken) {
+        a.away.down = true;
+    } else if (!player.invincible && !player.fusebud && &player != mode->tagged) {
+        if (a.ty < iy || opponent->invincible || opponent->fusebud) {
+            if (n.opponentdist < kTooNear) a.away.down = true;
+        } else {
+            a.toward.down = true;
         }
-        case ACTION_THREAT:
-            turbo.down = true;
-            away.down = true;
-            if (!lower && absdx <= 59) {
-                jump.down = true;
-                down.down = true;
-            } else if (lower && absdx < 60) {
-                jump.down = true;
-            }
-            break;
-        case ACTION_TEAMMATE:
-            toward.down = true;
-            jumprule();
-            break;
-        case ACTION_STOMP: {
-            const bool below = ty > iy + 25; // under the feet
-            if (below || player->invincible || holdsthrowable)
-                toward.down = true;
-            else if (n.stompdist < kTooNear)
-                away.down = true; // do not meet it level
-            else
-                toward.down = true;
-
-            if (below && n.stompdist <= kStompReach) {
-                jump.down = true;
-                down.down = true;
-            } else if (!below && n.stompdist <= kStompReach) {
-                jump.down = true;
-            } else if (rand() % 60 == 0) {
-                jump.down = true;
-            }
-            break;
-        }
-        }
+    } else {
+        a.toward.down = true;
     }
+}
 
-    // Step 5
-    if (starmode && ztar) {
-        if (carrying == MOVING_STAR && player != mode->starholder) turbo.down = false;
-        if (player == mode->starholder && player->starlocktimer == 0) turbo.down = true;
+// Runs and jumps to the goal, picks up an egg, a star or a flag and drops anything else held
+// for it.
+void BotTurn::goForGoal(const Approach& a) {
+    a.toward.down = true;
+    jumpTowardTarget(a);
+    MovingObjectType goalkind = MOVING_NONE;
+    switch (n.goal->getObjectType()) {
+    case OBJECT_EGG:
+        goalkind = MOVING_EGG;
+        keys.turbo.down = true;
+        break;
+    case OBJECT_STAR:
+        goalkind = MOVING_STAR;
+        if (player.starlocktimer == 0) keys.turbo.down = true;
+        break;
+    case OBJECT_FLAG:
+        goalkind = MOVING_FLAG;
+        keys.turbo.down = true;
+        break;
+    default:
+        break;
     }
+    if (goalkind != MOVING_NONE && carried && carrying != goalkind) keys.turbo.down = false; // drop it
+}
 
-    // Step 6: things not worth holding are put down.
-    if ((carrying == MOVING_BOMB && static_cast<const CO_Bomb*>(carried)->playerid != player->globalid) ||
+// Runs away, and jumps clear of a threat level with the bot or below it.
+void BotTurn::fleeThreat(const Approach& a) {
+    keys.turbo.down = true;
+    a.away.down = true;
+    if (!a.lower && a.absdx <= 59) {
+        keys.jump.down = true;
+        keys.down.down = true;
+    } else if (a.lower && a.absdx < 60) {
+        keys.jump.down = true;
+    }
+}
+
+// Comes at the enemy from above; one on the same level is not met head on.
+void BotTurn::stompTarget(const Approach& a) {
+    const bool below = a.ty > iy + 25; // under the feet
+    if (below || player.invincible || holdsthrowable)
+        a.toward.down = true;
+    else if (n.stompdist < kTooNear)
+        a.away.down = true; // do not meet it level
+    else
+        a.toward.down = true;
+
+    if (below && n.stompdist <= kStompReach) {
+        keys.jump.down = true;
+        keys.down.down = true;
+    } else if (!below && n.stompdist <= kStompReach) {
+        keys.jump.down = true;
+    } else if (rand() % 60 == 0) {
+        keys.jump.down = true;
+    }
+}
+
+// With the Ztar only its holder keeps a star; the holder holds it whenever it may throw.
+void BotTurn::keepTheZtarRules() {
+    if (!starmode || !ztar) return;
+    if (carrying == MOVING_STAR && &player != mode->starholder) keys.turbo.down = false;
+    if (&player == mode->starholder && player.starlocktimer == 0) keys.turbo.down = true;
+}
+
+// Someone else's bomb, a spring or a spike is not worth holding.
+void BotTurn::putDownWhatIsNotWorthHolding() {
+    if ((carrying == MOVING_BOMB && static_cast<const CO_Bomb*>(carried)->playerid != player.globalid) ||
         carrying == MOVING_SPRING || carrying == MOVING_SPIKE)
-        turbo.down = false;
+        keys.turbo.down = false;
+}
 
-    // Step 7
-    if (player->inair && player->vely > 0.0f &&
-        !(player->powerup == PLAYER_POWERUP_FEATHER && !player->lockjump))
-        jump.down = false;
+// Jump is let go on the way down, unless a feather jump is ready.
+void BotTurn::letGoOfJumpWhileFalling() {
+    if (player.inair && player.vely > 0.0f && !(player.powerup == PLAYER_POWERUP_FEATHER && !player.lockjump))
+        keys.jump.down = false;
+}
 
-    // NOTE: both scans take x on the wrapping playfield: the think runs before the move wraps
-    // x, which can then lie a little outside 0-639.
-    const int16_t cl = columnOf(ix);
-    const int16_t cr = columnOf(ix + 22);
-    int16_t toprow = static_cast<int16_t>(iy / 32);
-    if (toprow < 0) toprow = 0;
-
-    // Step 8: a deadly floor below with no ground under both feet before it.
-    for (int16_t row = toprow; row < MAPHEIGHT; row++) {
+// A deadly floor below with no ground under both feet before it: the bot runs on the way it
+// was going (right when it held Right, else left) and jumps, until ground is under both feet.
+void BotTurn::escapeDeadlyFloor(int16_t& hazardescape) {
+    const int16_t cl = leftColumn();
+    const int16_t cr = rightColumn();
+    for (int16_t row = topRow(); row < MAPHEIGHT; row++) {
         const TileType tl = g_map.map(cl, row);
         const TileType tr = g_map.map(cr, row);
         if (isGround(tl, g_map.block(cl, row)) && isGround(tr, g_map.block(cr, row))) {
@@ -307,35 +373,45 @@ void CPlayerAI::Think(COutputControl* playerKeys) {
             break;
         }
         if (isDeadlyFloor(tl) || isDeadlyFloor(tr)) {
-            if (hazardescape == 0) hazardescape = right.down ? -1 : 1;
+            if (hazardescape == 0) hazardescape = keys.right.down ? -1 : 1;
             break;
         }
     }
-    if (hazardescape != 0) {
-        KeyState& run = hazardescape == -1 ? right : left;
-        KeyState& other = hazardescape == -1 ? left : right;
-        run.down = true;
-        jump.down = true;
-        turbo.down = true;
-        other.down = false;
-        down.down = false;
-    }
+    if (hazardescape == 0) return;
+    KeyState& run = hazardescape == -1 ? keys.right : keys.left;
+    KeyState& other = hazardescape == -1 ? keys.left : keys.right;
+    run.down = true;
+    keys.jump.down = true;
+    keys.turbo.down = true;
+    other.down = false;
+    keys.down.down = false;
+}
 
-    // Step 9: a deadly ceiling within the rows a jump reaches.
+// No jump into a deadly ceiling within the rows a jump reaches.
+void BotTurn::keepClearOfDeadlyCeiling() {
+    const int16_t cl = leftColumn();
+    const int16_t cr = rightColumn();
+    const int16_t toprow = topRow();
     for (int16_t row = toprow; row >= 0 && row > toprow - 3; row--) {
         const TileType tl = g_map.map(cl, row);
         const TileType tr = g_map.map(cr, row);
         if (isCeiling(tl, g_map.block(cl, row)) || isCeiling(tr, g_map.block(cr, row))) break;
         if (isDeadlyCeiling(tl) || isDeadlyCeiling(tr)) {
-            jump.down = false;
+            keys.jump.down = false;
             break;
         }
     }
+}
 
-    // Step 10
+void BotTurn::useStoredItem() {
     if (storeditem == POWERUP_NONE) return;
-    bool use = false;
-    switch (storeditem) {
+    if (worthUsing(storeditem)) keys.useitem.down = true;
+}
+
+// A stored item is used when it helps now: a weapon only with empty hands, a star only when
+// not already shining, a Mystery Mushroom only when another team has an item to swap.
+bool BotTurn::worthUsing(int16_t item) const {
+    switch (item) {
     case POWERUP_1UP:
     case POWERUP_2UP:
     case POWERUP_3UP:
@@ -345,36 +421,60 @@ void CPlayerAI::Think(COutputControl* playerKeys) {
     case POWERUP_ZOOMROD:
     case POWERUP_MOD:
     case POWERUP_LAVLET:
-        use = true;
-        break;
+        return true;
     case POWERUP_FIRE:
     case POWERUP_HAMMER:
     case POWERUP_FEATHER:
     case POWERUP_BOOMERANG:
     case POWERUP_SLEDGEHAMMER:
     case POWERUP_BOMB:
-        use = player->powerup == PLAYER_POWERUP_NONE;
-        break;
+        return player.powerup == PLAYER_POWERUP_NONE;
     case POWERUP_STAR:
-        use = !player->invincible;
-        break;
+        return !player.invincible;
     case POWERUP_FUSEBUD:
-        use = !player->fusebud;
-        break;
+        return !player.fusebud;
     case POWERUP_SHELL:
     case POWERUP_REDSHELL:
     case POWERUP_SPIKEDSHELL:
     case POWERUP_FIREPROOFSHELL:
-        use = carried == nullptr;
-        break;
+        return carried == nullptr;
     case POWERUP_MYSTERYMUSHROOM:
-        for (int16_t i = 0; i < list_players_cnt && !use; i++) {
+        for (int16_t i = 0; i < list_players_cnt; i++) {
             const CPlayer* other = list_players[i];
-            use = other && other->teamid != player->teamid && g.storeditems[other->globalid] != POWERUP_NONE;
+            if (other && other->teamid != player.teamid &&
+                game_values.storeditems[other->globalid] != POWERUP_NONE)
+                return true;
         }
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
-    if (use) useitem.down = true;
+}
+
+} // namespace
+
+CPlayerAI::CPlayerAI() {}
+
+// The run keys are let go on every turn, the other keys only on the turns the bot acts.
+void CPlayerAI::Think(COutputControl* playerKeys) {
+    BotKeys keys(*playerKeys);
+    keys.left.down = false;
+    keys.right.down = false;
+    if (!actsThisTurn(game_values.botlevel)) return;
+
+    keys.jump.down = false;
+    keys.down.down = false;
+    keys.turbo.down = false;
+    keys.useitem.down = false;
+    GetNearestObjects();
+
+    BotTurn turn(*player, nearest, keys);
+    const Target target = turn.chooseTarget();
+    if (target.exists() && hazardescape == 0) turn.pursue(target);
+    turn.keepTheZtarRules();
+    turn.putDownWhatIsNotWorthHolding();
+    turn.letGoOfJumpWhileFalling();
+    turn.escapeDeadlyFloor(hazardescape);
+    turn.keepClearOfDeadlyCeiling();
+    turn.useStoredItem();
 }

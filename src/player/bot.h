@@ -48,6 +48,6 @@ class CPlayerAI {
     void DistanceToPlayer(CPlayer* other, CPlayer** target, int* nearest, bool* wrap);
 
     CPlayer* player = nullptr; // not owned
-    int16_t hazardescape = 0;  // 0 none, -1 run right, 1 run left
+    int16_t hazardescape = 0;  // the run from a deadly floor: 0 none, -1 right, 1 left
     NearestObjects nearest;
 };

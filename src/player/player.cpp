@@ -198,26 +198,25 @@ void CPlayer::updatestarpower() {
 }
 
 void CPlayer::move() {
-    // Step 1
+    // A shining player keeps the star music playing.
     if (invincible) game_values.playerinvincible = true;
 
-    // Step 2
+    // The secret sequences count in every state, dead or alive.
     if (game_values.secrets) updatesecrets();
 
-    // Step 3
     if (furtailsuit && state == PLAYER_READY) updatestatue();
 
-    // Step 4
+    // The short timers: the throw delay, the star throw lock and the kill credit.
     if (throwdelay > 0) throwdelay--;
     if (starlocktimer > 0) starlocktimer--;
     if (killcredit) {
         if (--killcredittimer <= 0) killcredit = nullptr;
     }
 
-    // Step 5
+    // The colour variant is chosen before the state step may change the state.
     variantoffsetx = ChooseVariantOffset(*this);
 
-    // Step 6: the state step. A state changed here already counts in the steps below.
+    // The state step. A state changed here already counts in the rest of the frame.
     switch (state) {
     case PLAYER_READY:
         if (usingitem >= 0) updateitemring();
@@ -235,10 +234,9 @@ void CPlayer::move() {
         break;
     }
 
-    // Step 7
     updatestarpower();
 
-    // Step 8
+    // A ready player: the shield timer, the bot's think, the controls and the move.
     if (state == PLAYER_READY) {
         // NOTE: the shield flag follows the timer only while the timer runs, so the statue's
         // shield (given without a timer) holds.
@@ -251,10 +249,9 @@ void CPlayer::move() {
 
         updatecontrols();
 
-        // Step 9
+        // The move may have killed the player or sent it into a pipe.
         if (state == PLAYER_READY && updateaftermove()) return;
     }
 
-    // Step 10
     SetSprite();
 }

@@ -19,6 +19,7 @@ class MO_CarriedObject;
 class MovingPlatform;
 struct COutputControl;
 struct Warp;
+enum TileType : int32_t; // map/map.h
 
 enum PlayerState : int32_t {
     PLAYER_WAITING = 0,  // dead, waiting for the respawn counter; not drawn, not collided
@@ -323,10 +324,53 @@ class CPlayer {
     int16_t ownertagx{};
     int16_t jailtimer{};
     bool fallthrough{};
-    int16_t deathskin{}; // 1 chicken set, 2 Fusebud set
+    int16_t deathskin{}; // the corpse's skin set: 1 chicken, 2 Fusebud
     int16_t floattexttimer{};
     CPlayer* killcredit{}; // credited with a hazard death; not owned
     int16_t killcredittimer{};
+
+  private:
+    // ---- The rules of collision_detection_map, in their order ----
+    // A rule answering bool answers true when it ended the frame's move.
+    struct BodyColumns;
+    struct SideMove;
+    void moveBySpeed();
+    void rideAlongWithPlatform(float& platvx, float& platvy);
+    bool meetMovingPlatforms(float startfy);
+    bool fallWhileAboveScreen();
+    bool wrapFromBottomToTop();
+    bool meetSideWalls(float platvx, bool protectedPlayer);
+    SideMove sideMove(bool goingRight) const;
+    bool enterSidePipe(const SideMove& move);
+    bool pushAgainstSideBlocks(const SideMove& move);
+    bool stopAtSideWall(const SideMove& move, bool protectedPlayer);
+    BodyColumns bodyColumns() const;
+    void centreInPipeMouth(const BodyColumns& cols);
+    void crushIfLiftedIntoCeiling();
+    bool riseIntoCeiling(const BodyColumns& cols, bool protectedPlayer);
+    bool enterCeilingPipe(const BodyColumns& cols, int16_t r);
+    bool bumpHeadOnCeiling(TileType tp, int16_t r, bool protectedPlayer);
+    bool bumpHeadOnBlocks(const BodyColumns& cols, int16_t r);
+    bool riseOnPastCorner(const BodyColumns& cols, TileType tp, TileType ts, bool protectedPlayer);
+    bool fallOntoFloor(const BodyColumns& cols, bool protectedPlayer);
+    bool enterFloorPipe(const BodyColumns& cols, int16_t r);
+    bool landOnBlocks(const BodyColumns& cols, int16_t r);
+    void landOnOneWayFloor(int16_t r, bool floorUnder);
+    bool landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1, TileType t2, bool floorUnder,
+                           bool protectedPlayer);
+    void settleAfterMove();
+
+    // ---- The rules of updatecontrols, in their order ----
+    int16_t heldDirection(bool frozen) const;
+    void readJumpKey(int16_t direction);
+    void startJump(int16_t direction);
+    void springJump();
+    void featherJump(int16_t direction);
+    void steerFeatherFlight();
+    void readDownKey();
+    void runToward(int16_t direction);
+    float topSpeed(bool dashing) const;
+    void slowDownByFriction();
 };
 
 // Resolves one contact of two touching players (team rules, star kills, stomps, tag,

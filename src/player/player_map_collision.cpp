@@ -72,6 +72,11 @@ bool pipeOpen(const CPlayer& player, const Warp* w1, const Warp* w2, int16_t dir
     return connectionHasExit(w1->connection);
 }
 
+// The ceiling rule: solid tiles stop the head, and deadly ones do too for a protected player.
+bool stopsHead(TileType t, bool protectedPlayer) {
+    return (t & 0x1) || (protectedPlayer && (t & 0x4));
+}
+
 bool keyHeld(const CPlayer& player, GameKey key) {
     return player.playerkeys && player.playerkeys->keys[key].down;
 }
@@ -154,329 +159,428 @@ void CPlayer::collision_detection_checksides() {
     }
 }
 
-void CPlayer::collision_detection_map() {
-    // Step 1: the horizontal move.
-    xf(fx + velx);
-    flipsidesifneeded();
-    nextfy = fy + vely;
+// The body's columns for the ceiling and floor tests, and which of them holds more of it.
+struct CPlayer::BodyColumns {
+    int16_t left, middle, right;
+    int16_t primary, secondary; // the column holding the larger part of the body, and the other
+    float escapex;              // fx that moves the body wholly into the primary column
+};
 
-    // Step 2: a rider goes along with its platform.
+// One sideways move against the column ahead, with what the direction of travel decides.
+struct CPlayer::SideMove {
+    bool goingRight;
+    int16_t column;
+    int16_t toprow, bottomrow;
+    int16_t pipedir;   // the pipe direction whose mouth faces the player
+    GameKey key;       // the key that enters such a pipe
+    int16_t blockdir;  // the direction a block is hit from
+    int16_t crushcode; // the platform contact that pushes the player into this wall
+    float wallx;       // fx against the wall
+};
+
+// The move runs the rules in order; each rule answers true when it ended the frame's move (a
+// death, a pipe entered, or a box where no tile is tested).
+void CPlayer::collision_detection_map() {
+    moveBySpeed();
+
     float platvx = 0.0f;
     float platvy = 0.0f;
     const float startfy = fy;
-    if (platform) {
-        platvx = platform->vel_x;
-        platvy = platform->vel_y;
-        xf(fx + platvx);
-        flipsidesifneeded();
-        if (platform->old_vel_y < 0.0f) fy += platform->old_vel_y;
-        nextfy += platform->old_vel_y;
+    rideAlongWithPlatform(platvx, platvy);
+    if (meetMovingPlatforms(startfy)) return;
+
+    if (fallWhileAboveScreen()) return;
+    if (wrapFromBottomToTop()) return;
+
+    const bool protectedPlayer = invincible || shield;
+    if (meetSideWalls(platvx, protectedPlayer)) return;
+
+    const BodyColumns columns = bodyColumns();
+    const float testvely = platform ? vely + platvy - kGravity : vely;
+    if (testvely < -kDeadZone) {
+        if (riseIntoCeiling(columns, protectedPlayer)) return;
+    } else {
+        if (fallOntoFloor(columns, protectedPlayer)) return;
     }
 
-    // Step 3: the platforms, before any wall or floor.
+    settleAfterMove();
+}
+
+void CPlayer::moveBySpeed() {
+    xf(fx + velx);
+    flipsidesifneeded();
+    nextfy = fy + vely;
+}
+
+// A rider goes along with its platform. A rising platform lifts fy for the platform test only.
+void CPlayer::rideAlongWithPlatform(float& platvx, float& platvy) {
+    if (!platform) return;
+    platvx = platform->vel_x;
+    platvy = platform->vel_y;
+    xf(fx + platvx);
+    flipsidesifneeded();
+    if (platform->old_vel_y < 0.0f) fy += platform->old_vel_y;
+    nextfy += platform->old_vel_y;
+}
+
+// The platforms come before any wall or floor; they may kill the player or carry it.
+bool CPlayer::meetMovingPlatforms(float startfy) {
     platformhitx = -1;
     platformhity = -1;
     g_map.movingPlatformCollision(this);
-    if (state != PLAYER_READY) return;
+    if (state != PLAYER_READY) return true;
     fy = startfy;
+    return false;
+}
 
-    // Step 4: no tile is tested while the whole box is above the screen.
-    if (nextfy + 25.0f < 0.0f) {
+// No tile is tested while the whole box is above the screen.
+bool CPlayer::fallWhileAboveScreen() {
+    if (nextfy + 25.0f >= 0.0f) return false;
+    yf(nextfy);
+    vely = CapFallingVelocity(vely + kGravity);
+    if (!platform) {
+        inair = true;
+        onice = false;
+        superjumpwindow = 0;
+        fallthrough = false;
+    }
+    return true;
+}
+
+// Out at the bottom, in again at the top with the same speed.
+bool CPlayer::wrapFromBottomToTop() {
+    if (nextfy + 25.0f < 480.0f) return false;
+    yi(-25);
+    oldfy = -26.0f;
+    fallthrough = false;
+    onice = false;
+    return true;
+}
+
+// The side walls, tested on the rows of the frame's starting fy: a pipe mouth, else blocks,
+// else tiles. A platform that pushes the player into a wall crushes it.
+bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
+    if (fy + 25.0f < 0.0f) return false;
+    const float sidevel = velx + platvx;
+    int dir = 0; // the way of the move: 1 right, -1 left
+    if (sidevel > kDeadZone || platformhitx == COLLIDE_LEFT)
+        dir = 1;
+    else if (sidevel < -kDeadZone || platformhitx == COLLIDE_RIGHT)
+        dir = -1;
+    if (dir == 0) return false;
+
+    const SideMove move = sideMove(dir > 0);
+    if (enterSidePipe(move)) return true;
+    // Blocks take the contact; the tiles of the column are not tested then.
+    if (solidBlockAt(move.column, move.toprow) || solidBlockAt(move.column, move.bottomrow))
+        return pushAgainstSideBlocks(move);
+    return stopAtSideWall(move, protectedPlayer);
+}
+
+CPlayer::SideMove CPlayer::sideMove(bool goingRight) const {
+    SideMove move;
+    move.goingRight = goingRight;
+    move.toprow = floatCell(fy);
+    move.bottomrow = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
+    move.column = wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + 22.0f))
+                                        : static_cast<int16_t>(static_cast<int16_t>(fx) / TILESIZE));
+    move.pipedir = goingRight ? WARPDIR_LEFT : WARPDIR_RIGHT;
+    move.key = goingRight ? GAMEKEY_RIGHT : GAMEKEY_LEFT;
+    move.blockdir = goingRight ? COLLIDE_RIGHT : COLLIDE_LEFT;
+    move.crushcode = goingRight ? COLLIDE_LEFT : COLLIDE_RIGHT;
+    const int16_t c = move.column;
+    move.wallx = goingRight ? c * TILESIZE - 22 - kClearance : (c + 1) * TILESIZE + kClearance;
+    return move;
+}
+
+// A side pipe: the player is put against its mouth and centred in it on the way in.
+bool CPlayer::enterSidePipe(const SideMove& move) {
+    const int16_t c = move.column;
+    const int16_t rt = move.toprow;
+    const int16_t rb = move.bottomrow;
+    Warp* wt = g_map.warp(c, rt);
+    Warp* wb = g_map.warp(c, rb);
+    if (!keyHeld(*this, move.key) || !pipeOpen(*this, wt, wb, move.pipedir)) return false;
+    xf(move.wallx);
+    enterwarp(wb);
+    warpplane = move.goingRight ? static_cast<int16_t>(ix + 23) : ix;
+    if (iy - 4 < rt * TILESIZE)
+        yi(static_cast<int16_t>(rt * TILESIZE + 4));
+    else if (iy + 25 > (rb + 1) * TILESIZE - 3)
+        yi(static_cast<int16_t>((rb + 1) * TILESIZE - 28));
+    return true;
+}
+
+// Each solid block of the column, the top one first, reacts to the player.
+bool CPlayer::pushAgainstSideBlocks(const SideMove& move) {
+    IO_Block* bt = g_map.block(move.column, move.toprow);
+    IO_Block* bb = g_map.block(move.column, move.bottomrow);
+    const bool topSolid = solidBlock(bt);
+    const bool bottomSolid = solidBlock(bb) && bb != bt;
+    IO_Block* touched[2] = {topSolid ? bt : nullptr, bottomSolid ? bb : nullptr};
+    for (IO_Block* block : touched) {
+        if (!block) continue;
+        if (platformhitx == move.crushcode) {
+            KillPlayerMapHazard();
+            return true;
+        }
+        block->collide(this, move.blockdir, true);
+        flipsidesifneeded();
+    }
+    return false;
+}
+
+// A deadly tile kills an unprotected player; any other wall tile stops it.
+bool CPlayer::stopAtSideWall(const SideMove& move, bool protectedPlayer) {
+    const TileType t1 = g_map.map(move.column, move.toprow);
+    const TileType t2 = g_map.map(move.column, move.bottomrow);
+    if ((t1 == TILE_DEATH || t2 == TILE_DEATH) && !protectedPlayer) {
+        KillPlayerMapHazard();
+        return true;
+    }
+    if (!TileStopsSideways(t1) && !TileStopsSideways(t2)) return false;
+    if (platformhitx == move.crushcode) {
+        KillPlayerMapHazard();
+        return true;
+    }
+    xf(move.wallx);
+    oldfx = fx;
+    if (move.goingRight ? velx > 0.0f : velx < 0.0f) velx = 0.0f;
+    flipsidesifneeded();
+    return false;
+}
+
+// NOTE: the boundary is wrapped but ix is not, so at the right edge the primary column is
+// always the right one.
+CPlayer::BodyColumns CPlayer::bodyColumns() const {
+    BodyColumns cols;
+    cols.left = wrapColumn(static_cast<int16_t>(ix / TILESIZE));
+    cols.middle = wrappedColumn(ix + 11);
+    cols.right = wrappedColumn(ix + 22);
+    int b = (cols.left + 1) * TILESIZE + 1;
+    if (b > 639) b -= 640;
+    if (ix + 11 < b) {
+        cols.primary = cols.left;
+        cols.secondary = cols.right;
+        cols.escapex = cols.right * TILESIZE - 22 - kClearance;
+    } else {
+        cols.primary = cols.right;
+        cols.secondary = cols.left;
+        cols.escapex = (cols.left + 1) * TILESIZE + kClearance;
+    }
+    return cols;
+}
+
+void CPlayer::centreInPipeMouth(const BodyColumns& cols) {
+    if (ix - 5 < cols.left * TILESIZE + 1)
+        xi(static_cast<int16_t>(cols.left * TILESIZE + 5));
+    else if (ix + 27 > (cols.right + 1) * TILESIZE)
+        xi(static_cast<int16_t>((cols.right + 1) * TILESIZE - 27));
+}
+
+// A platform lifting the player into a ceiling or a stopping block crushes it.
+void CPlayer::crushIfLiftedIntoCeiling() {
+    if (platformhity == COLLIDE_DOWN) KillPlayerMapHazard();
+}
+
+// Rising: a ceiling pipe, then blocks and ceiling tiles over the head, then free rise.
+bool CPlayer::riseIntoCeiling(const BodyColumns& cols, bool protectedPlayer) {
+    fallthrough = false;
+    const int16_t r = floatCell(nextfy);
+    if (enterCeilingPipe(cols, r)) return true;
+
+    // The block over the middle of the head.
+    IO_Block* bm = g_map.block(cols.middle, r);
+    if (solidBlock(bm) && !bm->collide(this, COLLIDE_UP, true)) {
+        crushIfLiftedIntoCeiling();
+        return true;
+    }
+
+    const TileType tp = g_map.map(cols.primary, r);
+    const TileType ts = g_map.map(cols.secondary, r);
+    if (bumpHeadOnCeiling(tp, r, protectedPlayer)) return true;
+    if (bumpHeadOnBlocks(cols, r)) return true;
+    if (riseOnPastCorner(cols, tp, ts, protectedPlayer)) return true;
+
+    if (!platform) {
+        inair = true;
+        onice = false;
+    }
+    return false;
+}
+
+bool CPlayer::enterCeilingPipe(const BodyColumns& cols, int16_t r) {
+    Warp* wp = g_map.warp(cols.primary, r);
+    Warp* ws = g_map.warp(cols.secondary, r);
+    if (!keyHeld(*this, GAMEKEY_JUMP) || !pipeOpen(*this, wp, ws, WARPDIR_DOWN)) return false;
+    yf((r + 1) * TILESIZE + kClearance);
+    enterwarp(ws);
+    warpplane = iy;
+    centreInPipeMouth(cols);
+    return true;
+}
+
+// The ceiling over the larger part of the body sends the player down at half its speed.
+bool CPlayer::bumpHeadOnCeiling(TileType tp, int16_t r, bool protectedPlayer) {
+    if (!stopsHead(tp, protectedPlayer)) return false;
+    yf((r + 1) * TILESIZE + kClearance);
+    oldfy = fy - 1.0f;
+    if (vely < 0.0f) vely *= -0.5f;
+    crushIfLiftedIntoCeiling();
+    return true;
+}
+
+// Only the block over the larger part of the body gets its reaction; the other only stops.
+bool CPlayer::bumpHeadOnBlocks(const BodyColumns& cols, int16_t r) {
+    const int16_t cl = cols.left;
+    const int16_t cr = cols.right;
+    const bool leftSolid = solidBlockAt(cl, r);
+    const bool rightSolid = solidBlockAt(cr, r);
+    if (leftSolid && !g_map.block(cl, r)->collide(this, COLLIDE_UP, cols.primary == cl || !rightSolid)) {
+        crushIfLiftedIntoCeiling();
+        return true;
+    }
+    if (rightSolid && !g_map.block(cr, r)->collide(this, COLLIDE_UP, cols.primary == cr || !leftSolid)) {
+        crushIfLiftedIntoCeiling();
+        return true;
+    }
+    return false;
+}
+
+// A clipped corner slides the player into the free column; a deadly tile above kills.
+bool CPlayer::riseOnPastCorner(const BodyColumns& cols, TileType tp, TileType ts, bool protectedPlayer) {
+    if (stopsHead(ts, protectedPlayer)) {
+        xf(cols.escapex);
+        oldfx = fx;
+        flipsidesifneeded();
+        yf(nextfy);
+        vely += kGravity;
+    } else if ((tp & 0x4) || (ts & 0x4)) {
+        KillPlayerMapHazard();
+        return true;
+    } else {
+        yf(nextfy);
+        vely += kGravity;
+    }
+    return false;
+}
+
+// Falling or level: a floor pipe, then blocks, one-way floors and floor tiles under the feet.
+bool CPlayer::fallOntoFloor(const BodyColumns& cols, bool protectedPlayer) {
+    const int16_t r = static_cast<int16_t>((static_cast<int16_t>(nextfy) + 25) / TILESIZE);
+    if (enterFloorPipe(cols, r)) return true;
+    if (landOnBlocks(cols, r)) return true;
+
+    const TileType t1 = g_map.map(cols.left, r);
+    const TileType t2 = g_map.map(cols.right, r);
+    const bool floorUnder = isFloor(t1) || isFloor(t2);
+    // A one-way floor holds only feet that were above its top.
+    if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) && oldfy + 25.0f <= r * TILESIZE) {
+        landOnOneWayFloor(r, floorUnder);
+        return true;
+    }
+    return landOnFloorOrFall(cols, r, t1, t2, floorUnder, protectedPlayer);
+}
+
+bool CPlayer::enterFloorPipe(const BodyColumns& cols, int16_t r) {
+    Warp* wl = g_map.warp(cols.left, r);
+    Warp* wr = g_map.warp(cols.right, r);
+    if (!keyHeld(*this, GAMEKEY_DOWN) || !pipeOpen(*this, wl, wr, WARPDIR_UP)) return false;
+    yf(r * TILESIZE - 25 - kClearance);
+    enterwarp(wr);
+    warpplane = static_cast<int16_t>(iy + 26);
+    fallthrough = false;
+    platform = nullptr;
+    centreInPipeMouth(cols);
+    return true;
+}
+
+// Blocks carry the player, or let it on to the tiles. Only the block under the larger part of
+// the body gets its reaction. A platform pressing the player down on a block crushes it.
+bool CPlayer::landOnBlocks(const BodyColumns& cols, int16_t r) {
+    const int16_t cl = cols.left;
+    const int16_t cr = cols.right;
+    const bool leftSolid = solidBlockAt(cl, r);
+    const bool rightSolid = solidBlockAt(cr, r);
+    if (!leftSolid && !rightSolid) return false;
+    bool pass = true;
+    if (leftSolid) {
+        pass = g_map.block(cl, r)->collide(this, COLLIDE_DOWN, cols.primary == cl || !rightSolid);
+        if (state != PLAYER_READY) return true;
+    }
+    if (rightSolid) {
+        const bool answer = g_map.block(cr, r)->collide(this, COLLIDE_DOWN, cols.primary == cr || !leftSolid);
+        pass = pass && answer;
+        if (state != PLAYER_READY) return true;
+    }
+    if (pass) return false;
+    platform = nullptr;
+    onice = false;
+    if (platformhity == COLLIDE_UP) KillPlayerMapHazard();
+    return true;
+}
+
+// The player stands on the one-way floor, or drops through it when asked to and no solid
+// floor is under the other foot.
+void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
+    if (!fallthrough || floorUnder) {
+        yf(r * TILESIZE - 25 - kClearance);
+        vely = kGravity;
+        if (!platform) {
+            inair = false;
+            featherjumps = 0;
+            killsinrowinair = 0;
+        }
+    } else {
+        yf(r * TILESIZE - 25 + kClearance);
+        if (!platform) inair = true;
+    }
+    oldfy = fy - kGravity;
+    if (!platform) {
+        fallthrough = false;
+        onice = false;
+    }
+    platform = nullptr;
+    if (platformhity == COLLIDE_UP) KillPlayerMapHazard();
+}
+
+// One foot on a floor is a safe landing, even over a deadly tile; deadly tiles under both
+// feet kill an unprotected player; with nothing under the feet the player falls on.
+bool CPlayer::landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1, TileType t2, bool floorUnder,
+                                bool protectedPlayer) {
+    if (floorUnder || (protectedPlayer && (isDeadlyFloor(t1) || isDeadlyFloor(t2)))) {
+        yf(r * TILESIZE - 25 - kClearance);
+        vely = kGravity;
+        if (!platform) {
+            const TileType fp = g_map.map(cols.primary, r);
+            const TileType fs = g_map.map(cols.secondary, r);
+            onice = fp == TILE_ICE || (fp == TILE_FREE && fs == TILE_ICE);
+            inair = false;
+            featherjumps = 0;
+            killsinrowinair = 0;
+        }
+        platform = nullptr;
+        if (platformhity == COLLIDE_UP) {
+            KillPlayerMapHazard();
+            return true;
+        }
+    } else if (isDeadlyFloor(t1) || isDeadlyFloor(t2)) {
+        KillPlayerMapHazard();
+        return true;
+    } else {
         yf(nextfy);
         vely = CapFallingVelocity(vely + kGravity);
         if (!platform) {
-            inair = true;
-            onice = false;
             superjumpwindow = 0;
-            fallthrough = false;
-        }
-        return;
-    }
-
-    // Step 5: out at the bottom, in again at the top with the same speed.
-    if (nextfy + 25.0f >= 480.0f) {
-        yi(-25);
-        oldfy = -26.0f;
-        fallthrough = false;
-        onice = false;
-        return;
-    }
-
-    const bool protectedPlayer = invincible || shield;
-
-    // Step 6: side walls.
-    if (fy + 25.0f >= 0.0f) {
-        const int16_t rt = floatCell(fy);
-        const int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
-        const float sidevel = velx + platvx;
-        int dir = 0; // 1 right, -1 left
-        if (sidevel > kDeadZone || platformhitx == COLLIDE_LEFT)
-            dir = 1;
-        else if (sidevel < -kDeadZone || platformhitx == COLLIDE_RIGHT)
-            dir = -1;
-
-        if (dir != 0) {
-            const bool goingRight = dir > 0;
-            const int16_t c =
-                wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + 22.0f))
-                                      : static_cast<int16_t>(static_cast<int16_t>(fx) / TILESIZE));
-            const int16_t pipedir = goingRight ? WARPDIR_LEFT : WARPDIR_RIGHT;
-            const GameKey key = goingRight ? GAMEKEY_RIGHT : GAMEKEY_LEFT;
-            const int16_t blockdir = goingRight ? COLLIDE_RIGHT : COLLIDE_LEFT;
-            const int16_t crushcode = goingRight ? COLLIDE_LEFT : COLLIDE_RIGHT;
-            const float wallx = goingRight ? c * TILESIZE - 22 - kClearance : (c + 1) * TILESIZE + kClearance;
-
-            // 6.1: a side pipe.
-            Warp* wt = g_map.warp(c, rt);
-            Warp* wb = g_map.warp(c, rb);
-            if (keyHeld(*this, key) && pipeOpen(*this, wt, wb, pipedir)) {
-                xf(wallx);
-                enterwarp(wb);
-                warpplane = goingRight ? static_cast<int16_t>(ix + 23) : ix;
-                if (iy - 4 < rt * TILESIZE)
-                    yi(static_cast<int16_t>(rt * TILESIZE + 4));
-                else if (iy + 25 > (rb + 1) * TILESIZE - 3)
-                    yi(static_cast<int16_t>((rb + 1) * TILESIZE - 28));
-                return;
-            }
-
-            // 6.2: blocks take the contact; the tiles of the column are not tested then.
-            IO_Block* bt = g_map.block(c, rt);
-            IO_Block* bb = g_map.block(c, rb);
-            const bool topSolid = solidBlock(bt);
-            const bool bottomSolid = solidBlock(bb) && bb != bt;
-            if (topSolid || solidBlock(bb)) {
-                IO_Block* touched[2] = {topSolid ? bt : nullptr, bottomSolid ? bb : nullptr};
-                for (IO_Block* block : touched) {
-                    if (!block) continue;
-                    if (platformhitx == crushcode) {
-                        KillPlayerMapHazard();
-                        return;
-                    }
-                    block->collide(this, blockdir, true);
-                    flipsidesifneeded();
-                }
-            } else {
-                // 6.3: tiles.
-                const TileType t1 = g_map.map(c, rt);
-                const TileType t2 = g_map.map(c, rb);
-                if ((t1 == TILE_DEATH || t2 == TILE_DEATH) && !protectedPlayer) {
-                    KillPlayerMapHazard();
-                    return;
-                }
-                if (TileStopsSideways(t1) || TileStopsSideways(t2)) {
-                    if (platformhitx == crushcode) {
-                        KillPlayerMapHazard();
-                        return;
-                    }
-                    xf(wallx);
-                    oldfx = fx;
-                    if (goingRight ? velx > 0.0f : velx < 0.0f) velx = 0.0f;
-                    flipsidesifneeded();
-                }
-            }
-        }
-    }
-
-    // Step 7: the columns of the vertical test. NOTE: the boundary is wrapped but ix is not,
-    // so at the right edge the primary column is always the right one.
-    const int16_t cl = wrapColumn(static_cast<int16_t>(ix / TILESIZE));
-    const int16_t cm = wrappedColumn(ix + 11);
-    const int16_t cr = wrappedColumn(ix + 22);
-    int b = (cl + 1) * TILESIZE + 1;
-    if (b > 639) b -= 640;
-    int16_t primary, secondary;
-    float escapex;
-    if (ix + 11 < b) {
-        primary = cl;
-        secondary = cr;
-        escapex = cr * TILESIZE - 22 - kClearance;
-    } else {
-        primary = cr;
-        secondary = cl;
-        escapex = (cl + 1) * TILESIZE + kClearance;
-    }
-    const float testvely = platform ? vely + platvy - kGravity : vely;
-
-    auto centreInPipe = [&] {
-        if (ix - 5 < cl * TILESIZE + 1)
-            xi(static_cast<int16_t>(cl * TILESIZE + 5));
-        else if (ix + 27 > (cr + 1) * TILESIZE)
-            xi(static_cast<int16_t>((cr + 1) * TILESIZE - 27));
-    };
-
-    if (testvely < -kDeadZone) {
-        // Step 8: rising.
-        fallthrough = false;
-        const int16_t r = floatCell(nextfy);
-
-        // 8.1: a ceiling pipe.
-        Warp* wp = g_map.warp(primary, r);
-        Warp* ws = g_map.warp(secondary, r);
-        if (keyHeld(*this, GAMEKEY_JUMP) && pipeOpen(*this, wp, ws, WARPDIR_DOWN)) {
-            yf((r + 1) * TILESIZE + kClearance);
-            enterwarp(ws);
-            warpplane = iy;
-            centreInPipe();
-            return;
-        }
-
-        auto stoppedByBlock = [&] {
-            if (platformhity == COLLIDE_DOWN) KillPlayerMapHazard();
-        };
-
-        // 8.2: the block over the middle of the head.
-        IO_Block* bm = g_map.block(cm, r);
-        if (solidBlock(bm) && !bm->collide(this, COLLIDE_UP, true)) {
-            stoppedByBlock();
-            return;
-        }
-
-        // 8.3: the ceiling over the larger part of the body.
-        auto stopsHead = [&](TileType t) { return (t & 0x1) || (protectedPlayer && (t & 0x4)); };
-        const TileType tp = g_map.map(primary, r);
-        const TileType ts = g_map.map(secondary, r);
-        if (stopsHead(tp)) {
-            yf((r + 1) * TILESIZE + kClearance);
-            oldfy = fy - 1.0f;
-            if (vely < 0.0f) vely *= -0.5f;
-            stoppedByBlock();
-            return;
-        }
-
-        // 8.4, 8.5: only the block over the larger part of the body gets its reaction.
-        const bool leftSolid = solidBlockAt(cl, r);
-        const bool rightSolid = solidBlockAt(cr, r);
-        if (leftSolid && !g_map.block(cl, r)->collide(this, COLLIDE_UP, primary == cl || !rightSolid)) {
-            stoppedByBlock();
-            return;
-        }
-        if (rightSolid && !g_map.block(cr, r)->collide(this, COLLIDE_UP, primary == cr || !leftSolid)) {
-            stoppedByBlock();
-            return;
-        }
-
-        // 8.6: a clipped corner slides the player into the free column.
-        if (stopsHead(ts)) {
-            xf(escapex);
-            oldfx = fx;
-            flipsidesifneeded();
-            yf(nextfy);
-            vely += kGravity;
-        } else if ((tp & 0x4) || (ts & 0x4)) {
-            KillPlayerMapHazard();
-            return;
-        } else {
-            yf(nextfy);
-            vely += kGravity;
-        }
-
-        // 8.7
-        if (!platform) {
             inair = true;
-            onice = false;
-        }
-    } else {
-        // Step 9: falling or level.
-        const int16_t r = static_cast<int16_t>((static_cast<int16_t>(nextfy) + 25) / TILESIZE);
-
-        // 9.1: a floor pipe.
-        Warp* wl = g_map.warp(cl, r);
-        Warp* wr = g_map.warp(cr, r);
-        if (keyHeld(*this, GAMEKEY_DOWN) && pipeOpen(*this, wl, wr, WARPDIR_UP)) {
-            yf(r * TILESIZE - 25 - kClearance);
-            enterwarp(wr);
-            warpplane = static_cast<int16_t>(iy + 26);
-            fallthrough = false;
-            platform = nullptr;
-            centreInPipe();
-            return;
-        }
-
-        // 9.2: blocks carry the player, or let it on to the tiles.
-        const bool leftSolid = solidBlockAt(cl, r);
-        const bool rightSolid = solidBlockAt(cr, r);
-        if (leftSolid || rightSolid) {
-            bool pass = true;
-            if (leftSolid) {
-                pass = g_map.block(cl, r)->collide(this, COLLIDE_DOWN, primary == cl || !rightSolid);
-                if (state != PLAYER_READY) return;
-            }
-            if (rightSolid) {
-                const bool answer =
-                    g_map.block(cr, r)->collide(this, COLLIDE_DOWN, primary == cr || !leftSolid);
-                pass = pass && answer;
-                if (state != PLAYER_READY) return;
-            }
-            if (!pass) {
-                platform = nullptr;
-                onice = false;
-                if (platformhity == COLLIDE_UP) KillPlayerMapHazard();
-                return;
-            }
-        }
-
-        // 9.3
-        const TileType t1 = g_map.map(cl, r);
-        const TileType t2 = g_map.map(cr, r);
-        const bool floorUnder = isFloor(t1) || isFloor(t2);
-
-        // 9.4: a one-way floor holds only feet that were above its top.
-        if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) && oldfy + 25.0f <= r * TILESIZE) {
-            if (!fallthrough || floorUnder) {
-                yf(r * TILESIZE - 25 - kClearance);
-                vely = kGravity;
-                if (!platform) {
-                    inair = false;
-                    featherjumps = 0;
-                    killsinrowinair = 0;
-                }
-            } else {
-                yf(r * TILESIZE - 25 + kClearance);
-                if (!platform) inair = true;
-            }
-            oldfy = fy - kGravity;
-            if (!platform) {
-                fallthrough = false;
-                onice = false;
-            }
-            platform = nullptr;
-            if (platformhity == COLLIDE_UP) KillPlayerMapHazard();
-            return;
-        }
-
-        // 9.5: one foot on a floor is a safe landing, even over a deadly tile.
-        if (floorUnder || (protectedPlayer && (isDeadlyFloor(t1) || isDeadlyFloor(t2)))) {
-            yf(r * TILESIZE - 25 - kClearance);
-            vely = kGravity;
-            if (!platform) {
-                const TileType fp = g_map.map(primary, r);
-                const TileType fs = g_map.map(secondary, r);
-                onice = fp == TILE_ICE || (fp == TILE_FREE && fs == TILE_ICE);
-                inair = false;
-                featherjumps = 0;
-                killsinrowinair = 0;
-            }
-            platform = nullptr;
-            if (platformhity == COLLIDE_UP) {
-                KillPlayerMapHazard();
-                return;
-            }
-        } else if (isDeadlyFloor(t1) || isDeadlyFloor(t2)) {
-            // 9.6
-            KillPlayerMapHazard();
-            return;
-        } else {
-            yf(nextfy);
-            vely = CapFallingVelocity(vely + kGravity);
-            if (!platform) {
-                superjumpwindow = 0;
-                inair = true;
-            }
         }
     }
+    return false;
+}
 
-    // Step 10.
+// A drop through a one-way floor lasts one frame off a platform, so the next one-way floor
+// below catches the player again.
+void CPlayer::settleAfterMove() {
     if (!platform) fallthrough = false;
     if (inair) onice = false;
 }

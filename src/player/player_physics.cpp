@@ -164,141 +164,168 @@ bool CPlayer::candropthrough() {
     return false;
 }
 
+// Keys to speed, then the move. Jump and Down are not read while another team's clock has
+// frozen time; feather flight, the item keys and the speed still run.
 void CPlayer::updatecontrols() {
     const bool frozen = isfrozen();
+    const int16_t direction = heldDirection(frozen);
 
-    // 1. Direction
+    // The spring window is counted down before the Jump test.
+    if (superjumpwindow > 0) superjumpwindow--;
+    if (!frozen) readJumpKey(direction);
+    if (featherflying) steerFeatherFlight();
+    if (!frozen) readDownKey();
+    updateitemcontrols(frozen);
+
+    if (direction != 0)
+        runToward(direction);
+    else
+        slowDownByFriction();
+
+    // The map collision step moves the player, applies gravity and may kill or warp it.
+    oldfx = fx;
+    oldfy = fy;
+    collision_detection_map();
+}
+
+// The held direction: 1 right, -1 left, 0 for neither or both; a statue and a frozen player go nowhere.
+int16_t CPlayer::heldDirection(bool frozen) const {
     int16_t direction = 0;
     if (statuetimer == 0 && !frozen) {
         if (held(playerkeys, GAMEKEY_RIGHT)) direction++;
         if (held(playerkeys, GAMEKEY_LEFT)) direction--;
     }
+    return direction;
+}
 
-    // 2. The spring window is counted down before the Jump test.
-    if (superjumpwindow > 0) superjumpwindow--;
-
-    // 3. Jump
-    if (!frozen) {
-        if (!held(playerkeys, GAMEKEY_JUMP)) {
-            lockjump = false;
-            if (vely < kRiseCutoff) vely = kRiseCutoff;
-            featherflying = false;
-            featherflighttimer = 0;
-        } else if (!lockjump) {
-            if (powerup == PLAYER_POWERUP_FEATHER && downheldframes > kFeatherFlightDownFrames &&
-                !featherflying) {
-                downheldframes = 0;
-                playsound(sfx_collectfeather);
-                featherflying = true;
-                lockjump = true;
-                if (game_values.feather_limit > 0) DecreaseProjectileLimit();
-            } else if (!inair && superjumpwindow == 0) {
-                if (held(playerkeys, GAMEKEY_DOWN) && candropthrough()) {
-                    lockfall = true;
-                    fallthrough = true;
-                } else {
-                    Jump(direction, 1.0f);
-                    playsound(sfx_jump);
-                }
-                lockjump = true;
-            } else if (superjumpwindow > 0) {
-                if (downheldframes > kSuperSpringDownFrames) {
-                    downheldframes = 0;
-                    vely = kSuperSpringJump;
-                    playsound(sfx_superspring);
-                } else {
-                    vely = kSpringJump;
-                    playsound(sfx_springjump);
-                }
-                superjumpwindow = 0;
-                lockjump = true;
-            } else if (powerup == PLAYER_POWERUP_FEATHER && featherjumps < game_values.feather_jumps) {
-                if (game_values.feather_limit == 0 || projectilelimit > 0) {
-                    Jump(direction, kFeatherJumpModifier);
-                    playsound(sfx_capejump);
-                    lockjump = true;
-                    featherjumps++;
-                    if (game_values.feather_limit > 0) DecreaseProjectileLimit();
-                }
-            }
-        }
+// Letting go of Jump cuts a rise short and ends a feather flight; a fresh press jumps.
+void CPlayer::readJumpKey(int16_t direction) {
+    if (!held(playerkeys, GAMEKEY_JUMP)) {
+        lockjump = false;
+        if (vely < kRiseCutoff) vely = kRiseCutoff;
+        featherflying = false;
+        featherflighttimer = 0;
+    } else if (!lockjump) {
+        startJump(direction);
     }
+}
 
-    // 4. Feather flight, frozen or not
-    if (featherflying) {
-        if (++featherflighttimer > kFeatherFlightFrames) {
-            featherflighttimer = 0;
-            featherflying = false;
-        }
-        if (held(playerkeys, GAMEKEY_DOWN)) {
-            if (vely < 1.0f) vely += 1.0f;
-        } else if (vely > -1.0f) {
-            vely -= 1.0f;
-            inair = true;
-        }
-    }
-
-    // 5. Down: a keyboard player drops through a one-way floor with Down alone; a joystick
-    // player needs Jump as well (above).
-    if (!frozen) {
-        if (!held(playerkeys, GAMEKEY_DOWN))
-            lockfall = false;
-        else if (!lockfall && !inair && playerdevice == DEVICE_KEYBOARD) {
+// A charged feather takes off in flight; on the ground the player jumps or, with Down held
+// over a one-way floor, drops through it; in a spring's window it springs; in the air a
+// feather gives its jumps.
+void CPlayer::startJump(int16_t direction) {
+    if (powerup == PLAYER_POWERUP_FEATHER && downheldframes > kFeatherFlightDownFrames && !featherflying) {
+        downheldframes = 0;
+        playsound(sfx_collectfeather);
+        featherflying = true;
+        lockjump = true;
+        if (game_values.feather_limit > 0) DecreaseProjectileLimit();
+    } else if (!inair && superjumpwindow == 0) {
+        if (held(playerkeys, GAMEKEY_DOWN) && candropthrough()) {
             lockfall = true;
             fallthrough = true;
+        } else {
+            Jump(direction, 1.0f);
+            playsound(sfx_jump);
         }
+        lockjump = true;
+    } else if (superjumpwindow > 0) {
+        springJump();
+    } else if (powerup == PLAYER_POWERUP_FEATHER && featherjumps < game_values.feather_jumps) {
+        featherJump(direction);
     }
+}
 
-    // 6. Use Item, Turbo, weapons and carried objects
-    updateitemcontrols(frozen);
-
-    // 7. Horizontal speed
-    if (direction != 0) {
-        const bool dashing = direction > 0 ? stardashright : stardashleft;
-        float accel = kAccel;
-        if (onice)
-            accel = kAccelIce;
-        else if (dashing)
-            accel = kAccelStarDash;
-
-        float top;
-        if (isslowed()) {
-            top = game_values.slowdownfreeze ? kTopFrozen : kTopSlowed;
-        } else if (dashing) {
-            top = kTopStarDash;
-        } else {
-            const CGameMode* mode = game_values.gamemode;
-            const bool tagged = mode && mode->tagged == this;
-            if (held(playerkeys, GAMEKEY_TURBO))
-                top = tagged ? kTopTaggedTurbo : kTopTurbo;
-            else
-                top = tagged ? kTopTaggedWalk : kTopWalk;
-        }
-
-        if (direction > 0) {
-            velx += accel;
-            if (velx > top) velx = top;
-            if (velx < 0.0f && !inair) game_values.playerskidding = true;
-        } else {
-            velx -= accel;
-            if (velx < -top) velx = -top;
-            if (velx > 0.0f && !inair) game_values.playerskidding = true;
-        }
+// A long Down charge makes the spring jump a super one.
+void CPlayer::springJump() {
+    if (downheldframes > kSuperSpringDownFrames) {
+        downheldframes = 0;
+        vely = kSuperSpringJump;
+        playsound(sfx_superspring);
     } else {
-        const float friction = (onice || inair) ? kFrictionIceOrAir : kFrictionGround;
-        if (velx > 0.0f) {
-            velx -= friction;
-            if (velx < 0.0f) velx = 0.0f;
-        } else if (velx < 0.0f) {
-            velx += friction;
-            if (velx > 0.0f) velx = 0.0f;
-        }
+        vely = kSpringJump;
+        playsound(sfx_springjump);
     }
+    superjumpwindow = 0;
+    lockjump = true;
+}
 
-    // 8. The map collision step moves the player, applies gravity and may kill or warp it.
-    oldfx = fx;
-    oldfy = fy;
-    collision_detection_map();
+// With a feather limit, each air jump uses up one of the player's feather uses.
+void CPlayer::featherJump(int16_t direction) {
+    if (game_values.feather_limit != 0 && projectilelimit <= 0) return;
+    Jump(direction, kFeatherJumpModifier);
+    playsound(sfx_capejump);
+    lockjump = true;
+    featherjumps++;
+    if (game_values.feather_limit > 0) DecreaseProjectileLimit();
+}
+
+// Down sinks a flying player, anything else lifts it; the flight ends after its frames.
+void CPlayer::steerFeatherFlight() {
+    if (++featherflighttimer > kFeatherFlightFrames) {
+        featherflighttimer = 0;
+        featherflying = false;
+    }
+    if (held(playerkeys, GAMEKEY_DOWN)) {
+        if (vely < 1.0f) vely += 1.0f;
+    } else if (vely > -1.0f) {
+        vely -= 1.0f;
+        inair = true;
+    }
+}
+
+// A keyboard player drops through a one-way floor with Down alone; a joystick player needs
+// Jump as well (see startJump).
+void CPlayer::readDownKey() {
+    if (!held(playerkeys, GAMEKEY_DOWN))
+        lockfall = false;
+    else if (!lockfall && !inair && playerdevice == DEVICE_KEYBOARD) {
+        lockfall = true;
+        fallthrough = true;
+    }
+}
+
+// Speeds up toward the held direction, up to the top speed; turning on the ground skids.
+void CPlayer::runToward(int16_t direction) {
+    const bool dashing = direction > 0 ? stardashright : stardashleft;
+    float accel = kAccel;
+    if (onice)
+        accel = kAccelIce;
+    else if (dashing)
+        accel = kAccelStarDash;
+    const float top = topSpeed(dashing);
+
+    if (direction > 0) {
+        velx += accel;
+        if (velx > top) velx = top;
+        if (velx < 0.0f && !inair) game_values.playerskidding = true;
+    } else {
+        velx -= accel;
+        if (velx < -top) velx = -top;
+        if (velx > 0.0f && !inair) game_values.playerskidding = true;
+    }
+}
+
+// A slowed player is slowest; then the star dash; then Turbo, faster for the tagged player.
+float CPlayer::topSpeed(bool dashing) const {
+    if (isslowed()) return game_values.slowdownfreeze ? kTopFrozen : kTopSlowed;
+    if (dashing) return kTopStarDash;
+    const CGameMode* mode = game_values.gamemode;
+    const bool tagged = mode && mode->tagged == this;
+    if (held(playerkeys, GAMEKEY_TURBO)) return tagged ? kTopTaggedTurbo : kTopTurbo;
+    return tagged ? kTopTaggedWalk : kTopWalk;
+}
+
+// With no direction held, friction brings the speed to rest, less of it on ice or in the air.
+void CPlayer::slowDownByFriction() {
+    const float friction = (onice || inair) ? kFrictionIceOrAir : kFrictionGround;
+    if (velx > 0.0f) {
+        velx -= friction;
+        if (velx < 0.0f) velx = 0.0f;
+    } else if (velx < 0.0f) {
+        velx += friction;
+        if (velx > 0.0f) velx = 0.0f;
+    }
 }
 
 bool CPlayer::updateaftermove() {

@@ -167,215 +167,257 @@ void makeviewblocks() {
     }
 }
 
-} // namespace
-
-void CPlayer::updatesecrets() {
-    gv& v = game_values;
-    const int32_t pressed = buttonmask(*playerkeys, true);
-    const int32_t held = buttonmask(*playerkeys, false);
-    const int16_t reserve = v.storeditems[globalid];
-
-    // Step 1: a boss's sequence counts only while its head peeks in.
+// A boss's sequence counts only while its head peeks in.
+void enterbosssequences(CPlayer& p, int32_t pressed) {
     for (int16_t k = 0; k < 3; k++) {
-        if (v.bosspeeker != k) {
-            bosscodeindex[k] = 0;
+        if (game_values.bosspeeker != k) {
+            p.bosscodeindex[k] = 0;
             continue;
         }
-        pressedrule(boss_code + k * kBossRowStride, bosscodeindex[k], pressed);
-        if (bosscodeindex[k] == boss_code_length[k]) {
-            bosscodeindex[k] = 0;
+        pressedrule(boss_code + k * kBossRowStride, p.bosscodeindex[k], pressed);
+        if (p.bosscodeindex[k] == boss_code_length[k]) {
+            p.bosscodeindex[k] = 0;
             EnterBossMode(k);
         }
     }
+}
 
-    // Step 2: once per player and match.
-    if (classiccodeindex < 11) {
-        pressedrule(classic_sequence_code, classiccodeindex, pressed);
-        if (classiccodeindex == 11) {
-            playsound(sfx_transform);
-            g_furtailFlag++;
-        }
+// Once per player and match: one more Furtail suit for the powerup blocks to give.
+void enterclassicsequence(CPlayer& p, int32_t pressed) {
+    if (p.classiccodeindex >= 11) return;
+    pressedrule(classic_sequence_code, p.classiccodeindex, pressed);
+    if (p.classiccodeindex == 11) {
+        playsound(sfx_transform);
+        g_furtailFlag++;
     }
+}
 
-    // Step 3
+// Down presses in a row, for the kick of a carried object.
+void countdownpresses(CPlayer& p, int32_t pressed) {
     if (pressed & kDown)
-        downpresses++;
+        p.downpresses++;
     else if (pressed != 0)
-        downpresses = 0;
+        p.downpresses = 0;
+}
 
-    // Step 4
-    if (reserve == POWERUP_ZOOMROD && homingcodeindex < 4) {
-        pressedrule(homingZoomrodsCode, homingcodeindex, pressed);
-        if (homingcodeindex == 4) {
-            homingcodeindex = 0;
+// Homing Zoomrods, armed while a Zoomrod waits in the reserve and kept while it is used.
+void armhomingzoomrods(CPlayer& p, int16_t reserve, int32_t pressed) {
+    if (reserve == POWERUP_ZOOMROD && p.homingcodeindex < 4) {
+        pressedrule(homingZoomrodsCode, p.homingcodeindex, pressed);
+        if (p.homingcodeindex == 4) {
+            p.homingcodeindex = 0;
             playsound(sfx_transform);
-            homingzoomrods = true;
+            p.homingzoomrods = true;
         }
     }
-    if (reserve != POWERUP_ZOOMROD && usingitem != POWERUP_ZOOMROD) homingzoomrods = false;
+    if (reserve != POWERUP_ZOOMROD && p.usingitem != POWERUP_ZOOMROD) p.homingzoomrods = false;
+}
 
-    // Step 5
-    if (powerup == PLAYER_POWERUP_HAMMER) {
-        pressedrule(super_hammer_throw_code_left, hammerleftcodeindex, pressed);
-        pressedrule(super_hammer_throw_code_right, hammerrightcodeindex, pressed);
-        if (hammerleftcodeindex > 3) {
-            hammerleftcodeindex = 0;
-            superhammerleft = true;
-        }
-        if (hammerrightcodeindex > 3) {
-            hammerrightcodeindex = 0;
-            superhammerright = true;
-        }
-    } else {
-        hammerleftcodeindex = hammerrightcodeindex = 0;
-        superhammerleft = superhammerright = false;
+// The weapon sequences below are armed only while the player holds that weapon; losing it
+// disarms them.
+void armsuperhammers(CPlayer& p, int32_t pressed) {
+    if (p.powerup != PLAYER_POWERUP_HAMMER) {
+        p.hammerleftcodeindex = p.hammerrightcodeindex = 0;
+        p.superhammerleft = p.superhammerright = false;
+        return;
     }
-
-    // Step 6
-    if (powerup == PLAYER_POWERUP_SLEDGEHAMMER) {
-        pressedrule(super_sledge_hammer_throw_code, sledgecodeindex, pressed);
-        if (sledgecodeindex > 2) {
-            sledgecodeindex = 0;
-            supersledge = true;
-        }
-    } else {
-        sledgecodeindex = 0;
-        supersledge = false;
+    pressedrule(super_hammer_throw_code_left, p.hammerleftcodeindex, pressed);
+    pressedrule(super_hammer_throw_code_right, p.hammerrightcodeindex, pressed);
+    if (p.hammerleftcodeindex > 3) {
+        p.hammerleftcodeindex = 0;
+        p.superhammerleft = true;
     }
-
-    // Step 7: a charge of one direction, then the two-step sequence toward the other.
-    if (powerup == PLAYER_POWERUP_BOOMERANG) {
-        countcharge((held & kLeft) != 0, leftheldframes, leftreleaseframes, kBoomerangCharge);
-        if (leftheldframes == 0) boomerangrightcodeindex = 0;
-        countcharge((held & kRight) != 0, rightheldframes, rightreleaseframes, kBoomerangCharge);
-        if (rightheldframes == 0) boomerangleftcodeindex = 0;
-
-        if (leftheldframes >= kBoomerangCharge) {
-            pressedrule(super_boomerang_throw_code_right, boomerangrightcodeindex, pressed);
-            if (boomerangrightcodeindex > 1) {
-                boomerangrightcodeindex = 0;
-                superboomerang = true;
-            }
-        }
-        if (rightheldframes >= kBoomerangCharge) {
-            pressedrule(super_boomerang_throw_code_left, boomerangleftcodeindex, pressed);
-            if (boomerangleftcodeindex > 1) {
-                boomerangleftcodeindex = 0;
-                superboomerang = true;
-            }
-        }
-    } else {
-        leftheldframes = leftreleaseframes = rightheldframes = rightreleaseframes = 0;
-        boomerangleftcodeindex = boomerangrightcodeindex = 0;
-        superboomerang = false;
+    if (p.hammerrightcodeindex > 3) {
+        p.hammerrightcodeindex = 0;
+        p.superhammerright = true;
     }
+}
 
-    // Step 8
-    if (fusebud) {
-        pressedrule(super_fusebud_code, fusebudcodeindex, pressed);
-        if (fusebudcodeindex > 6) {
-            fusebudcodeindex = 0;
-            superfusebud = true;
-        }
-    } else {
-        fusebudcodeindex = 0;
-        superfusebud = false;
+void armsupersledge(CPlayer& p, int32_t pressed) {
+    if (p.powerup != PLAYER_POWERUP_SLEDGEHAMMER) {
+        p.sledgecodeindex = 0;
+        p.supersledge = false;
+        return;
     }
-
-    // Step 9
-    if (v.superboomerang[globalid] == SUPERBOOMERANG_THROWN && (pressed & kTurbo))
-        v.superboomerang[globalid] = SUPERBOOMERANG_DETONATE;
-
-    // Step 10
-    countcharge((held & kDown) != 0, downheldframes, downreleaseframes, kDownCharge);
-
-    // Step 11
-    if (powerup == PLAYER_POWERUP_FIRE) {
-        equalityrule(special_fireball_code_left, fireballleftcodeindex, held);
-        equalityrule(special_fireball_code_right, fireballrightcodeindex, held);
-        if (fireballleftcodeindex > 3) {
-            fireballleftcodeindex = 0;
-            superfireballleft = true;
-        }
-        if (fireballrightcodeindex > 3) {
-            fireballrightcodeindex = 0;
-            superfireballright = true;
-        }
-    } else {
-        superfireballleft = superfireballright = false;
-        fireballleftcodeindex = fireballrightcodeindex = 0;
+    pressedrule(super_sledge_hammer_throw_code, p.sledgecodeindex, pressed);
+    if (p.sledgecodeindex > 2) {
+        p.sledgecodeindex = 0;
+        p.supersledge = true;
     }
+}
 
-    // Step 12
-    if (invincible) {
-        stardash(pressed, held, kLeft, stardashleftpresses, stardashleft);
-        stardash(pressed, held, kRight, stardashrightpresses, stardashright);
-    } else {
-        stardashleft = stardashright = false;
+// A charge of one direction, then the two-step sequence toward the other.
+void armsuperboomerang(CPlayer& p, int32_t pressed, int32_t held) {
+    if (p.powerup != PLAYER_POWERUP_BOOMERANG) {
+        p.leftheldframes = p.leftreleaseframes = p.rightheldframes = p.rightreleaseframes = 0;
+        p.boomerangleftcodeindex = p.boomerangrightcodeindex = 0;
+        p.superboomerang = false;
+        return;
     }
+    countcharge((held & kLeft) != 0, p.leftheldframes, p.leftreleaseframes, kBoomerangCharge);
+    if (p.leftheldframes == 0) p.boomerangrightcodeindex = 0;
+    countcharge((held & kRight) != 0, p.rightheldframes, p.rightreleaseframes, kBoomerangCharge);
+    if (p.rightheldframes == 0) p.boomerangleftcodeindex = 0;
 
-    // Steps 13 and 14
-    const bool turbo = (pressed & kTurbo) != 0;
-    supershake(superpow, superpowtimer, usingitem == POWERUP_POW, turbo);
-    supershake(supermod, supermodtimer, usingitem == POWERUP_MOD, turbo);
+    if (p.leftheldframes >= kBoomerangCharge) {
+        pressedrule(super_boomerang_throw_code_right, p.boomerangrightcodeindex, pressed);
+        if (p.boomerangrightcodeindex > 1) {
+            p.boomerangrightcodeindex = 0;
+            p.superboomerang = true;
+        }
+    }
+    if (p.rightheldframes >= kBoomerangCharge) {
+        pressedrule(super_boomerang_throw_code_left, p.boomerangleftcodeindex, pressed);
+        if (p.boomerangleftcodeindex > 1) {
+            p.boomerangleftcodeindex = 0;
+            p.superboomerang = true;
+        }
+    }
+}
 
-    // Steps 15 and 16: armed in the frame Use Item starts the ring, or lost again.
+void armsuperfusebud(CPlayer& p, int32_t pressed) {
+    if (!p.fusebud) {
+        p.fusebudcodeindex = 0;
+        p.superfusebud = false;
+        return;
+    }
+    pressedrule(super_fusebud_code, p.fusebudcodeindex, pressed);
+    if (p.fusebudcodeindex > 6) {
+        p.fusebudcodeindex = 0;
+        p.superfusebud = true;
+    }
+}
+
+// A super boomerang in flight goes off on Turbo.
+void detonatesuperboomerang(const CPlayer& p, int32_t pressed) {
+    int16_t& boomerang = game_values.superboomerang[p.globalid];
+    if (boomerang == SUPERBOOMERANG_THROWN && (pressed & kTurbo)) boomerang = SUPERBOOMERANG_DETONATE;
+}
+
+// The fireball sequences are combinations held, not presses.
+void armspecialfireballs(CPlayer& p, int32_t held) {
+    if (p.powerup != PLAYER_POWERUP_FIRE) {
+        p.superfireballleft = p.superfireballright = false;
+        p.fireballleftcodeindex = p.fireballrightcodeindex = 0;
+        return;
+    }
+    equalityrule(special_fireball_code_left, p.fireballleftcodeindex, held);
+    equalityrule(special_fireball_code_right, p.fireballrightcodeindex, held);
+    if (p.fireballleftcodeindex > 3) {
+        p.fireballleftcodeindex = 0;
+        p.superfireballleft = true;
+    }
+    if (p.fireballrightcodeindex > 3) {
+        p.fireballrightcodeindex = 0;
+        p.superfireballright = true;
+    }
+}
+
+// The star dash is there only while the star shines.
+void armstardash(CPlayer& p, int32_t pressed, int32_t held) {
+    if (!p.invincible) {
+        p.stardashleft = p.stardashright = false;
+        return;
+    }
+    stardash(pressed, held, kLeft, p.stardashleftpresses, p.stardashleft);
+    stardash(pressed, held, kRight, p.stardashrightpresses, p.stardashright);
+}
+
+// Armed in the frame Use Item starts the ring, or lost again.
+void armsuperpowandmod(CPlayer& p, int16_t reserve, int32_t pressed) {
     if (reserve == POWERUP_POW) {
-        pressedrule(super_pow_code, powcodeindex, pressed);
-        if (powcodeindex > 2) {
-            powcodeindex = 0;
+        pressedrule(super_pow_code, p.powcodeindex, pressed);
+        if (p.powcodeindex > 2) {
+            p.powcodeindex = 0;
             playsound(sfx_transform);
-            superpow = true;
+            p.superpow = true;
         }
     }
     if (reserve == POWERUP_MOD) {
-        pressedrule(super_mod_code, modcodeindex, pressed);
-        if (modcodeindex > 2) {
-            modcodeindex = 0;
+        pressedrule(super_mod_code, p.modcodeindex, pressed);
+        if (p.modcodeindex > 2) {
+            p.modcodeindex = 0;
             playsound(sfx_transform);
-            supermod = true;
+            p.supermod = true;
         }
     }
+}
 
-    // Steps 17 to 19: once per match for all players together.
+// Once per match for all players together: red Turviks in Stomp, red throw blocks, and view
+// blocks in place of the powerup blocks.
+void entermatchsequences(CPlayer& p, int32_t pressed) {
+    gv& v = game_values;
     const bool stomp = v.gamemode && v.gamemode->getgamemode() == GAME_MODE_STOMP;
-    if (stomp && !v.redturviks && redturvikcodeindex < 7) {
-        pressedrule(red_turvik_code, redturvikcodeindex, pressed);
-        if (redturvikcodeindex == 7) {
+    if (stomp && !v.redturviks && p.redturvikcodeindex < 7) {
+        pressedrule(red_turvik_code, p.redturvikcodeindex, pressed);
+        if (p.redturvikcodeindex == 7) {
             playsound(sfx_transform);
             v.redturviks = true;
         }
     }
-    if (!v.redthrowblocks && redthrowblockcodeindex < 8) {
-        pressedrule(red_throw_block_code, redthrowblockcodeindex, pressed);
-        if (redthrowblockcodeindex == 8) {
+    if (!v.redthrowblocks && p.redthrowblockcodeindex < 8) {
+        pressedrule(red_throw_block_code, p.redthrowblockcodeindex, pressed);
+        if (p.redthrowblockcodeindex == 8) {
             playsound(sfx_transform);
             v.redthrowblocks = true;
             makethrowblocksred();
         }
     }
-    if (!v.viewblocks && viewblockcodeindex < 7) {
-        pressedrule(view_block_code, viewblockcodeindex, pressed);
-        if (viewblockcodeindex == 7) {
+    if (!v.viewblocks && p.viewblockcodeindex < 7) {
+        pressedrule(view_block_code, p.viewblockcodeindex, pressed);
+        if (p.viewblockcodeindex == 7) {
             playsound(sfx_transform);
             v.viewblocks = true;
             makeviewblocks();
         }
     }
+}
 
-    // Steps 20 and 21: once per player and match.
-    if (springcodeindex < 9) {
-        pressedrule(secret_spring_code, springcodeindex, pressed);
-        if (springcodeindex == 9) {
+// Once per player and match: a spring, and a spike, to carry.
+void enterspringandspikesequences(CPlayer& p, int32_t pressed) {
+    if (p.springcodeindex < 9) {
+        pressedrule(secret_spring_code, p.springcodeindex, pressed);
+        if (p.springcodeindex == 9) {
             playsound(sfx_transform);
             objectsplayer.add(new CO_Spring(&spr_spring));
         }
     }
-    if (spikecodeindex < 6) {
-        pressedrule(secret_spike_code, spikecodeindex, pressed);
-        if (spikecodeindex == 6) {
+    if (p.spikecodeindex < 6) {
+        pressedrule(secret_spike_code, p.spikecodeindex, pressed);
+        if (p.spikecodeindex == 6) {
             playsound(sfx_transform);
             objectsplayer.add(new CO_Spike(&spr_spike));
         }
     }
+}
+
+} // namespace
+
+// Every sequence and counter in a fixed order: a press may complete one sequence and spoil
+// another in the same frame.
+void CPlayer::updatesecrets() {
+    const int32_t pressed = buttonmask(*playerkeys, true);
+    const int32_t held = buttonmask(*playerkeys, false);
+    const int16_t reserve = game_values.storeditems[globalid];
+
+    enterbosssequences(*this, pressed);
+    enterclassicsequence(*this, pressed);
+    countdownpresses(*this, pressed);
+    armhomingzoomrods(*this, reserve, pressed);
+    armsuperhammers(*this, pressed);
+    armsupersledge(*this, pressed);
+    armsuperboomerang(*this, pressed, held);
+    armsuperfusebud(*this, pressed);
+    detonatesuperboomerang(*this, pressed);
+    countcharge((held & kDown) != 0, downheldframes, downreleaseframes, kDownCharge);
+    armspecialfireballs(*this, held);
+    armstardash(*this, pressed, held);
+
+    const bool turbo = (pressed & kTurbo) != 0;
+    supershake(superpow, superpowtimer, usingitem == POWERUP_POW, turbo);
+    supershake(supermod, supermodtimer, usingitem == POWERUP_MOD, turbo);
+    armsuperpowandmod(*this, reserve, pressed);
+
+    entermatchsequences(*this, pressed);
+    enterspringandspikesequences(*this, pressed);
 }

@@ -299,6 +299,14 @@ class gv {
 // keyboard one. The map-filter arrays are left to start-up, which knows the filter count.
 void SetGameValuesDefaults(gv& values);
 
+// Brings team tables in line with the player controls, as team selection does each time it
+// opens: an off slot leaves its team (the members behind it move up); an active slot in no
+// team joins the first team from its own number on (wrapping) that holds at most two; and
+// when every player then stands in one team, its last member moves to the next team. The
+// tables must be possible ones: counts 0 to 3, members 0 to 3, no slot twice.
+void ReconcileTeams(int16_t counts[NUM_TEAMS], int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS],
+                    const int16_t controls[4]);
+
 // Defaults of the per-mode settings; the spare bytes are cleared.
 void SetModeSettingsDefaults(GameModeSettings& settings);
 

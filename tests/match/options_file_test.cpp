@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -563,6 +564,94 @@ TEST_F(OptionsFileTest, DamagedOrForeignFilesAreReportedAndSkipped) {
         EXPECT_EQ(GetCapturedStdout(), c.message);
         EXPECT_EQ(read.encode(), Settings().encode());
     }
+}
+
+// Runs `body` in a child process and answers whether it ended normally with true. A child
+// that is still busy after a few seconds (a read that blocks for good) is stopped and
+// counts as false; a passing body never comes near that.
+bool inChild(const std::function<bool()>& body, unsigned seconds = 5) {
+    fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(seconds);
+        _exit(body() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file that its owner cannot read (mode 000) is replaced by one its owner can read and
+// write, or the settings would never come back. Root reads any file, so the save and the
+// read back run as an ordinary user where the tests run as root.
+TEST_F(OptionsFileTest, AnUnreadableFileIsReplacedByOneItsOwnerCanRead) {
+    const uid_t nobody = 65534;
+    Settings written;
+    written.values->botlevel = BOTLEVEL_VERY_HARD;
+    EXPECT_TRUE(inChild([&] {
+        if (geteuid() == 0 &&
+            (chown(dir.path().c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+            return false;
+        Settings first;
+        if (!WriteOptionsFile(*first.values, first.goals) || chmod(optionsPath().c_str(), 0) != 0)
+            return false;
+        if (!WriteOptionsFile(*written.values, written.goals)) return false;
+        return readFile(optionsPath()).size() == OPTIONS_FILE_SIZE;
+    })) << "the file saved over the unreadable one cannot be read back by its owner";
+
+    struct stat info;
+    ASSERT_EQ(stat(optionsPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & (S_IRUSR | S_IWUSR), S_IRUSR | S_IWUSR);
+    Settings read;
+    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(read.values->botlevel, BOTLEVEL_VERY_HARD);
+}
+
+// A save killed between writing its temporary file and the rename leaves the temporary; the
+// next save of the same file clears it, and touches nothing else in the directory, not even
+// names that look like it.
+TEST_F(OptionsFileTest, ASaveClearsTheTemporariesOfKilledSaves) {
+    const std::vector<std::string> others = {
+        ".rvk.options.bin.bak",    ".rvk.options.bin.AbC1234", ".rvk.options.bin.AbC12",
+        ".rvk.options.bin.a-c123", "x.rvk.options.bin.AbC123", "settings.bin.AbC123",
+    };
+    for (const std::string& name : others)
+        dir.write(name, "keep");
+    dir.mkdir(".rvk.options.bin.Dir123");
+
+    // Three saves, each killed by the file-size limit in the middle of its write.
+    for (int kill = 0; kill < 3; kill++) {
+        fflush(stdout);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const rlimit noCore = {0, 0}, limit = {100, 100};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Settings killed;
+            WriteOptionsFile(*killed.values, killed.goals);
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    }
+    std::vector<std::string> expected = others;
+    expected.push_back(".rvk.options.bin.Dir123");
+    std::sort(expected.begin(), expected.end());
+    // Each save clears what the one before it left, so they never pile up.
+    ASSERT_EQ(filesIn(dir).size(), expected.size() + 1) << "the last killed save leaves one temporary";
+
+    Settings saved;
+    saved.values->botlevel = BOTLEVEL_EASY;
+    ASSERT_TRUE(WriteOptionsFile(*saved.values, saved.goals));
+    expected.push_back(".rvk.options.bin");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dir), expected);
+    for (const std::string& name : others)
+        EXPECT_EQ(readFile(dir.file(name)), "keep") << name;
+    Settings read;
+    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(read.values->botlevel, BOTLEVEL_EASY);
 }
 
 // Without PWD the file lives in the working directory.

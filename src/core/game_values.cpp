@@ -125,6 +125,7 @@ void SetGameValuesDefaults(gv& values) {
     values.showcrown = false;
     values.playnextmusic = false;
     values.soundcapable = false;
+    values.keptsound = KeptSoundSettings{};
     values.mapfilteredit = 0;
     values.mapfilterschanged = false;
     values.mapfiltersactive = false;

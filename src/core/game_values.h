@@ -167,6 +167,17 @@ static_assert(offsetof(GameModeSettings, capturetheflag) == 16 && offsetof(GameM
                   offsetof(GameModeSettings, survival) == 78,
               "mode settings block layout");
 
+// The sound settings the options file keeps while sound is unusable (no mixer, or a sound
+// pack that does not load): the running game is then silent, yet the player's settings must
+// not be lost to a passing condition.
+struct KeptSoundSettings {
+    bool held;  // sound went unusable this run: the file stores these, not the running values
+    bool sound; // the settings as they were before, or the player's later choice on the Sound page
+    bool music;
+    int16_t soundvolume;
+    int16_t musicvolume;
+};
+
 // A team's tournament or tour standing.
 struct TeamStanding {
     int16_t wins;        // tournament: games won; tour: this team's place (0 first)
@@ -277,6 +288,7 @@ class gv {
     bool showcrown{};
     bool playnextmusic{};
     bool soundcapable{};
+    KeptSoundSettings keptsound{};
     bool* mapfilters{};        // owned: 8 automatic filters, then one per filter file
     int16_t* mapfiltericons{}; // owned, same length
     int16_t mapfilteredit{};

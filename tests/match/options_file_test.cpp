@@ -338,6 +338,16 @@ void expectDefaultTeams(const gv& v) {
     }
 }
 
+// The members of teams 0 to 3, in order.
+void expectTeams(const gv& v, const std::vector<std::vector<int16_t>>& teams) {
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        const std::vector<int16_t> expected = t < (int)teams.size() ? teams[t] : std::vector<int16_t>{};
+        EXPECT_EQ(std::vector<int16_t>(v.teamids[t], v.teamids[t] + std::clamp<int>(v.teamcounts[t], 0, 3)),
+                  expected)
+            << "team " << t;
+    }
+}
+
 TEST(OptionsFileDecoding, ValuesOutsideTheirChoicesKeepTheirDefaults) {
     const DamagedField cases[] = {
         {"frame limit 17", [](auto& b) { b[26] = 17; },
@@ -375,18 +385,42 @@ TEST(OptionsFileDecoding, ValuesOutsideTheirChoicesKeepTheirDefaults) {
          [](const gv& v, auto) { EXPECT_EQ(v.modesettings.jail.timetofree, 1240); }},
         {"frenzy card weight 12", [](auto& b) { put16(b, 477, 12); },
          [](const gv& v, auto) { EXPECT_EQ(v.modesettings.frenzy.cardweights[0], 0); }},
+        // Teams that could not have been chosen take the default teams; teams that only
+        // disagree with the controls (written as [0 2] [1] for human, bot, bot, off) are
+        // brought in line with them as team selection does.
         {"team count 7", [](auto& b) { put16(b, 513, 7); }, [](const gv& v, auto) { expectDefaultTeams(v); }},
+        {"team count -1", [](auto& b) { put16(b, 515, -1); },
+         [](const gv& v, auto) { expectDefaultTeams(v); }},
         {"team member 9", [](auto& b) { put16(b, 523, 9); },
          [](const gv& v, auto) { expectDefaultTeams(v); }},
         {"slot in two teams", [](auto& b) { put16(b, 527, 0); },
          [](const gv& v, auto) { expectDefaultTeams(v); }},
         {"active slot in no team", [](auto& b) { put16(b, 515, 0); },
-         [](const gv& v, auto) { expectDefaultTeams(v); }},
+         [](const gv& v, auto) {
+             expectTeams(v, {{0, 2}, {1}});
+         }},
+        {"slot 3 switched on after the teams were chosen", [](auto& b) { put16(b, 563, CONTROL_BOT); },
+         [](const gv& v, auto) {
+             expectTeams(v, {{0, 2}, {1}, {}, {3}});
+         }},
+        {"slot 2 switched off after the teams were chosen", [](auto& b) { put16(b, 561, CONTROL_OFF); },
+         [](const gv& v, auto) {
+             expectTeams(v, {{0}, {1}});
+         }},
+        {"everyone in one team",
+         [](auto& b) {
+             put16(b, 513, 3);
+             put16(b, 515, 0);
+             put16(b, 521 + 2 * 2, 1);
+         },
+         [](const gv& v, auto) {
+             expectTeams(v, {{0, 2}, {1}});
+         }},
         {"control 5", [](auto& b) { put16(b, 561, 5); },
          [](const gv& v, auto) {
              EXPECT_EQ(v.playercontrol[2], CONTROL_OFF);
              EXPECT_EQ(v.playercontrol[1], CONTROL_BOT);
-             expectDefaultTeams(v); // slot 2, now off, still stands in team 0
+             expectTeams(v, {{0}, {1}}); // slot 2, now off, leaves team 0
          }},
         {"a single active slot",
          [](auto& b) {
@@ -444,7 +478,7 @@ TEST(OptionsFileDecoding, DeviceSelection) {
     }
 }
 
-TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
+TEST(OptionsFileDecoding, FileIsRefusedWhenForeignOrTooShortForItsVersion) {
     Settings written;
     customize(written);
     const std::vector<uint8_t> good = written.encode();
@@ -461,8 +495,7 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
     const Case cases[] = {
         {"empty", {}, OptionsDecodeResult::WrongSize},
         {"one byte", {1}, OptionsDecodeResult::WrongSize},
-        {"cut at 300 bytes", {good.begin(), good.begin() + 300}, OptionsDecodeResult::WrongSize},
-        {"one byte short", {good.begin(), good.end() - 1}, OptionsDecodeResult::WrongSize},
+        {"cut inside the version", {good.begin(), good.begin() + 7}, OptionsDecodeResult::WrongSize},
         {"version 1.7.0.2", oldVersion, OptionsDecodeResult::WrongVersion},
         {"version 1.7.0.2, short", oldAndShort, OptionsDecodeResult::WrongVersion},
     };
@@ -474,6 +507,30 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
         EXPECT_EQ(decode(c.bytes, read, indexes), c.expected) << c.name;
         EXPECT_EQ(read.encode(), defaults) << c.name << ": every default stays";
         EXPECT_EQ(indexes.announcer, 9) << c.name;
+    }
+}
+
+// A file of the current version cut short is read as far as it goes: what it reaches is
+// taken, the rest keeps its defaults. Each cut here lies between two values.
+TEST(OptionsFileDecoding, FileCutShortIsReadAsFarAsItGoes) {
+    Settings written;
+    customize(written);
+    const OptionsCatalogueIndexes stored{3, 4, 5, 6, 7};
+    const std::vector<uint8_t> good = written.encode(stored);
+    const std::vector<uint8_t> defaults = Settings().encode({9, 9, 9, 9, 9});
+
+    // 8: the version alone; 20: up to both volumes; 300: inside the key records;
+    // 564: all but the last byte of the last control (which the file holds as off anyway).
+    for (size_t cut : {8, 20, 300, 564}) {
+        SCOPED_TRACE(cut);
+        Settings read;
+        OptionsCatalogueIndexes indexes{9, 9, 9, 9, 9};
+        ASSERT_EQ(decode({good.begin(), good.begin() + cut}, read, indexes), OptionsDecodeResult::CutShort);
+
+        std::vector<uint8_t> expected(good.begin(), good.begin() + cut);
+        expected.insert(expected.end(), defaults.begin() + cut, defaults.end());
+        const std::vector<uint8_t> again = read.encode(indexes);
+        EXPECT_EQ(firstDifference(again, expected), -1);
     }
 }
 
@@ -507,7 +564,8 @@ TEST_F(OptionsFileTest, WrittenFileIsReadBackAtTheNextStart) {
     ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
 
     EXPECT_EQ(std::filesystem::file_size(optionsPath()), OPTIONS_FILE_SIZE);
-    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"})
+        << "a temporary file was left behind";
 
     Settings read;
     CaptureStdout();
@@ -546,23 +604,36 @@ TEST_F(OptionsFileTest, DamagedOrForeignFilesAreReportedAndSkipped) {
     std::vector<uint8_t> old = good;
     put16(old, 6, 2);
 
+    const std::vector<uint8_t> defaults = Settings().encode();
+    std::vector<uint8_t> cut(good.begin(), good.begin() + 300);
+    std::vector<uint8_t> cutExpected = cut;
+    cutExpected.insert(cutExpected.end(), defaults.begin() + 300, defaults.end());
+
     struct Case {
         std::vector<uint8_t> bytes;
         std::string message;
+        bool taken;
+        std::vector<uint8_t> settings; // as the settings read would be written again
     };
     const Case cases[] = {
-        {old, "Old options.bin detected.  Skipped reading it.\n"},
-        {{good.begin(), good.begin() + 100},
-         "Damaged options file " + optionsPath() + " (shorter than 565 bytes).  Skipped reading it.\n"},
+        {old, "Old options.bin detected.  Skipped reading it.\n", false, defaults},
+        {{good.begin(), good.begin() + 4},
+         "Damaged options file " + optionsPath() + " (shorter than its version).  Skipped reading it.\n",
+         false,
+         defaults},
+        {cut,
+         "Damaged options file " + optionsPath() +
+             " (300 of 565 bytes).  The settings past its end keep their defaults.\n",
+         true, cutExpected},
     };
     for (const Case& c : cases) {
         std::ofstream(optionsPath(), std::ios::binary)
             .write(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
         Settings read;
         CaptureStdout();
-        EXPECT_FALSE(ReadOptionsFile(*read.values, read.goals));
+        EXPECT_EQ(ReadOptionsFile(*read.values, read.goals), c.taken);
         EXPECT_EQ(GetCapturedStdout(), c.message);
-        EXPECT_EQ(read.encode(), Settings().encode());
+        EXPECT_EQ(read.encode(), c.settings);
     }
 }
 
@@ -579,6 +650,33 @@ bool inChild(const std::function<bool()>& body, unsigned seconds = 5) {
     int status = -1;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Anything but a plain file where the options file should be is reported for what it is and
+// skipped, and start-up never waits on it (a named pipe blocks an ordinary open until
+// something writes to it).
+TEST_F(OptionsFileTest, WhatIsNotAPlainFileIsReportedAndSkipped) {
+    struct Case {
+        const char* kind;
+        std::function<int(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a directory", [](const std::string& path) { return ::mkdir(path.c_str(), 0755); }},
+        {"a named pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0644); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(c.make(optionsPath()), 0);
+        const std::string message =
+            "Options file " + optionsPath() + " is " + c.kind + ".  Skipped reading it.\n";
+        EXPECT_TRUE(inChild([&] {
+            Settings read;
+            CaptureStdout();
+            const bool taken = ReadOptionsFile(*read.values, read.goals);
+            return !taken && GetCapturedStdout() == message && read.encode() == Settings().encode();
+        })) << "the read blocked, took something or said something else";
+        std::filesystem::remove(optionsPath());
+    }
 }
 
 // A file that its owner cannot read (mode 000) is replaced by one its owner can read and
@@ -690,7 +788,8 @@ TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write reported success";
 
     EXPECT_EQ(readFile(optionsPath()), before);
-    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"})
+        << "a temporary file was left behind";
 }
 
 } // namespace

@@ -125,6 +125,7 @@ void SetGameValuesDefaults(gv& values) {
     values.showcrown = false;
     values.playnextmusic = false;
     values.soundcapable = false;
+    values.keptsound = KeptSoundSettings{};
     values.mapfilteredit = 0;
     values.mapfilterschanged = false;
     values.mapfiltersactive = false;
@@ -194,4 +195,53 @@ void SetModeSettingsDefaults(GameModeSettings& settings) {
     settings.survival.density = 20;
     settings.survival.speed = 4;
     settings.survival.shield = true;
+}
+
+namespace {
+
+bool findMember(const int16_t counts[NUM_TEAMS], const int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS], int16_t slot,
+                int& team, int& position) {
+    for (int t = 0; t < NUM_TEAMS; t++)
+        for (int k = 0; k < counts[t]; k++)
+            if (ids[t][k] == slot) {
+                team = t;
+                position = k;
+                return true;
+            }
+    return false;
+}
+
+} // namespace
+
+void ReconcileTeams(int16_t counts[NUM_TEAMS], int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS],
+                    const int16_t controls[4]) {
+    // Off players leave, new players join.
+    for (int16_t p = 0; p < 4; p++) {
+        int team, position;
+        const bool found = findMember(counts, ids, p, team, position);
+        if (found && controls[p] == CONTROL_OFF) {
+            for (int k = position; k + 1 < counts[team]; k++)
+                ids[team][k] = ids[team][k + 1];
+            counts[team]--;
+        } else if (!found && controls[p] > CONTROL_OFF) {
+            for (int tries = 0, t = p; tries < NUM_TEAMS; tries++, t = (t + 1) % NUM_TEAMS) {
+                if (counts[t] > 2) continue;
+                ids[t][counts[t]++] = p;
+                break;
+            }
+        }
+    }
+
+    // Never all players in one team.
+    int nonEmpty = 0, last = 0;
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        if (counts[t] <= 0) continue;
+        nonEmpty++;
+        last = t;
+    }
+    if (nonEmpty == 1) {
+        const int16_t player = ids[last][--counts[last]];
+        const int to = (last + 1) % NUM_TEAMS;
+        ids[to][counts[to]++] = player;
+    }
 }

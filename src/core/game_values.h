@@ -167,6 +167,17 @@ static_assert(offsetof(GameModeSettings, capturetheflag) == 16 && offsetof(GameM
                   offsetof(GameModeSettings, survival) == 78,
               "mode settings block layout");
 
+// The sound settings the options file keeps while sound is unusable (no mixer, or a sound
+// pack that does not load): the running game is then silent, yet the player's settings must
+// not be lost to a passing condition.
+struct KeptSoundSettings {
+    bool held;  // sound went unusable this run: the file stores these, not the running values
+    bool sound; // the settings as they were before, or the player's later choice on the Sound page
+    bool music;
+    int16_t soundvolume;
+    int16_t musicvolume;
+};
+
 // A team's tournament or tour standing.
 struct TeamStanding {
     int16_t wins;        // tournament: games won; tour: this team's place (0 first)
@@ -277,6 +288,7 @@ class gv {
     bool showcrown{};
     bool playnextmusic{};
     bool soundcapable{};
+    KeptSoundSettings keptsound{};
     bool* mapfilters{};        // owned: 8 automatic filters, then one per filter file
     int16_t* mapfiltericons{}; // owned, same length
     int16_t mapfilteredit{};
@@ -298,6 +310,14 @@ class gv {
 // Every slot gets its keyboard and joystick configuration from controlkeys and uses the
 // keyboard one. The map-filter arrays are left to start-up, which knows the filter count.
 void SetGameValuesDefaults(gv& values);
+
+// Brings team tables in line with the player controls, as team selection does each time it
+// opens: an off slot leaves its team (the members behind it move up); an active slot in no
+// team joins the first team from its own number on (wrapping) that holds at most two; and
+// when every player then stands in one team, its last member moves to the next team. The
+// tables must be possible ones: counts 0 to 3, members 0 to 3, no slot twice.
+void ReconcileTeams(int16_t counts[NUM_TEAMS], int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS],
+                    const int16_t controls[4]);
 
 // Defaults of the per-mode settings; the spare bytes are cleared.
 void SetModeSettingsDefaults(GameModeSettings& settings);

@@ -13,7 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -118,6 +122,11 @@ struct Stored {
     int16_t teamids[NUM_TEAMS][MAX_TEAM_MEMBERS];
     int16_t skins[4];
     int16_t controls[4];
+    // What the file holds of sound: the running settings, or those kept while sound is unusable.
+    bool sound;
+    bool music;
+    int16_t soundvolume;
+    int16_t musicvolume;
 };
 
 // Where one value of a field lives: exactly one of the three is set.
@@ -221,10 +230,10 @@ constexpr Field kLayout[] = {
     flag(13, member<&gv::toplayer>),
     setting8(14, range(SCOREPOS_TOP, SCOREPOS_CORNERS), member<&gv::scoreposition>),
     flag(15, member<&gv::teamcolors>),
-    flag(16, member<&gv::sound>),
-    flag(17, member<&gv::music>),
-    setting8(18, kVolumes, member<&gv::musicvolume>),
-    setting8(19, kVolumes, member<&gv::soundvolume>),
+    flag(16, [](Stored& s, int) { return ref(s.sound); }),
+    flag(17, [](Stored& s, int) { return ref(s.music); }),
+    setting8(18, kVolumes, [](Stored& s, int) { return ref(s.musicvolume); }),
+    setting8(19, kVolumes, [](Stored& s, int) { return ref(s.soundvolume); }),
     setting8(20, range(0, 20), member<&gv::respawntime>),
     catalogue(21, catalogueIndex<&OptionsCatalogueIndexes::music>),
     setting8(22, range(0, 10), member<&gv::boundstime>),
@@ -390,10 +399,11 @@ void encodeField(const Field& f, Stored& s, std::vector<uint8_t>& bytes) {
 }
 
 // Takes a field's values when its menu field offers them; otherwise the setting keeps the
-// default it holds.
+// default it holds. A value the file does not reach (a file cut short) keeps its default too.
 void decodeField(const Field& f, Stored& s, const std::vector<uint8_t>& bytes) {
     for (int i = 0; i < f.count; i++) {
         const size_t at = f.offsetOf(i);
+        if (at + f.width > bytes.size()) break;
         switch (f.kind) {
         case Kind::Setting: {
             const int v = f.width == 1 ? bytes[at] : get16(bytes, at);
@@ -420,28 +430,24 @@ void decodeField(const Field& f, Stored& s, const std::vector<uint8_t>& bytes) {
 
 // ---- Teams and player controls ------------------------------------------------------------
 
-// The teams as team selection leaves them: every active slot in exactly one team, no
-// inactive slot in any, at most three to a team, and two teams at least when two or
-// more slots play.
-bool teamsAreWhole(const int16_t counts[NUM_TEAMS], const int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS],
-                   const int16_t controls[4]) {
-    int seen[4] = {};
-    int teams = 0, active = 0;
+// Team tables that team selection could have left: at most three to a team, members 0 to 3,
+// no slot in two teams. Whether they agree with the controls is another matter: the players
+// may have been switched on the main menu after the teams were last chosen.
+bool teamsArePossible(const int16_t counts[NUM_TEAMS], const int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS]) {
+    bool seen[4] = {};
     for (int t = 0; t < NUM_TEAMS; t++) {
         if (counts[t] < 0 || counts[t] > MAX_TEAM_MEMBERS) return false;
-        if (counts[t] > 0) teams++;
         for (int m = 0; m < counts[t]; m++) {
             const int slot = ids[t][m];
-            if (slot < 0 || slot > 3 || controls[slot] == CONTROL_OFF || seen[slot]++) return false;
+            if (slot < 0 || slot > 3 || seen[slot]) return false;
+            seen[slot] = true;
         }
     }
-    for (int slot = 0; slot < 4; slot++) {
-        if (controls[slot] == CONTROL_OFF) continue;
-        active++;
-        if (!seen[slot]) return false;
-    }
-    return active < 2 || teams >= 2;
+    return true;
 }
+
+// The offset just past the team tables: a file cut before it keeps the default teams.
+constexpr size_t kTeamsEnd = 521 + 2 * kTeamMembers;
 
 } // namespace
 
@@ -453,7 +459,14 @@ std::vector<uint8_t> EncodeGameOptions(const gv& values, const int16_t goals[NUM
     std::copy(goals, goals + NUM_GAMEMODES, storedGoals);
     OptionsCatalogueIndexes storedIndexes = indexes;
 
-    Stored s{v, storedGoals, storedIndexes, {}, {}, {}, {}, {}};
+    // While sound is unusable the running game is silent; the file keeps what the player had.
+    const KeptSoundSettings running{false, v.sound, v.music, v.soundvolume, v.musicvolume};
+    const KeptSoundSettings& sound = v.keptsound.held ? v.keptsound : running;
+    Stored s{v, storedGoals, storedIndexes, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    s.sound = sound.sound;
+    s.music = sound.music;
+    s.soundvolume = sound.soundvolume;
+    s.musicvolume = sound.musicvolume;
     for (int slot = 0; slot < 4; slot++) {
         const CInputControl* chosen = v.playerinput.inputcontrols[slot];
         s.devices[slot] = chosen ? chosen->device : DEVICE_KEYBOARD;
@@ -478,13 +491,26 @@ OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& v, 
         for (size_t i = 0; i < 4; i++)
             if (get16(bytes, 2 * i) != g_iVersion[i]) return OptionsDecodeResult::WrongVersion;
     }
-    // NOTE: bytes past the layout are not looked at, as a reader of the layout never would.
-    if (bytes.size() < OPTIONS_FILE_SIZE) return OptionsDecodeResult::WrongSize;
+    // A file too short to hold its version cannot be told from any other.
+    if (bytes.size() < sizeof(g_iVersion)) return OptionsDecodeResult::WrongSize;
 
-    Stored s{v, goals, indexes, {}, {}, {}, {}, {}};
-    std::copy(v.playercontrol, v.playercontrol + 4, s.controls);
+    // The values that come into force together start from the defaults, so that whatever a
+    // file cut short does not reach keeps them.
+    Stored s{v, goals, indexes, {}, {}, {}, {}, {}, v.sound, v.music, v.soundvolume, v.musicvolume};
+    for (int slot = 0; slot < 4; slot++) {
+        const bool joystick = v.playerinput.inputcontrols[slot] == &v.inputconfigs[slot][1];
+        s.devices[slot] = joystick ? v.inputconfigs[slot][1].device : DEVICE_KEYBOARD;
+        s.skins[slot] = v.skinids[slot];
+        s.controls[slot] = v.playercontrol[slot];
+    }
+    // NOTE: bytes past the layout are not looked at, as a reader of the layout never would.
     for (const Field& f : kLayout)
         decodeField(f, s, bytes);
+
+    v.sound = s.sound;
+    v.music = s.music;
+    v.soundvolume = s.soundvolume;
+    v.musicvolume = s.musicvolume;
 
     // NOTE: -1 selects the keyboard configuration and any other value the joystick one,
     // a negative value included; a joystick that is not attached counts as -1.
@@ -496,19 +522,64 @@ OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& v, 
         v.skinids[slot] =
             static_cast<int16_t>(s.skins[slot] >= 0 && s.skins[slot] < skincount ? s.skins[slot] : 0);
 
-    // A match needs two players: fewer restore the default controls. The teams are then
-    // checked against the controls.
+    // A match needs two players: fewer restore the default controls.
     int active = 0;
     for (int16_t control : s.controls)
         active += control != CONTROL_OFF;
     if (active >= 2) std::copy(s.controls, s.controls + 4, v.playercontrol);
-    if (teamsAreWhole(s.teamcounts, s.teamids, v.playercontrol)) {
+
+    // Teams that could not have been chosen take the default teams. Possible ones are
+    // brought in line with the controls as team selection does it, so that a player switched
+    // on or off on the main menu after the teams were chosen keeps everyone else's pairing.
+    if (bytes.size() >= kTeamsEnd && teamsArePossible(s.teamcounts, s.teamids)) {
         std::copy(s.teamcounts, s.teamcounts + NUM_TEAMS, v.teamcounts);
         for (int t = 0; t < NUM_TEAMS; t++)
             std::copy(s.teamids[t], s.teamids[t] + MAX_TEAM_MEMBERS, v.teamids[t]);
+        ReconcileTeams(v.teamcounts, v.teamids, v.playercontrol);
     }
-    return OptionsDecodeResult::Read;
+    return bytes.size() < OPTIONS_FILE_SIZE ? OptionsDecodeResult::CutShort : OptionsDecodeResult::Read;
 }
+
+namespace {
+
+// What a path holds when it is not a file, in words.
+const char* describeNonFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a plain file";
+}
+
+// The first OPTIONS_FILE_SIZE bytes of the options file. Only a plain file is read: the open
+// does not wait (a named pipe would block start-up until something wrote to it), and anything
+// else in the file's place is reported and skipped. A file that cannot be opened is passed
+// over silently, as a missing one. False when nothing was read.
+bool readOptionsBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    const bool known = fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        printf("Options file %s is %s.  Skipped reading it.\n", path.c_str(),
+               known ? describeNonFile(info.st_mode) : "of an unknown kind");
+        close(fd);
+        return false;
+    }
+    bytes.resize(OPTIONS_FILE_SIZE);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    close(fd);
+    return true;
+}
+
+} // namespace
 
 std::string GetOptionsFilePath() {
     const char* pwd = getenv("PWD");
@@ -528,12 +599,8 @@ std::string GetOptionsFilePath() {
 bool ReadOptionsFile(gv& values, int16_t goals[NUM_GAMEMODES]) {
     const std::string path = GetOptionsFilePath();
     if (path.empty()) return false;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return false;
-
-    std::vector<uint8_t> bytes(OPTIONS_FILE_SIZE);
-    bytes.resize(fread(bytes.data(), 1, bytes.size(), file));
-    fclose(file);
+    std::vector<uint8_t> bytes;
+    if (!readOptionsBytes(path, bytes)) return false;
 
     OptionsCatalogueIndexes indexes{};
     switch (DecodeGameOptions(bytes, values, goals, indexes, joystickcount, skinlist.GetCount())) {
@@ -541,9 +608,13 @@ bool ReadOptionsFile(gv& values, int16_t goals[NUM_GAMEMODES]) {
         printf("Old options.bin detected.  Skipped reading it.\n");
         return false;
     case OptionsDecodeResult::WrongSize:
-        printf("Damaged options file %s (shorter than %zu bytes).  Skipped reading it.\n", path.c_str(),
-               OPTIONS_FILE_SIZE);
+        printf("Damaged options file %s (shorter than its version).  Skipped reading it.\n", path.c_str());
         return false;
+    case OptionsDecodeResult::CutShort:
+        printf(
+            "Damaged options file %s (%zu of %zu bytes).  The settings past its end keep their defaults.\n",
+            path.c_str(), bytes.size(), OPTIONS_FILE_SIZE);
+        break;
     case OptionsDecodeResult::Read:
         break;
     }

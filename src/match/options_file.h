@@ -5,12 +5,16 @@
 // at every game start and when the program is left; start-up reads it once, over the
 // defaults, before the menu is built.
 //
-// The file is outside input: the reader takes it only when it is whole (565 bytes of
-// the current version; bytes after them are not looked at) and then field by field,
-// each value checked against the choices its menu field offers; a value outside them
+// The file is outside input: the reader takes a plain file of the current version field
+// by field (bytes after the 565 are not looked at), each value checked against the choices
+// its menu field offers; a value outside them, or one that a file cut short does not reach,
 // leaves that setting at its default. The writer replaces the file in one step (a
 // temporary file renamed into place), so an interrupted write never leaves half a file
-// behind.
+// behind, and a later save clears the temporaries of one that was killed.
+//
+// While sound is unusable (start-up found no mixer, or a sound pack did not load) the
+// running game is silent, but the file keeps the sound settings of gv::keptsound: those
+// it held when read, or the player's later choice on the Sound page.
 //
 // NOTE: the file is the menu's, but start-up reads it and the menu stands above the match,
 // so the codec sits here where both can reach it.
@@ -36,8 +40,9 @@ struct OptionsCatalogueIndexes {
 
 enum class OptionsDecodeResult {
     Read,         // the settings were taken, each checked
+    CutShort,     // the current version, cut short: what it reaches was taken, the rest kept
     WrongVersion, // another version: nothing taken
-    WrongSize,    // cut short: nothing taken
+    WrongSize,    // too short to hold a version: nothing taken
 };
 
 // The file's bytes for the given settings: exactly OPTIONS_FILE_SIZE of them.
@@ -47,7 +52,10 @@ std::vector<uint8_t> EncodeGameOptions(const gv& values, const int16_t goals[NUM
                                        const OptionsCatalogueIndexes& indexes);
 
 // Reads the file's bytes over `values` (which hold the defaults), `goals` and `indexes`.
-// Only a whole file of the current version is taken (its first OPTIONS_FILE_SIZE bytes). Device selections of
+// Only a file of the current version is taken, and of it only its first OPTIONS_FILE_SIZE
+// bytes; what a file cut short does not reach keeps its default. Team tables that could not
+// have been chosen (a count above 3, a member outside 0-3, a slot in two teams) leave the
+// default teams; others are brought in line with the controls (ReconcileTeams). Device selections of
 // joysticks that are not attached (index not below joystickcount) fall back to the keyboard configuration; a
 // skin index outside 0..skincount-1 becomes 0. Catalogue indexes are passed out unchecked: applying them is
 // the caller's step.
@@ -61,9 +69,11 @@ std::string GetOptionsFilePath();
 
 // Reads the options file over the defaults in `values` and `goals`, applies the stored
 // catalogue choices to the catalogue globals (an index past the end selects entry 0)
-// and hands the volumes to the mixer. A missing file changes nothing silently; a file
-// of another version prints "Old options.bin detected.  Skipped reading it.", a damaged
-// one a line of its own, and both change nothing. True when the file was taken.
+// and hands the volumes to the mixer. A missing or unopenable file changes nothing
+// silently; a file of another version prints "Old options.bin detected.  Skipped reading
+// it." and changes nothing; anything but a plain file in its place (a directory, a named
+// pipe) is reported and skipped; a file cut short is reported and read as far as it goes.
+// True when the file was taken.
 bool ReadOptionsFile(gv& values, int16_t goals[NUM_GAMEMODES]);
 
 // Writes the settings, with the current entries of the catalogue globals, through a

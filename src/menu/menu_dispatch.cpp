@@ -325,6 +325,9 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         game_values.sound = game_values.soundvolume > 0;
         sfx_setsoundvolume(game_values.soundvolume);
         if (game_values.sound) sfx_coin.play();
+        // The player's own choice is what the options file keeps, also while sound is unusable.
+        game_values.keptsound.sound = game_values.sound;
+        game_values.keptsound.soundvolume = game_values.soundvolume;
         break;
     case MENU_CODE_MUSIC_VOLUME_CHANGED:
         sfx_setmusicvolume(game_values.musicvolume);
@@ -333,6 +336,8 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         else if (!game_values.music)
             backgroundmusic[2].play(false, false);
         game_values.music = game_values.musicvolume > 0;
+        game_values.keptsound.music = game_values.music;
+        game_values.keptsound.musicvolume = game_values.musicvolume;
         break;
     case MENU_CODE_TO_MODE_SETTINGS:
         for (int i = 0; i < NUM_GAMEMODES; i++) {

@@ -9,5 +9,7 @@
 #include <string>
 
 // False, with the old file untouched and no temporary file left behind, when anything
-// fails. A replaced file keeps its permissions; a new one gets those of a plain create.
+// fails. A replaced file keeps its permissions, a new one gets those of a plain create,
+// and either way its owner may read and write it. The temporaries that an earlier save of
+// the same file left when it was killed before its rename are removed first.
 bool ReplaceFileContents(const std::string& path, const void* data, size_t size);

@@ -77,6 +77,9 @@ bool LoadGameSounds() {
 void LoadGameSoundsOrSilence() {
     LoadGameSounds();
     if (game_values.soundcapable) return;
+    // The options file keeps what the player had before the game went silent.
+    gv& v = game_values;
+    if (!v.keptsound.held) v.keptsound = {true, v.sound, v.music, v.soundvolume, v.musicvolume};
     game_values.sound = false;
     game_values.music = false;
     game_values.soundvolume = 0;

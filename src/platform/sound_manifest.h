@@ -23,6 +23,7 @@ extern const SoundManifestRow g_GameSoundManifest[43];
 bool LoadGameSounds();
 
 // LoadGameSounds; when the set is not usable, sound and music go off and both volumes to 0.
+// The settings they had are kept first (gv::keptsound, once a run) for the options file.
 void LoadGameSoundsOrSilence();
 
 // The announcer's twelve sounds (loaded when a game starts), then the 43 game sounds

@@ -86,19 +86,22 @@ void MI_MapBrowser::LoadPage(int16_t npage, bool filtered) {
         MapIterator it = maplist.GetIteratorAt((unsigned short)(9 * npage + i), filtered);
         if (it == maplist.GetEnd()) break;
 
+        // A cached thumbnail that is missing, or that does not load as a picture (damaged,
+        // empty, not a file), is made again from the map and written over the bad one.
         const std::string path = MapThumbnailPath(it->second->path);
-        if (!File_Exists(path)) {
+        thumbnails[i] = File_Exists(path) ? IMG_Load(path.c_str()) : nullptr;
+        if (!thumbnails[i]) {
             // NOTE: a map that cannot be read gets no thumbnail (the global map would still hold
             // the map read before, and its picture would be cached under this map's name); the
-            // cell stays without a picture and the next visit tries again.
+            // cell stays without a picture and the next visit tries again, as it does when
+            // the picture cannot be written.
             if (g_map.loadMap(it->second->path, READ_PREVIEW)) {
                 clockDelay(kLoadPause);
-                g_map.saveThumbnail(path, false, pack ? pack : "");
+                const bool written = g_map.saveThumbnail(path, false, pack ? pack : "");
                 clockDelay(kLoadPause);
+                if (written) thumbnails[i] = IMG_Load(path.c_str());
             }
         }
-
-        thumbnails[i] = IMG_Load(path.c_str());
         nodes[i] = it->second;
         names[i] = it->first.c_str();
         iterators[i] = it;

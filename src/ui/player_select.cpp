@@ -191,37 +191,9 @@ int16_t MI_TeamSelect::GetTeam(int16_t player) {
 void MI_TeamSelect::Reset() {
     gv& v = game_values;
 
-    // 1. Teams in line with the controls: off players leave, new players join.
-    for (int16_t p = 0; p < 4; p++) {
-        int16_t team, position;
-        const bool found = findPlayer(p, team, position);
-        if (found && v.playercontrol[p] == CONTROL_OFF) {
-            removeMember(team, position);
-        } else if (!found && v.playercontrol[p] > CONTROL_OFF) {
-            int16_t t = p;
-            for (int tries = 0; tries < NUM_TEAMS; tries++, t = int16_t((t + 1) % NUM_TEAMS)) {
-                if (teamcounts[t] > 2) continue;
-                appendMember(t, p);
-                if (v.teamcolors) v.colorids[p] = t;
-                break;
-            }
-        }
-    }
-
-    // 2. Never all players in one team.
-    int16_t nonEmpty = 0, last = 0;
-    for (int16_t t = 0; t < NUM_TEAMS; t++) {
-        if (teamcounts[t] <= 0) continue;
-        nonEmpty++;
-        last = t;
-    }
-    if (nonEmpty == 1) {
-        const int16_t player = teamids[last][teamcounts[last] - 1];
-        const int16_t to = int16_t((last + 1) % NUM_TEAMS);
-        teamcounts[last]--;
-        appendMember(to, player);
-        if (v.teamcolors) v.colorids[player] = to;
-    }
+    // Teams in line with the controls, never everyone in one team; the colours follow the
+    // teams below.
+    ReconcileTeams(teamcounts, teamids, v.playercontrol);
 
     // 3.
     animationtimer = 0;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -337,6 +338,16 @@ void expectDefaultTeams(const gv& v) {
     }
 }
 
+// The members of teams 0 to 3, in order.
+void expectTeams(const gv& v, const std::vector<std::vector<int16_t>>& teams) {
+    for (int t = 0; t < NUM_TEAMS; t++) {
+        const std::vector<int16_t> expected = t < (int)teams.size() ? teams[t] : std::vector<int16_t>{};
+        EXPECT_EQ(std::vector<int16_t>(v.teamids[t], v.teamids[t] + std::clamp<int>(v.teamcounts[t], 0, 3)),
+                  expected)
+            << "team " << t;
+    }
+}
+
 TEST(OptionsFileDecoding, ValuesOutsideTheirChoicesKeepTheirDefaults) {
     const DamagedField cases[] = {
         {"frame limit 17", [](auto& b) { b[26] = 17; },
@@ -374,18 +385,42 @@ TEST(OptionsFileDecoding, ValuesOutsideTheirChoicesKeepTheirDefaults) {
          [](const gv& v, auto) { EXPECT_EQ(v.modesettings.jail.timetofree, 1240); }},
         {"frenzy card weight 12", [](auto& b) { put16(b, 477, 12); },
          [](const gv& v, auto) { EXPECT_EQ(v.modesettings.frenzy.cardweights[0], 0); }},
+        // Teams that could not have been chosen take the default teams; teams that only
+        // disagree with the controls (written as [0 2] [1] for human, bot, bot, off) are
+        // brought in line with them as team selection does.
         {"team count 7", [](auto& b) { put16(b, 513, 7); }, [](const gv& v, auto) { expectDefaultTeams(v); }},
+        {"team count -1", [](auto& b) { put16(b, 515, -1); },
+         [](const gv& v, auto) { expectDefaultTeams(v); }},
         {"team member 9", [](auto& b) { put16(b, 523, 9); },
          [](const gv& v, auto) { expectDefaultTeams(v); }},
         {"slot in two teams", [](auto& b) { put16(b, 527, 0); },
          [](const gv& v, auto) { expectDefaultTeams(v); }},
         {"active slot in no team", [](auto& b) { put16(b, 515, 0); },
-         [](const gv& v, auto) { expectDefaultTeams(v); }},
+         [](const gv& v, auto) {
+             expectTeams(v, {{0, 2}, {1}});
+         }},
+        {"slot 3 switched on after the teams were chosen", [](auto& b) { put16(b, 563, CONTROL_BOT); },
+         [](const gv& v, auto) {
+             expectTeams(v, {{0, 2}, {1}, {}, {3}});
+         }},
+        {"slot 2 switched off after the teams were chosen", [](auto& b) { put16(b, 561, CONTROL_OFF); },
+         [](const gv& v, auto) {
+             expectTeams(v, {{0}, {1}});
+         }},
+        {"everyone in one team",
+         [](auto& b) {
+             put16(b, 513, 3);
+             put16(b, 515, 0);
+             put16(b, 521 + 2 * 2, 1);
+         },
+         [](const gv& v, auto) {
+             expectTeams(v, {{0, 2}, {1}});
+         }},
         {"control 5", [](auto& b) { put16(b, 561, 5); },
          [](const gv& v, auto) {
              EXPECT_EQ(v.playercontrol[2], CONTROL_OFF);
              EXPECT_EQ(v.playercontrol[1], CONTROL_BOT);
-             expectDefaultTeams(v); // slot 2, now off, still stands in team 0
+             expectTeams(v, {{0}, {1}}); // slot 2, now off, leaves team 0
          }},
         {"a single active slot",
          [](auto& b) {
@@ -443,7 +478,7 @@ TEST(OptionsFileDecoding, DeviceSelection) {
     }
 }
 
-TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
+TEST(OptionsFileDecoding, FileIsRefusedWhenForeignOrTooShortForItsVersion) {
     Settings written;
     customize(written);
     const std::vector<uint8_t> good = written.encode();
@@ -460,8 +495,7 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
     const Case cases[] = {
         {"empty", {}, OptionsDecodeResult::WrongSize},
         {"one byte", {1}, OptionsDecodeResult::WrongSize},
-        {"cut at 300 bytes", {good.begin(), good.begin() + 300}, OptionsDecodeResult::WrongSize},
-        {"one byte short", {good.begin(), good.end() - 1}, OptionsDecodeResult::WrongSize},
+        {"cut inside the version", {good.begin(), good.begin() + 7}, OptionsDecodeResult::WrongSize},
         {"version 1.7.0.2", oldVersion, OptionsDecodeResult::WrongVersion},
         {"version 1.7.0.2, short", oldAndShort, OptionsDecodeResult::WrongVersion},
     };
@@ -473,6 +507,30 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenCutOrForeign) {
         EXPECT_EQ(decode(c.bytes, read, indexes), c.expected) << c.name;
         EXPECT_EQ(read.encode(), defaults) << c.name << ": every default stays";
         EXPECT_EQ(indexes.announcer, 9) << c.name;
+    }
+}
+
+// A file of the current version cut short is read as far as it goes: what it reaches is
+// taken, the rest keeps its defaults. Each cut here lies between two values.
+TEST(OptionsFileDecoding, FileCutShortIsReadAsFarAsItGoes) {
+    Settings written;
+    customize(written);
+    const OptionsCatalogueIndexes stored{3, 4, 5, 6, 7};
+    const std::vector<uint8_t> good = written.encode(stored);
+    const std::vector<uint8_t> defaults = Settings().encode({9, 9, 9, 9, 9});
+
+    // 8: the version alone; 20: up to both volumes; 300: inside the key records;
+    // 564: all but the last byte of the last control (which the file holds as off anyway).
+    for (size_t cut : {8, 20, 300, 564}) {
+        SCOPED_TRACE(cut);
+        Settings read;
+        OptionsCatalogueIndexes indexes{9, 9, 9, 9, 9};
+        ASSERT_EQ(decode({good.begin(), good.begin() + cut}, read, indexes), OptionsDecodeResult::CutShort);
+
+        std::vector<uint8_t> expected(good.begin(), good.begin() + cut);
+        expected.insert(expected.end(), defaults.begin() + cut, defaults.end());
+        const std::vector<uint8_t> again = read.encode(indexes);
+        EXPECT_EQ(firstDifference(again, expected), -1);
     }
 }
 
@@ -506,7 +564,8 @@ TEST_F(OptionsFileTest, WrittenFileIsReadBackAtTheNextStart) {
     ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
 
     EXPECT_EQ(std::filesystem::file_size(optionsPath()), OPTIONS_FILE_SIZE);
-    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"})
+        << "a temporary file was left behind";
 
     Settings read;
     CaptureStdout();
@@ -545,24 +604,152 @@ TEST_F(OptionsFileTest, DamagedOrForeignFilesAreReportedAndSkipped) {
     std::vector<uint8_t> old = good;
     put16(old, 6, 2);
 
+    const std::vector<uint8_t> defaults = Settings().encode();
+    std::vector<uint8_t> cut(good.begin(), good.begin() + 300);
+    std::vector<uint8_t> cutExpected = cut;
+    cutExpected.insert(cutExpected.end(), defaults.begin() + 300, defaults.end());
+
     struct Case {
         std::vector<uint8_t> bytes;
         std::string message;
+        bool taken;
+        std::vector<uint8_t> settings; // as the settings read would be written again
     };
     const Case cases[] = {
-        {old, "Old options.bin detected.  Skipped reading it.\n"},
-        {{good.begin(), good.begin() + 100},
-         "Damaged options file " + optionsPath() + " (shorter than 565 bytes).  Skipped reading it.\n"},
+        {old, "Old options.bin detected.  Skipped reading it.\n", false, defaults},
+        {{good.begin(), good.begin() + 4},
+         "Damaged options file " + optionsPath() + " (shorter than its version).  Skipped reading it.\n",
+         false,
+         defaults},
+        {cut,
+         "Damaged options file " + optionsPath() +
+             " (300 of 565 bytes).  The settings past its end keep their defaults.\n",
+         true, cutExpected},
     };
     for (const Case& c : cases) {
         std::ofstream(optionsPath(), std::ios::binary)
             .write(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
         Settings read;
         CaptureStdout();
-        EXPECT_FALSE(ReadOptionsFile(*read.values, read.goals));
+        EXPECT_EQ(ReadOptionsFile(*read.values, read.goals), c.taken);
         EXPECT_EQ(GetCapturedStdout(), c.message);
-        EXPECT_EQ(read.encode(), Settings().encode());
+        EXPECT_EQ(read.encode(), c.settings);
     }
+}
+
+// Runs `body` in a child process and answers whether it ended normally with true. A child
+// that is still busy after a few seconds (a read that blocks for good) is stopped and
+// counts as false; a passing body never comes near that.
+bool inChild(const std::function<bool()>& body, unsigned seconds = 5) {
+    fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(seconds);
+        _exit(body() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Anything but a plain file where the options file should be is reported for what it is and
+// skipped, and start-up never waits on it (a named pipe blocks an ordinary open until
+// something writes to it).
+TEST_F(OptionsFileTest, WhatIsNotAPlainFileIsReportedAndSkipped) {
+    struct Case {
+        const char* kind;
+        std::function<int(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a directory", [](const std::string& path) { return ::mkdir(path.c_str(), 0755); }},
+        {"a named pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0644); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_EQ(c.make(optionsPath()), 0);
+        const std::string message =
+            "Options file " + optionsPath() + " is " + c.kind + ".  Skipped reading it.\n";
+        EXPECT_TRUE(inChild([&] {
+            Settings read;
+            CaptureStdout();
+            const bool taken = ReadOptionsFile(*read.values, read.goals);
+            return !taken && GetCapturedStdout() == message && read.encode() == Settings().encode();
+        })) << "the read blocked, took something or said something else";
+        std::filesystem::remove(optionsPath());
+    }
+}
+
+// A file that its owner cannot read (mode 000) is replaced by one its owner can read and
+// write, or the settings would never come back. Root reads any file, so the save and the
+// read back run as an ordinary user where the tests run as root.
+TEST_F(OptionsFileTest, AnUnreadableFileIsReplacedByOneItsOwnerCanRead) {
+    const uid_t nobody = 65534;
+    Settings written;
+    written.values->botlevel = BOTLEVEL_VERY_HARD;
+    EXPECT_TRUE(inChild([&] {
+        if (geteuid() == 0 &&
+            (chown(dir.path().c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+            return false;
+        Settings first;
+        if (!WriteOptionsFile(*first.values, first.goals) || chmod(optionsPath().c_str(), 0) != 0)
+            return false;
+        if (!WriteOptionsFile(*written.values, written.goals)) return false;
+        return readFile(optionsPath()).size() == OPTIONS_FILE_SIZE;
+    })) << "the file saved over the unreadable one cannot be read back by its owner";
+
+    struct stat info;
+    ASSERT_EQ(stat(optionsPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & (S_IRUSR | S_IWUSR), S_IRUSR | S_IWUSR);
+    Settings read;
+    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(read.values->botlevel, BOTLEVEL_VERY_HARD);
+}
+
+// A save killed between writing its temporary file and the rename leaves the temporary; the
+// next save of the same file clears it, and touches nothing else in the directory, not even
+// names that look like it.
+TEST_F(OptionsFileTest, ASaveClearsTheTemporariesOfKilledSaves) {
+    const std::vector<std::string> others = {
+        ".rvk.options.bin.bak",    ".rvk.options.bin.AbC1234", ".rvk.options.bin.AbC12",
+        ".rvk.options.bin.a-c123", "x.rvk.options.bin.AbC123", "settings.bin.AbC123",
+    };
+    for (const std::string& name : others)
+        dir.write(name, "keep");
+    dir.mkdir(".rvk.options.bin.Dir123");
+
+    // Three saves, each killed by the file-size limit in the middle of its write.
+    for (int kill = 0; kill < 3; kill++) {
+        fflush(stdout);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const rlimit noCore = {0, 0}, limit = {100, 100};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Settings killed;
+            WriteOptionsFile(*killed.values, killed.goals);
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    }
+    std::vector<std::string> expected = others;
+    expected.push_back(".rvk.options.bin.Dir123");
+    std::sort(expected.begin(), expected.end());
+    // Each save clears what the one before it left, so they never pile up.
+    ASSERT_EQ(filesIn(dir).size(), expected.size() + 1) << "the last killed save leaves one temporary";
+
+    Settings saved;
+    saved.values->botlevel = BOTLEVEL_EASY;
+    ASSERT_TRUE(WriteOptionsFile(*saved.values, saved.goals));
+    expected.push_back(".rvk.options.bin");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dir), expected);
+    for (const std::string& name : others)
+        EXPECT_EQ(readFile(dir.file(name)), "keep") << name;
+    Settings read;
+    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(read.values->botlevel, BOTLEVEL_EASY);
 }
 
 // Without PWD the file lives in the working directory.
@@ -601,7 +788,8 @@ TEST_F(OptionsFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write reported success";
 
     EXPECT_EQ(readFile(optionsPath()), before);
-    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"}) << "a temporary file was left behind";
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"})
+        << "a temporary file was left behind";
 }
 
 } // namespace

@@ -382,6 +382,9 @@ TEST_F(WholeMatch, ModeSettingsAtTheEdgesOfTheirChoicesPlayEveryMode) {
         SetGameValuesDefaults(*written);
         SetModeSettingsDefaults(written->modesettings);
         edge(written->modesettings, high);
+        // The teams as team selection leaves them for the default players: the reader brings
+        // any others in line with the players.
+        ReconcileTeams(written->teamcounts, written->teamids, written->playercontrol);
         int16_t goals[NUM_GAMEMODES];
         for (int m = 0; m < NUM_GAMEMODES; m++)
             goals[m] = g_iDefaultModeGoals[m];

@@ -3,14 +3,24 @@
 // its field on the page showing it. One row per page (and a few mode settings screens).
 
 #include "core/game_values.h"
+#include "match/mode_goals.h"
+#include "match/options_file.h"
 #include "menu/menu.h"
 #include "menu/menu_road.h"
 #include "support/key_events.h"
+#include "support/temp_dir.h"
+#include "ui/basic_widgets.h"
+#include "ui/player_select.h"
 #include "ui/select_field.h"
 #include "ui/value_fields.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -149,5 +159,124 @@ TEST_P(OptionsRoundTrip, AFieldChangedOnItsPageIsKeptAfterARestartAndShown) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, OptionsRoundTrip, testing::ValuesIn(optionRows()),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// ---- Settings a run must not lose ------------------------------------------------------------
+
+// An options file of the defaults with `change` applied, as an earlier run would have left it.
+void storeOptions(const std::string& path, const std::function<void(gv&)>& change) {
+    auto values = std::make_unique<gv>();
+    SetGameValuesDefaults(*values);
+    SetModeSettingsDefaults(values->modesettings);
+    change(*values);
+    const std::vector<uint8_t> bytes = EncodeGameOptions(*values, g_iDefaultModeGoals, {});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+class LostSettings : public RoadTest {
+  protected:
+    // One run: at the main menu, `keys`; then, once `atMenu` agrees, quit from there (the
+    // options file is written on the way out).
+    void go(const std::function<bool()>& atMenu, const Keys& keys = {}) {
+        std::string output;
+        bool looked = false;
+        RoadClock clock({{"main menu", [] { return at(&Menu::mainmenu); }, keys},
+                         {"quit",
+                          [&] {
+                              if (!at(&Menu::mainmenu) || !atMenu()) return false;
+                              looked = true;
+                              pushQuit();
+                              return true;
+                          },
+                          {}}});
+        ASSERT_EQ(run(output), 0) << output;
+        ASSERT_TRUE(clock.finished()) << "stalled at " << clock.stalledAt();
+        ASSERT_TRUE(looked);
+        // What failed while the run's output was captured is in that output.
+        if (HasFailure()) ADD_FAILURE() << output;
+    }
+};
+
+constexpr int16_t kSound = 80, kMusic = 112; // "5" and "7" on the sliders
+
+// A run on a machine without a usable sound device is silent, but it does not store that
+// silence: the next run on a working machine plays at the volumes the player chose.
+TEST_F(LostSettings, ARunWithoutSoundKeepsTheStoredSoundSettings) {
+    storeOptions(optionsFile(), [](gv& v) {
+        v.sound = v.music = true;
+        v.soundvolume = kSound;
+        v.musicvolume = kMusic;
+    });
+
+    {
+        ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-audio-driver");
+        go([] {
+            EXPECT_FALSE(game_values.soundcapable);
+            EXPECT_FALSE(game_values.sound) << "the run is silent";
+            EXPECT_FALSE(game_values.music);
+            EXPECT_EQ(game_values.soundvolume, 0);
+            EXPECT_EQ(game_values.musicvolume, 0);
+            EXPECT_EQ(runMenu->options_sound->code, MENU_CODE_NONE) << "the Sound page stays shut";
+            return true;
+        });
+        // The media library keeps its failed audio start for the rest of the process; a new
+        // program on a working machine starts without it.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    const std::string stored = readFile(optionsFile());
+    ASSERT_EQ(stored.size(), OPTIONS_FILE_SIZE);
+    EXPECT_EQ(stored[16], 1) << "sound on";
+    EXPECT_EQ(stored[17], 1) << "music on";
+    EXPECT_EQ(static_cast<uint8_t>(stored[18]), kMusic);
+    EXPECT_EQ(static_cast<uint8_t>(stored[19]), kSound);
+
+    // With sound: the stored settings are in force.
+    go([] {
+        EXPECT_TRUE(game_values.soundcapable);
+        EXPECT_TRUE(game_values.sound);
+        EXPECT_TRUE(game_values.music);
+        EXPECT_EQ(game_values.soundvolume, kSound);
+        EXPECT_EQ(game_values.musicvolume, kMusic);
+        EXPECT_EQ(Mix_Volume(0, -1), kSound);
+        EXPECT_EQ(Mix_VolumeMusic(-1), kMusic);
+        return true;
+    });
+}
+
+// Teams are chosen on team selection, players on the main menu: a player switched on there
+// after the teams were chosen joins a team of their own at the next start, and the pairing
+// the others chose stays.
+TEST_F(LostSettings, APlayerSwitchedOnAfterTheTeamsWereChosenKeepsTheOthersPairing) {
+    storeOptions(optionsFile(), [](gv& v) {
+        const int16_t controls[4] = {CONTROL_HUMAN, CONTROL_BOT, CONTROL_BOT, CONTROL_OFF};
+        const int16_t counts[NUM_TEAMS] = {2, 1, 0, 0};
+        const int16_t ids[NUM_TEAMS][MAX_TEAM_MEMBERS] = {{0, 1, 0}, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+        memcpy(v.playercontrol, controls, sizeof(controls));
+        memcpy(v.teamcounts, counts, sizeof(counts));
+        memcpy(v.teamids, ids, sizeof(ids));
+    });
+
+    // Players: slot 4 from off to bot (Up goes off, bot, human, ...); the field left; quit.
+    go(
+        [] {
+            EXPECT_EQ(game_values.playercontrol[3], CONTROL_BOT);
+            return game_values.playercontrol[3] == CONTROL_BOT;
+        },
+        {SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_UP, SDLK_RETURN});
+
+    // The next start: [0 1] [2] and [3] in team 3, in the game values and on team selection.
+    const std::vector<std::vector<int16_t>> expected = {{0, 1}, {2}, {}, {3}};
+    go([&] {
+        const MI_TeamSelect& widget = *runMenu->teamselect;
+        for (int t = 0; t < NUM_TEAMS; t++) {
+            const std::vector<int16_t> held(game_values.teamids[t],
+                                            game_values.teamids[t] + game_values.teamcounts[t]);
+            EXPECT_EQ(held, expected[t]) << "team " << t;
+            EXPECT_EQ(std::vector<int16_t>(widget.teamids[t], widget.teamids[t] + widget.teamcounts[t]),
+                      expected[t])
+                << "team " << t << " on team selection";
+        }
+        return true;
+    });
+}
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "ui/player_select.h"
 #include "ui/select_field.h"
+#include "ui/value_fields.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -193,6 +194,43 @@ TEST_F(MenuStart, TheSavedTeamsAreTheTeamSelectionsOwn) {
         for (int m = 0; m < counts[t]; m++)
             EXPECT_EQ(read->teamids[t][m], ids[t][m]) << t << "," << m;
     }
+}
+
+// Sound that goes unusable while the menu runs (here the mixer is gone when the sound pack
+// is loaded again) silences the game, but the options file keeps the player's sound settings:
+// what they chose on the Sound page since, and what they left alone as it was before.
+TEST_F(MenuStart, WhileSoundIsUnusableTheFileKeepsThePlayersOwnSoundChoice) {
+    ScopedRestore capable(game_values.soundcapable);
+    ScopedRestore kept(game_values.keptsound);
+    game_values.sound = game_values.music = true;
+    game_values.soundvolume = 80;
+    game_values.musicvolume = 112;
+    Menu menu;
+    menu.CreateMenu();
+    bool refresh = false;
+    menu.DispatchMenuCode(MENU_CODE_TO_SOUND_OPTIONS, refresh);
+
+    sfx_close();
+    menu.DispatchMenuCode(MENU_CODE_SOUND_PACK_CHANGED, refresh);
+    EXPECT_FALSE(game_values.sound);
+    EXPECT_EQ(game_values.soundvolume, 0);
+
+    // The Sound slider, still at "5", one step up.
+    MI_SliderField& slider = *menu.sound_soundvolume;
+    slider.Modify(true);
+    CPlayerInput input;
+    input.outputcontrols[0].keys[MENUKEY_RIGHT].pressed = true;
+    ASSERT_EQ(slider.SendInput(&input), MENU_CODE_SOUND_VOLUME_CHANGED);
+    menu.DispatchMenuCode(MENU_CODE_SOUND_VOLUME_CHANGED, refresh);
+    menu.Exit();
+    sfx_init();
+
+    const std::string stored = readFile(home.file(".rvk.options.bin"));
+    ASSERT_EQ(stored.size(), OPTIONS_FILE_SIZE);
+    EXPECT_EQ(stored[16], 1) << "sound on";
+    EXPECT_EQ(stored[17], 1) << "music on";
+    EXPECT_EQ(static_cast<uint8_t>(stored[18]), 112) << "the music volume as it was";
+    EXPECT_EQ(static_cast<uint8_t>(stored[19]), 96) << "the sound volume the player chose";
 }
 
 // The skin catalogue rebuilt from another data directory, for one test; the one of the

@@ -16,8 +16,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -155,6 +159,36 @@ TEST_F(MapBrowserTest, WritesOneThumbnailPerMapAndASecondVisitOnlyReadsThem) {
     EXPECT_EQ(getRGB(screen, 240 + 80, 30 + 60).g, 0);
     for (const std::string& name : expected)
         EXPECT_EQ(readFile(data.data("maps/cache/" + name)), before[name]) << name;
+}
+
+// A cached thumbnail that does not load as a picture is made again from its map and written
+// over the bad file; where a directory stands in its place nothing can be written, and the
+// cell stays without a picture (the next visit tries again).
+TEST_F(MapBrowserTest, ACachedThumbnailThatIsNotAPictureIsMadeAgain) {
+    const std::string text = data.data("maps/cache/" + thumbnailName(0));
+    const std::string empty = data.data("maps/cache/" + thumbnailName(1));
+    const std::string directory = data.data("maps/cache/" + thumbnailName(2));
+    std::ofstream(text) << "not a picture\n";
+    std::ofstream{empty};
+    ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
+
+    MI_MapBrowser browser;
+    makeCurrent(0, true);
+    browser.Reset(1);
+    for (int cell : {0, 1}) {
+        SCOPED_TRACE(cell);
+        ASSERT_NE(browser.thumbnails[cell], nullptr);
+        EXPECT_EQ(browser.thumbnails[cell]->w, 160);
+        EXPECT_EQ(browser.thumbnails[cell]->h, 120);
+        SDL_Surface* written = IMG_Load(data.data("maps/cache/" + thumbnailName(cell)).c_str());
+        EXPECT_NE(written, nullptr) << "the bad file is replaced by the picture";
+        SDL_FreeSurface(written);
+    }
+    EXPECT_EQ(browser.thumbnails[2], nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(directory));
+    EXPECT_NE(browser.thumbnails[3], nullptr);
+    ScopedRestore<SDL_Surface*> target(blitdest, screen);
+    browser.Draw();
 }
 
 TEST_F(MapBrowserTest, AnUnreadableMapGetsNoThumbnailAndChoosingItKeepsTheMenuUsable) {

@@ -254,6 +254,21 @@ std::vector<ReadCase> readCases() {
 
     // ---- Values out of range take the field's empty value ----
     {
+        // Every tile type up to the highest, deadly from below, is kept; one past either end
+        // is free.
+        MapFixture m = rich;
+        for (int32_t type = TILE_FREE; type <= TILE_DEATH_ON_BOTTOM; type++)
+            m.type[type][1] = type;
+        m.type[7][1] = TILE_DEATH_ON_BOTTOM + 1;
+        m.type[8][1] = TILE_FREE - 1;
+        cases.push_back({"tile types at the ends of their range", write17(m, 1, 0), true, [](const CMap& map) {
+                             for (int type = TILE_FREE; type <= TILE_DEATH_ON_BOTTOM; type++)
+                                 EXPECT_EQ(map.tile_types[type][1], type) << "type " << type;
+                             EXPECT_EQ(map.tile_types[7][1], TILE_FREE);
+                             EXPECT_EQ(map.tile_types[8][1], TILE_FREE);
+                         }});
+    }
+    {
         MapFixture m = rich;
         m.tile[7][7][0] = 5000;
         m.tile[7][7][1] = -3;

@@ -143,6 +143,98 @@ TEST_F(GameLoop, EverySlotStartsWithoutProjectilesZoomrodsOrAFlyingSuperBoomeran
     }
 }
 
+// The last match ended with the clock stopped by a player (a freeze, its counter running)
+// and with whatever else a match can be left with: a shake, a swap under way, a boss
+// peeking, the exit dialog, the results shown. The next match starts with none of it.
+TEST_F(GameLoop, TheMatchStartPutsBackEveryLeftoverOfTheLastMatch) {
+    gv& v = game_values;
+    world.keep(v.teamsremoved);
+    world.keep(v.shaketimer);
+    world.keep(v.slowdownteam);
+    world.keep(v.slowdowncounter);
+    world.keep(v.slowdownfreeze);
+    world.keep(v.scoreboardprogress);
+    world.keep(v.playerskidding);
+    world.keep(v.playerinvincible);
+    world.keep(v.swapprogress);
+    world.keep(v.swapblink);
+    world.keep(v.swapblinkcounter);
+    world.keep(v.redturviks);
+    world.keep(v.redthrowblocks);
+    world.keep(v.viewblocks);
+    world.keep(v.bosspeeker);
+    world.keep(v.hammerkills);
+    ManualClock clock;
+    v.playercontrol[0] = v.playercontrol[1] = CONTROL_BOT;
+    v.playercontrol[2] = v.playercontrol[3] = CONTROL_OFF;
+
+    startWithoutFade();
+    ASSERT_EQ(list_players_cnt, 2);
+    list_players[1]->turnslowdownon(true);
+    for (int frame = 0; frame < 20; frame++)
+        ASSERT_TRUE(RunGameFrame(rates));
+    ASSERT_EQ(v.slowdownteam, list_players[1]->teamid);
+    ASSERT_TRUE(v.slowdownfreeze);
+    ASSERT_EQ(v.slowdowncounter, 20);
+
+    v.paused = v.exitdialog = v.exityes = true;
+    v.teamsremoved = 1;
+    v.shaketimer = 12;
+    v.scoreboardshown = true;
+    v.scoreboardprogress = 0.5f;
+    v.playerskidding = v.playerinvincible = true;
+    v.swapping = true;
+    v.swapprogress = 0.4f;
+    v.swapblink = true;
+    v.swapblinkcounter = 6;
+    v.redturviks = v.redthrowblocks = v.viewblocks = true;
+    v.bosspeeker = 1;
+    v.bossrewardpending = true;
+    v.hammerkills = 3;
+    v.playerinput.outputcontrols[0].keys[GAMEKEY_LEFT].down = true;
+    CleanUp(); // the match is left
+    x_shake = 4;
+    y_shake = 6;
+
+    SetupMatch();
+    // Each value as the new match has it, and as a match starts.
+    struct Value {
+        const char* name;
+        int now, atStart;
+    };
+    const Value values[] = {
+        {"slowdown team", v.slowdownteam, -1},
+        {"slowdown counter", v.slowdowncounter, 0},
+        {"freeze", v.slowdownfreeze, false},
+        {"paused", v.paused, false},
+        {"exit dialog", v.exitdialog, false},
+        {"exit yes", v.exityes, false},
+        {"teams removed", v.teamsremoved, 0},
+        {"shake timer", v.shaketimer, 0},
+        {"x shake", x_shake, 0},
+        {"y shake", y_shake, 0},
+        {"scoreboard shown", v.scoreboardshown, false},
+        {"skidding", v.playerskidding, false},
+        {"invincible", v.playerinvincible, false},
+        {"swapping", v.swapping, false},
+        {"swap blink", v.swapblink, false},
+        {"swap blink counter", v.swapblinkcounter, 0},
+        {"fade", v.fadealpha, 255},
+        {"fade step", v.fadestep, -8},
+        {"red turviks", v.redturviks, false},
+        {"red throw blocks", v.redthrowblocks, false},
+        {"view blocks", v.viewblocks, false},
+        {"boss peeker", v.bosspeeker, -1},
+        {"boss reward pending", v.bossrewardpending, false},
+        {"hammer kills", v.hammerkills, 0},
+        {"a key held", v.playerinput.outputcontrols[0].keys[GAMEKEY_LEFT].down, false},
+    };
+    for (const Value& value : values)
+        EXPECT_EQ(value.now, value.atStart) << value.name;
+    EXPECT_EQ(v.scoreboardprogress, 0.0f);
+    EXPECT_EQ(v.swapprogress, 0.0f);
+}
+
 TEST_F(GameLoop, ScoreBoxesInTheCorners) {
     MatchWorld four(4);
     game_values.gamemode = &world.mode;

@@ -135,6 +135,7 @@ struct MatchResult {
     int frames = 0; // updated and drawn frames until the match was over (or the cap)
     bool over = false;
     int16_t winner = -2;
+    int16_t scores[4] = {-1, -1, -1, -1}; // each team's score as the match ended
     uint64_t digest = 0; // of the positions and scores of every frame
 };
 
@@ -160,6 +161,8 @@ MatchResult play(const MatchSpec& spec, int cap = kFrameCap, const std::function
     }
     result.over = mode->gameover;
     result.winner = mode->winningteam;
+    for (int16_t t = 0; t < score_cnt && t < 4; t++)
+        result.scores[t] = score[t]->score;
 
     if (result.over) {
         for (int f = 0; f < kResultFrames; f++)
@@ -219,13 +222,24 @@ TEST_F(WholeMatch, TheMapListAboveIsEveryShippedMap) {
     EXPECT_EQ(shipped, expected);
 }
 
+// A boss map holds a Classic match of four bots as well as any other map: it ends, and the
+// winner is the one team with lives left (a tie when the last two went out together).
 TEST_F(WholeMatch, FourBotsOnABossMap) {
     MatchSpec spec;
     spec.map = "data/maps/special/volcano.map";
     spec.mode = 0;
     spec.goal = 10;
     spec.seed = 7;
-    play(spec);
+    const MatchResult result = play(spec);
+    ASSERT_TRUE(result.over) << "still running after " << result.frames << " frames";
+    ASSERT_GE(result.winner, -1);
+    ASSERT_LT(result.winner, 4);
+    for (int16_t t = 0; t < 4; t++) {
+        if (t == result.winner)
+            EXPECT_GT(result.scores[t], 0) << "the winner has lives left";
+        else
+            EXPECT_EQ(result.scores[t], 0) << "team " << t << " is out";
+    }
 }
 
 // Every weapon and item on and every enemy and hazard joining in: the objects stay sound

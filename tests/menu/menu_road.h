@@ -87,9 +87,8 @@ bool resultsShown();
 bool wheelStopped();
 
 // The program seeds rand() from the time; a road seeds it again as it presses Start, so
-// that its games end (the Classic games of the roads here are each won by the same team).
-// NOTE: another seed may give a match that never ends (the bots' rules
-// can leave the last two stalled for good).
+// that a run plays the same games every time. What a road checks holds for any seed whose
+// games end.
 constexpr unsigned kGameSeed = 11;
 
 // Main menu: players human, bot, bot, bot (two humans and two off at first); then Start.

@@ -153,6 +153,8 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
     // its results left with Pause; Next on the scoreboard, Start on game setup. After the
     // deciding game Next turns the wheel ("Tournament Win", the default), whose Continue
     // ends at the main menu.
+    constexpr int kWinsToTake = 3;
+    constexpr int kTeams = 3; // player 1 and 2 together, players 3 and 4 alone
     struct Board {
         int16_t wins[4];
         int16_t shownIcons[4];
@@ -160,7 +162,7 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
         int16_t tournamentwinner;
     };
     std::vector<Board> boards;
-    int games = 0;
+    std::vector<int16_t> gameWinners; // each game's winning team, -1 a tie
     bool mainAfterTheWheel = false;
 
     std::vector<Step> road = {
@@ -175,7 +177,7 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
     road.push_back({"a game's end",
                     [&] {
                         if (!resultsShown()) return false;
-                        games++;
+                        gameWinners.push_back(game_values.gamemode->winningteam);
                         return true;
                     },
                     {SDLK_RETURN},
@@ -203,27 +205,42 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
     std::string output;
     RoadClock clock(road);
     ASSERT_EQ(run(output), 0);
-    ASSERT_TRUE(clock.finished()) << "stalled at " << clock.stalledAt() << " after " << games << " games";
+    ASSERT_TRUE(clock.finished()) << "stalled at " << clock.stalledAt() << " after " << gameWinners.size()
+                                  << " games";
     EXPECT_TRUE(mainAfterTheWheel);
     EXPECT_NE(output.find("---------------- shutdown ----------------"), std::string::npos);
 
-    // Every game is won by the same team, so three games decide the tournament. The board
-    // after each counts that team's wins, one icon a win; only the last one, after the
-    // deciding game, shows the winner.
-    ASSERT_EQ(games, 3);
-    ASSERT_EQ(boards.size(), 3u);
-    const int16_t champion = boards.back().tournamentwinner;
-    ASSERT_GE(champion, 0);
-    ASSERT_LT(champion, 3);
-    for (int g = 0; g < 3; g++) {
-        SCOPED_TRACE(g);
+    // A scoreboard after every game. Each game won adds one win to its winner and to no
+    // other team (a tie adds none), one icon a win; the tournament goes on while no team
+    // has three wins and ends with the game that gives a team its third: only the last
+    // board shows a winner, that team.
+    const size_t games = gameWinners.size();
+    ASSERT_GT(games, 0u);
+    ASSERT_EQ(boards.size(), games);
+    int16_t wins[4] = {};
+    for (size_t g = 0; g < games; g++) {
+        SCOPED_TRACE("game " + std::to_string(g + 1));
+        const int16_t won = gameWinners[g];
+        ASSERT_GE(won, -1);
+        ASSERT_LT(won, kTeams);
+        if (won >= 0) wins[won]++;
         const Board& board = boards[g];
-        for (int t = 0; t < 3; t++) {
-            EXPECT_EQ(board.wins[t], t == champion ? g + 1 : 0) << "team " << t;
+        for (int t = 0; t < kTeams; t++) {
+            EXPECT_EQ(board.wins[t], wins[t]) << "team " << t;
             EXPECT_EQ(board.shownIcons[t], board.wins[t]) << "team " << t;
         }
-        EXPECT_EQ(board.tournamentwinner, g == 2 ? champion : -1);
-        EXPECT_EQ(board.winner, g == 2 ? champion : -1);
+        const bool last = g + 1 == games;
+        if (!last) {
+            for (int t = 0; t < kTeams; t++)
+                EXPECT_LT(wins[t], kWinsToTake) << "team " << t << " has won, the tournament goes on";
+            EXPECT_EQ(board.tournamentwinner, -1);
+            EXPECT_EQ(board.winner, -1);
+        } else {
+            ASSERT_GE(won, 0) << "a tie decides nothing";
+            EXPECT_EQ(wins[won], kWinsToTake);
+            EXPECT_EQ(board.tournamentwinner, won);
+            EXPECT_EQ(board.winner, won);
+        }
     }
 }
 

@@ -42,11 +42,6 @@ int modeIndex(const CGameMode* mode) {
     return -1;
 }
 
-// Each stop's match is started with rand() seeded so: with it every stop of the Grand tour
-// ends. NOTE: with most seeds its last stop (ten lives on Rampart) stalls with two bots
-// left that never meet.
-constexpr unsigned kTourSeed = 13;
-
 class TourRoad : public RoadTest {};
 
 // The Grand tour: "Match" two to the left of "Single Game", which wraps to the last tours.
@@ -73,14 +68,14 @@ TEST_F(TourRoad, AShippedTourIsPlayedStopByStopToItsWinner) {
                         tourPath = tourlist.GetIndex(static_cast<unsigned int>(game_values.matchtype - 11));
                         expected = ReadTourStops(tourPath, maplist);
                         EXPECT_NE(tourPath.find("Grand.txt"), std::string::npos) << tourPath;
-                        srand(kTourSeed);
+                        srand(kGameSeed);
                         return true;
                     },
                     {SDLK_RETURN}});
     road.push_back({"next stop",
                     [] {
                         if (!at(&Menu::tourstopmenu)) return false;
-                        srand(kTourSeed);
+                        srand(kGameSeed);
                         return true;
                     },
                     {SDLK_RETURN},
@@ -133,34 +128,41 @@ TEST_F(TourRoad, AShippedTourIsPlayedStopByStopToItsWinner) {
     EXPECT_TRUE(backAtMain);
     EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
 
-    // Every stop of the file was played, in order, with its mode, goal and map.
+    // Game by game, a scoreboard after each. Every stop of the file is played in order with
+    // its mode, goal and map. A game with a winning team counts: each team gets the stop's
+    // weight times 3 less its place there, added to its points so far, and the tour goes on
+    // to the next stop; a game without one (a tie) counts nothing and its stop is played
+    // again. No board shows a winner before the last stop has counted.
     const std::vector<std::shared_ptr<TourStop>>& stops = expected.stops;
     ASSERT_GE(stops.size(), 2u) << tourPath;
-    ASSERT_EQ(played.size(), stops.size()) << tourPath;
-    ASSERT_EQ(boards.size(), stops.size());
-    for (size_t s = 0; s < stops.size(); s++) {
-        SCOPED_TRACE(stops[s]->name);
-        EXPECT_EQ(played[s].index, static_cast<int>(s));
-        EXPECT_EQ(played[s].mode, stops[s]->mode);
-        EXPECT_EQ(played[s].goal, stops[s]->goal);
-        EXPECT_EQ(played[s].map, stops[s]->map);
-    }
-
-    // After each stop the scoreboard counts each team's tour points: the stop's weight times
-    // 3 less the team's place there, added up over the stops so far.
-    int16_t total[4] = {};
+    ASSERT_EQ(boards.size(), played.size());
     const int teams = 3; // player 1 and 2 together, players 3 and 4 alone
-    for (size_t s = 0; s < stops.size(); s++) {
-        SCOPED_TRACE(s);
-        for (int t = 0; t < teams; t++) {
-            total[t] = static_cast<int16_t>(total[t] + stops[s]->points * (3 - played[s].places[t]));
-            EXPECT_EQ(boards[s].points[t], total[t]) << "team " << t;
+    int16_t total[4] = {};
+    size_t counted = 0;
+    int expectedWheels = 0;
+    for (size_t g = 0; g < played.size(); g++) {
+        ASSERT_LT(counted, stops.size()) << "game " << g + 1 << " after the last stop";
+        const TourStop& stop = *stops[counted];
+        SCOPED_TRACE("game " + std::to_string(g + 1) + ", stop " + stop.name);
+        EXPECT_EQ(played[g].index, static_cast<int>(counted));
+        EXPECT_EQ(played[g].mode, stop.mode);
+        EXPECT_EQ(played[g].goal, stop.goal);
+        EXPECT_EQ(played[g].map, stop.map);
+        if (played[g].winningteam >= 0) {
+            for (int t = 0; t < teams; t++)
+                total[t] = static_cast<int16_t>(total[t] + stop.points * (3 - played[g].places[t]));
+            counted++;
+            // The wheel turns after a won stop that carries it, but the last (below).
+            expectedWheels += stop.bonuswheel && counted < stops.size();
         }
-        if (s + 1 < stops.size()) {
-            EXPECT_EQ(boards[s].tournamentwinner, -1);
-            EXPECT_EQ(boards[s].winner, -1);
+        for (int t = 0; t < teams; t++)
+            EXPECT_EQ(boards[g].points[t], total[t]) << "team " << t;
+        if (counted < stops.size()) {
+            EXPECT_EQ(boards[g].tournamentwinner, -1);
+            EXPECT_EQ(boards[g].winner, -1);
         }
     }
+    ASSERT_EQ(counted, stops.size()) << "every stop counted";
 
     // The last board shows the team with the most points, as the tour's winner.
     int16_t best = 0, leader = -2;
@@ -177,11 +179,8 @@ TEST_F(TourRoad, AShippedTourIsPlayedStopByStopToItsWinner) {
         EXPECT_EQ(boards.back().winner, leader);
     }
 
-    // The wheel turned after each stop but the last that carries it and had a winning team;
-    // a decided tour whose last stop carries it ends with one more, for the tour's winner.
-    int expectedWheels = 0;
-    for (size_t s = 0; s + 1 < stops.size(); s++)
-        expectedWheels += stops[s]->bonuswheel && played[s].winningteam >= 0;
+    // A decided tour whose last stop carries the wheel ends with one more turn, for the
+    // tour's winner.
     expectedWheels += stops.back()->bonuswheel && leader >= 0;
     EXPECT_EQ(wheels, expectedWheels);
 }

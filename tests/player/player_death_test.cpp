@@ -8,6 +8,7 @@
 #include "platform/skins.h"
 #include "platform/sound_manifest.h"
 #include "platform/wav_fixture.h"
+#include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <cmath>
@@ -99,6 +100,53 @@ TEST_F(Death, HazardDeathCreditsTheSwapUserOrCountsAsASelfKill) {
     victim.KillPlayerMapHazard();
     EXPECT_EQ(mode.killedself, 2);
     EXPECT_TRUE(effects<EC_FallingObject>(eyecandyfront).empty());
+}
+
+// An object acting for its owner (a shot, a hazard it set) never hurts the owner; it spares
+// the owner's team mates unless friendly fire is on. A team mate it kills is the owner's
+// kill for the mode, with no streak; an opponent's adds to the owner's streak.
+TEST_F(Death, FriendlyFireDecidesWhetherAnOwnersObjectSparesATeamMateWhoseKillEarnsNoStreak) {
+    enum Victim { OWNER, MATE, OPPONENT };
+    struct Case {
+        const char* name;
+        bool friendlyfire;
+        Victim victim;
+        bool spared;
+        int16_t streak;
+    } cases[] = {
+        {"friendly fire off: the owner", false, OWNER, true, 0},
+        {"friendly fire off: a team mate", false, MATE, true, 0},
+        {"friendly fire off: an opponent", false, OPPONENT, false, 1},
+        {"friendly fire on: the owner", true, OWNER, true, 0},
+        {"friendly fire on: a team mate", true, MATE, false, 0},
+        {"friendly fire on: an opponent", true, OPPONENT, false, 1},
+    };
+    ScopedRestore keepFriendlyFire(game_values.friendlyfire);
+    ScopedRestore keepList(list_players);
+    ScopedRestore keepCount(list_players_cnt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        players.clear();
+        eyecandyfront.clean();
+        mode.forget();
+        game_values.friendlyfire = c.friendlyfire;
+        CPlayer& owner = addPlayer(0, 0);
+        CPlayer& mate = addPlayer(1, 0);
+        CPlayer& opponent = addPlayer(2, 1);
+        list_players[0] = &owner;
+        list_players[1] = &mate;
+        list_players[2] = &opponent;
+        list_players_cnt = 3;
+        CPlayer& victim = c.victim == OWNER ? owner : c.victim == MATE ? mate : opponent;
+
+        ASSERT_EQ(SparedByOwner(victim, owner.globalid, owner.teamid), c.spared);
+        if (c.spared) continue;
+        EXPECT_EQ(KillPlayerForOwner(owner.globalid, victim, KILL_STYLE_FIREBALL), &owner);
+        EXPECT_EQ(mode.killedplayer, 1);
+        EXPECT_EQ(mode.lastkiller, &owner);
+        EXPECT_EQ(mode.lastvictim, &victim);
+        EXPECT_EQ(owner.killsinrow, c.streak);
+    }
 }
 
 TEST_F(Death, DeathStylesLeaveTheRightBodyInTheRightLayer) {

@@ -328,14 +328,28 @@ TEST_F(PlayerTest, JoystickDownAndJumpDropsThroughAOneWayFloorOrJumps) {
     }
 }
 
+// On a one-way floor that Down alone takes a keyboard player through, a joystick player
+// stays standing.
 TEST_F(PlayerTest, JoystickDownAloneDoesNotDrop) {
+    mapwriter::Map map = floorMap();
+    map.at(2, 8).type = mapwriter::TILE_SOLID_ON_TOP;
+    map.at(3, 8).type = mapwriter::TILE_SOLID_ON_TOP;
+    loadMap(map);
     CInputControl joystick{};
     joystick.device = 1;
     game_values.playerinput.inputcontrols[0] = &joystick;
     CPlayer& p = readyPlayer();
+    ASSERT_EQ(p.playerdevice, 1);
+    standOn(p, 80.0f, 8); // feet in columns 2 and 3
+    releaseAll();
     press(GAMEKEY_DOWN);
     frame(p);
-    EXPECT_FALSE(p.fallthrough);
+    EXPECT_FALSE(p.lockfall);
+    EXPECT_FALSE(p.inair);
+    EXPECT_FLOAT_EQ(p.fy, standingY(8));
+    frames(p, 5); // Down held on: still standing
+    EXPECT_FALSE(p.inair);
+    EXPECT_FLOAT_EQ(p.fy, standingY(8));
 }
 
 // The statue's shield has no timer; the shield countdown must leave it alone.

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -76,22 +77,29 @@ struct Plan {
 constexpr Plan kLong = {500, 20};
 constexpr Plan kShort = {100, 3};
 
-// NOTE: what a cycle may hold over the first one. Samples fall between matches, after the
-// clean-up, so what is live is the loaded program alone. Resident memory also holds the
-// heap's own slack: glibc keeps the freed pages of its arenas, and where a map's
-// full-screen pictures land (600 kB each at the display's 16 bits) differs from one load
-// to the next; the second cycle of the long form still adds 300 kB so. The allowance is a
-// picture and a half. A leak of 6 bytes a frame passes it in the long form, of 250 in the
-// short one.
+// What a cycle may hold over the first one. Samples fall between matches, after the
+// clean-up, so what is live is the loaded program alone. The check reads the heap bytes in
+// use, not resident memory: resident memory also holds the heap's own slack (glibc keeps
+// the freed pages of its arenas, and where a map's full-screen pictures land, 600 kB each
+// at the display's 16 bits, differs from one load to the next: 100-300 kB between cycles),
+// which would hide a small leak. What varies between samples of the heap in use is SDL's
+// and the mixer's own, whose audio thread runs on the real clock: about 10 kB over the
+// short form and 15 kB over the long one, also with every core busy. The short form's
+// last sample is 4,000 frames past the first, the long form's 190,000.
 #ifdef SOAK_ASAN
-// The allocator counts the bytes the program has allocated and not freed, exactly,
-// without its quarantine; what varies between samples is SDL's and the mixer's own (tens
-// of kB). A leak of 2 bytes a frame passes it in the long form, of 64 in the short one.
+// The sanitizer's allocator counts the bytes requested and not freed, exactly, without its
+// quarantine. A leak of 2 bytes a frame passes the allowance in the long form, of 66 in the
+// short one.
 constexpr long kAllowedGrowth = 256 * 1024;
-const char* const kMeasure = "heap in use";
 #else
-constexpr long kAllowedGrowth = 1024 * 1024;
-const char* const kMeasure = "resident";
+// glibc counts the chunks in use, each request rounded up with its header (a 64-byte
+// request takes 80 bytes). A leak of 64 bytes a frame passes the allowance in the short
+// form three times over (320 kB); in the long form any block leaked once a frame does
+// (each takes at least 32 bytes).
+constexpr long kAllowedGrowth = 96 * 1024;
+// Resident memory as well, with room for the heap's slack: a leak outside the heap (maps
+// of files, threads) shows here only.
+constexpr long kAllowedResidentGrowth = 1024 * 1024;
 #endif
 
 long residentBytes() {
@@ -103,14 +111,15 @@ long residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// The figure the growth check reads: resident memory, or under AddressSanitizer (whose
-// quarantine keeps freed blocks resident until it is full, and whose shadow grows with
-// it) the heap bytes in use.
+// The heap bytes in use: under AddressSanitizer (whose quarantine keeps freed blocks
+// resident until it is full, and whose shadow grows with it) its allocator's count, else
+// glibc's count of the chunks in use, in its arenas and in blocks mapped on their own.
 long measuredBytes() {
 #ifdef SOAK_ASAN
     return static_cast<long>(__sanitizer_get_current_allocated_bytes());
 #else
-    return residentBytes();
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>(heap.uordblks + heap.hblkhd);
 #endif
 }
 
@@ -231,12 +240,8 @@ TEST_F(Soak, EveryModeAndBossCycleAfterCycleHoldsNoMoreMemoryAndPrintsNoError) {
             measured.push_back(measuredBytes());
             resident.push_back(residentBytes());
             const long frame = static_cast<long>(cycle + 1) * plan.legFrames * kLegsPerCycle;
-#ifdef SOAK_ASAN
-            fprintf(stderr, "soak: frame %ld: heap in use %ld bytes, resident %ld bytes\n", frame,
-                    measured.back(), resident.back());
-#else
-            fprintf(stderr, "soak: frame %ld: resident %ld bytes\n", frame, measured.back());
-#endif
+            fprintf(stderr, "soak: frame %ld: heap in use %ld bytes, resident %ld bytes\n", frame, measured.back(),
+                    resident.back());
         }
     }
     RecordProperty("frames", std::to_string(plan.frames()));
@@ -250,7 +255,15 @@ TEST_F(Soak, EveryModeAndBossCycleAfterCycleHoldsNoMoreMemoryAndPrintsNoError) {
         samples << " " << measured[i];
     for (size_t i = 1; i < measured.size(); i++)
         EXPECT_LE(measured[i] - measured[0], kAllowedGrowth)
-            << kMeasure << " after cycle " << i + 1 << " over the first cycle's; samples:" << samples.str();
+            << "heap in use after cycle " << i + 1 << " over the first cycle's; samples:" << samples.str();
+#ifndef SOAK_ASAN
+    std::ostringstream residentSamples;
+    for (long r : resident)
+        residentSamples << " " << r;
+    for (size_t i = 1; i < resident.size(); i++)
+        EXPECT_LE(resident[i] - resident[0], kAllowedResidentGrowth)
+            << "resident after cycle " << i + 1 << " over the first cycle's; samples:" << residentSamples.str();
+#endif
 
     const std::string printed = readFile(log);
     EXPECT_NE(printed.find("loading map"), std::string::npos) << "the program's log was captured";

@@ -1,14 +1,17 @@
 #include "map/corner_push.h"
 
+#include "core/playfield.h"
+
 namespace {
 
 constexpr int kTile = 32;
-constexpr int kScreenWidth = 640;
 
 } // namespace
 
 int16_t wrappedColumn(int x) {
-    if (x >= kScreenWidth) x -= kScreenWidth;
+    // NOTE: only a point at or past the right edge moves; one left of 0 keeps x / kTile
+    // (column 0 for the first tile's width left of the edge).
+    if (x >= 0) x = wrapX(x);
     return static_cast<int16_t>(x / kTile);
 }
 

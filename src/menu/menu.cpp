@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "map/map.h"
 #include "map/maplist.h"
@@ -44,7 +45,7 @@ EventAction handleEvent(const SDL_Event& event) {
             if (key == SDLK_RETURN) {
                 game_values.fullscreen = !game_values.fullscreen;
                 // A display that refuses the mode keeps the one it has.
-                if (!gfx_setresolution(640, 480, game_values.fullscreen)) game_values.fullscreen = false;
+                if (!gfx_setresolution(kPlayfieldWidth, kPlayfieldHeight, game_values.fullscreen)) game_values.fullscreen = false;
                 blitdest = screen;
                 return EventAction::Swallow;
             }
@@ -217,7 +218,7 @@ void Menu::RunMenu() {
         uint32_t workTime = clockTicks() - frameStart;
         if (workTime == 0) workTime = 1;
         if (game_values.showfps)
-            menu_font_large.drawf(0, 480 - menu_font_large.getHeight(),
+            menu_font_large.drawf(0, kPlayfieldHeight - menu_font_large.getHeight(),
                                   "Actual:%.1f/%.1f, Flip:%.1f, Potential:%.1f", actualFigure, 62.5f,
                                   flipFigure, 1000.0f / static_cast<float>(workTime));
 

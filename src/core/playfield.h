@@ -14,15 +14,16 @@ constexpr int16_t kPlayfieldCentreX = kPlayfieldWidth / 2;
 
 // x moved one screen width back onto the playfield: to the right when it lies left of 0, to
 // the left when it lies at or past the width. Only one width, so a point far out stays out.
-constexpr int wrapX(int x) {
-    if (x < 0) return x + kPlayfieldWidth;
-    if (x >= kPlayfieldWidth) return x - kPlayfieldWidth;
-    return x;
+// The one-sided forms are for a box's own side: its left side can only stand out to the
+// left and its right side only out to the right, and each is wrapped over its own edge alone.
+template <typename T> constexpr T wrapLeftSide(T x) {
+    return x < 0 ? static_cast<T>(x + kPlayfieldWidth) : x;
 }
-constexpr float wrapX(float x) {
-    if (x < 0.0f) return x + kPlayfieldWidth;
-    if (x >= kPlayfieldWidth) return x - kPlayfieldWidth;
-    return x;
+template <typename T> constexpr T wrapRightSide(T x) {
+    return x >= kPlayfieldWidth ? static_cast<T>(x - kPlayfieldWidth) : x;
+}
+template <typename T> constexpr T wrapX(T x) {
+    return x < 0 ? wrapLeftSide(x) : wrapRightSide(x);
 }
 
 // The wrap of a body that keeps its last x (players and moving objects): when ix or fx lies

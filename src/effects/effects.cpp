@@ -130,14 +130,8 @@ void EC_FallingObject::draw() {
 
 EC_Corpse::EC_Corpse(gfxSprite* nspr, float nx, float ny, int16_t iSrcOffsetX)
     : spr(nspr), x(nx), y(ny), tilex(0), tilex2(0), vely(1.0f), timeleft(200), srcx(iSrcOffsetX) {
-    // Each side wraps only over its own edge: the left one a point left of 0, the right one
-    // a point at or past the width (a left side just past the width keeps column 20).
-    float left = x + 5.0f;
-    if (left < 0.0f) left = wrapX(left);
-    tilex = static_cast<int16_t>(left / 32.0f);
-    float right = x + 27.0f;
-    if (right >= 0.0f) right = wrapX(right);
-    tilex2 = static_cast<int16_t>(right / 32.0f);
+    tilex = static_cast<int16_t>(wrapLeftSide(x + 5.0f) / 32.0f);
+    tilex2 = static_cast<int16_t>(wrapRightSide(x + 27.0f) / 32.0f);
 }
 
 void EC_Corpse::update() {

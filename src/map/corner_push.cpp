@@ -9,10 +9,7 @@ constexpr int kTile = 32;
 } // namespace
 
 int16_t wrappedColumn(int x) {
-    // NOTE: only a point at or past the right edge moves; one left of 0 keeps x / kTile
-    // (column 0 for the first tile's width left of the edge).
-    if (x >= 0) x = wrapX(x);
-    return static_cast<int16_t>(x / kTile);
+    return static_cast<int16_t>(wrapRightSide(x) / kTile);
 }
 
 CornerCells cornerCells(int ix, int iy, int width, int height) {

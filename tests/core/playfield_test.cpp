@@ -40,6 +40,10 @@ TEST(Playfield, PointsOffsetsAndCopiesWrapByOneScreenWidth) {
     EXPECT_EQ(wrapX(-700), -60) << "one width only";
     EXPECT_FLOAT_EQ(wrapX(-0.25f), 639.75f);
     EXPECT_FLOAT_EQ(wrapX(640.0f), 0.0f);
+    // A box's side wraps over its own edge only.
+    EXPECT_EQ(wrapLeftSide(700), 700);
+    EXPECT_EQ(wrapRightSide(-1), -1);
+    EXPECT_EQ(wrapRightSide(640), 0);
 
     // Half the width or less is the shorter way already; further goes round.
     EXPECT_EQ(shorterWayRound(320), 320);

@@ -25,7 +25,7 @@ constexpr float kLavletGravity = 0.2f;
 
 // Slammo: one frame that never animates.
 constexpr int16_t kSlammoNeverAnimates = 32000;
-constexpr int16_t kSlammoLast = 479; // dead once its top is below this row
+constexpr int16_t kSlammoLast = kPlayfieldBottom; // dead once its top is below this row
 
 // Drakmor fire: 3 frames of 6, 32 high; enters at x -54 or 694.
 constexpr int16_t kFireFrames = 3;

@@ -114,6 +114,6 @@ void AddOwnedExplosion(int16_t x, int16_t y, int16_t playerid, int16_t teamid) {
 
 void WrapOverMap(IO_MovingObject& object) {
     // Only a wrap sets x: xi would also round fx to whole pixels.
-    const int x = wrapX(object.ix);
-    if (x != object.ix) object.xi(static_cast<int16_t>(x));
+    const int16_t x = wrapX(object.ix);
+    if (x != object.ix) object.xi(x);
 }

@@ -45,7 +45,8 @@ EventAction handleEvent(const SDL_Event& event) {
             if (key == SDLK_RETURN) {
                 game_values.fullscreen = !game_values.fullscreen;
                 // A display that refuses the mode keeps the one it has.
-                if (!gfx_setresolution(kPlayfieldWidth, kPlayfieldHeight, game_values.fullscreen)) game_values.fullscreen = false;
+                if (!gfx_setresolution(kPlayfieldWidth, kPlayfieldHeight, game_values.fullscreen))
+                    game_values.fullscreen = false;
                 blitdest = screen;
                 return EventAction::Swallow;
             }

@@ -52,7 +52,8 @@ int16_t FloorHalf(int value) {
 // ---- OMO_Finnip ----------------------------------------------------------------------------
 
 OMO_Finnip::OMO_Finnip(gfxSprite* nspr)
-    : IO_MovingObject(nspr, 0, kPlayfieldHeight, kFinnipFrames, kFinnipFrameDelay, 30, 28, 1, 3, -1, -1, 32, -1),
+    : IO_MovingObject(nspr, 0, kPlayfieldHeight, kFinnipFrames, kFinnipFrameDelay, 30, 28, 1, 3, -1, -1, 32,
+                      -1),
       rowoffset(0) {
     xi(static_cast<int16_t>(rand() % kFinnipRange));
     do {

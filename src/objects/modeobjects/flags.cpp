@@ -57,7 +57,8 @@ void PlaceSpaced(CObject& object, SpacedCandidate candidate, CObjectContainer& c
     for (int tries = 0; tries < kSpacedTries; tries++) {
         if (candidate == SpacedCandidate::ScreenPoint) {
             // Guarded for a box as wide or high as the screen, which no asset has.
-            const int spanx = kPlayfieldWidth - object.collisionwidth, spany = kPlayfieldHeight - object.collisionheight;
+            const int spanx = kPlayfieldWidth - object.collisionwidth,
+                      spany = kPlayfieldHeight - object.collisionheight;
             x = static_cast<int16_t>(spanx > 0 ? rand() % spanx : 0);
             y = static_cast<int16_t>(spany > 0 ? rand() % spany : 0);
         } else {

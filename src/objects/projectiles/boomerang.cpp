@@ -152,8 +152,9 @@ void MO_Boomerang::flyArc() {
 
     // NOTE: the way back ends where this step crosses the screen's side, which the wrap
     // below then hides: thrown right it crosses the left side, thrown left the right side.
-    const bool crossed = movingright ? fx < 0.0f && oldfx >= 0.0f
-                                     : fx + framewidth >= kPlayfieldWidth && oldfx + framewidth < kPlayfieldWidth;
+    const bool crossed = movingright
+                             ? fx < 0.0f && oldfx >= 0.0f
+                             : fx + framewidth >= kPlayfieldWidth && oldfx + framewidth < kPlayfieldWidth;
     wrapBoomerang(*this);
 
     switch (state) {

@@ -28,7 +28,6 @@ struct SuperFireballTunables {
 };
 constexpr SuperFireballTunables kSuperFireball{10, 64, 32, 60, 30};
 
-
 int16_t sheetWidth(gfxSprite* sprite) {
     return static_cast<int16_t>(sprite ? sprite->getWidth() : 0);
 }

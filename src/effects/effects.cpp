@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
 #include "objects/blocks/block.h"
@@ -17,12 +18,13 @@ int16_t sheetHeight(const gfxSprite* spr) {
     return static_cast<int16_t>(spr ? spr->getHeight() : 0);
 }
 
-// NOTE: the right edge gives back 639, not 640, so a drifter loses a pixel per lap.
+// NOTE: unlike the wrap of everything else, the right edge takes off only the last column's
+// x, not the width, and only past it: a drifter loses a pixel per lap.
 void wrapDrifter(float& x) {
-    if (x > 639.0f)
-        x -= 639.0f;
+    if (x > kPlayfieldRight)
+        x -= kPlayfieldRight;
     else if (x < 0.0f)
-        x += 640.0f;
+        x += kPlayfieldWidth;
 }
 
 bool blocksCorpse(int16_t col, int16_t row) {
@@ -108,7 +110,7 @@ EC_FallingObject::EC_FallingObject(gfxSprite* nspr, int16_t nx, int16_t ny, floa
 void EC_FallingObject::update() {
     y += vely;
     x += velx;
-    if (y >= 480.0f) {
+    if (y >= kPlayfieldHeight) {
         dead = true;
         return;
     }
@@ -128,12 +130,8 @@ void EC_FallingObject::draw() {
 
 EC_Corpse::EC_Corpse(gfxSprite* nspr, float nx, float ny, int16_t iSrcOffsetX)
     : spr(nspr), x(nx), y(ny), tilex(0), tilex2(0), vely(1.0f), timeleft(200), srcx(iSrcOffsetX) {
-    float left = x + 5.0f;
-    if (left < 0.0f) left += 640.0f;
-    tilex = static_cast<int16_t>(left / 32.0f);
-    float right = x + 27.0f;
-    if (right >= 640.0f) right -= 640.0f;
-    tilex2 = static_cast<int16_t>(right / 32.0f);
+    tilex = static_cast<int16_t>(wrapLeftSide(x + 5.0f) / 32.0f);
+    tilex2 = static_cast<int16_t>(wrapRightSide(x + 27.0f) / 32.0f);
 }
 
 void EC_Corpse::update() {
@@ -146,7 +144,7 @@ void EC_Corpse::update() {
     }
 
     const int t = static_cast<int>(y + 32.0f + vely); // the row its bottom reaches in this step
-    if (t > 479) {
+    if (t > kPlayfieldBottom) {
         dead = true;
         return;
     }
@@ -227,7 +225,7 @@ void EC_Door::draw() {
 // ---- EC_BossPeeker ---------------------------------------------------------------------
 
 EC_BossPeeker::EC_BossPeeker(gfxSprite* nspr, int16_t nwait, int16_t nbosstype)
-    : spr(nspr), wait(nwait), srcy(nbosstype * 64), timer(0), state(0), x(592), y(480) {
+    : spr(nspr), wait(nwait), srcy(nbosstype * 64), timer(0), state(0), x(592), y(kPlayfieldHeight) {
     game_values.bosspeeker = nbosstype;
 }
 
@@ -242,7 +240,7 @@ void EC_BossPeeker::update() {
         if (++timer == wait) state = 2;
     } else {
         y += 2;
-        if (y > 479) {
+        if (y > kPlayfieldBottom) {
             dead = true;
             game_values.bosspeeker = -1;
         }

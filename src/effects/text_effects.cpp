@@ -1,5 +1,6 @@
 #include "effects/text_effects.h"
 
+#include "core/playfield.h"
 #include "platform/gfx.h"
 
 #include <cstring>
@@ -32,7 +33,7 @@ void EC_GravText::update() {
     }
     y += vely;
     vely += 0.4f;
-    if (y > 480.0f) dead = true;
+    if (y > kPlayfieldHeight) dead = true;
 }
 
 void EC_GravText::draw() {
@@ -40,8 +41,8 @@ void EC_GravText::draw() {
     int ix = int(x), iy = int(y);
     font->draw(ix, iy, text);
     // The playfield wraps: a text crossing a side edge shows on the other side too.
-    if (ix < 0)
-        font->draw(ix + 640, iy, text);
-    else if (ix + w > 639)
-        font->draw(ix - 640, iy, text);
+    // NOTE: a text wider than the screen that also lies left of 0 gets its copy on the right,
+    // where a sprite's copy would go to the left; hence the left edge is looked at first.
+    const int offset = ix < 0 ? kPlayfieldWidth : wrapCopyOffset(ix, w);
+    if (offset != 0) font->draw(ix + offset, iy, text);
 }

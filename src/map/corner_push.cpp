@@ -1,15 +1,15 @@
 #include "map/corner_push.h"
 
+#include "core/playfield.h"
+
 namespace {
 
 constexpr int kTile = 32;
-constexpr int kScreenWidth = 640;
 
 } // namespace
 
 int16_t wrappedColumn(int x) {
-    if (x >= kScreenWidth) x -= kScreenWidth;
-    return static_cast<int16_t>(x / kTile);
+    return static_cast<int16_t>(wrapRightSide(x) / kTile);
 }
 
 CornerCells cornerCells(int ix, int iy, int width, int height) {

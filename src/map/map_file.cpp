@@ -5,6 +5,7 @@
 
 #include "map/map_file.h"
 
+#include "core/playfield.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
 
@@ -499,8 +500,8 @@ bool CMap::readDrawAreas(MapFile& f) {
         // Kept to the playfield, so that the front picture is never read outside itself.
         int64_t x0 = r[0] < 0 ? 0 : r[0], y0 = r[1] < 0 ? 0 : r[1];
         int64_t x1 = int64_t(r[0]) + r[2], y1 = int64_t(r[1]) + r[3];
-        if (x1 > 640) x1 = 640;
-        if (y1 > 480) y1 = 480;
+        if (x1 > kPlayfieldWidth) x1 = kPlayfieldWidth;
+        if (y1 > kPlayfieldHeight) y1 = kPlayfieldHeight;
         if (x1 <= x0 || y1 <= y0) continue;
         draw_areas[draw_area_count++] =
             SDL_Rect{int16_t(x0), int16_t(y0), uint16_t(x1 - x0), uint16_t(y1 - y0)};

@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/playfield.h"
 #include "objects/object.h"
 #include "player/player.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int16_t kPlayerWidth = 22;
 constexpr int16_t kPlayerHeight = 25;
-constexpr int16_t kScreenWidth = 640;
 
 // Sums are formed as 16-bit values, as the coordinates are.
 int16_t add16(int16_t a, int16_t b) {
@@ -23,8 +23,8 @@ int16_t add16(int16_t a, int16_t b) {
 bool overlapX(int16_t x1, int16_t w1, int16_t x2, int16_t w2) {
     const int16_t r1 = add16(x1, w1);
     const int16_t r2 = add16(x2, w2);
-    if (r1 < x2) return x1 + kScreenWidth < r2 && x2 <= r1 + kScreenWidth;
-    if (r2 < x1) return x1 < r2 + kScreenWidth && x2 + kScreenWidth <= r1;
+    if (r1 < x2) return x1 + kPlayfieldWidth < r2 && x2 <= r1 + kPlayfieldWidth;
+    if (r2 < x1) return x1 < r2 + kPlayfieldWidth && x2 + kPlayfieldWidth <= r1;
     return x1 < r2 && x2 <= r1;
 }
 

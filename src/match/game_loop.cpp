@@ -3,6 +3,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/match_services.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -103,7 +104,7 @@ bool pollEvents(int16_t keyset) {
                 return false;
             }
             if (event.key.keysym.sym == SDLK_RETURN) {
-                gfx_setresolution(640, 480, !game_values.fullscreen);
+                gfx_setresolution(kPlayfieldWidth, kPlayfieldHeight, !game_values.fullscreen);
                 // A refused mode leaves the previous one open (a window as the last resort);
                 // the setting follows what the display shows.
                 game_values.fullscreen = gfx_fullscreen();
@@ -138,7 +139,7 @@ void addAmbientEffects() {
             const int kind = rand() % 2;
             float speed = kind == 0 ? (rand() % 51 - 25) / 10.0f : (rand() % 41 - 20) / 10.0f;
             if (speed > -0.5f && speed < 0.5f) speed = 1.0f;
-            const float x = static_cast<float>(rand() % 640);
+            const float x = static_cast<float>(rand() % kPlayfieldWidth);
             const float y = static_cast<float>(rand() % 100);
             eyecandyfront.add(new EC_Cloud(&spr_clouds[kind], x, y, speed));
         }
@@ -152,7 +153,7 @@ void addAmbientEffects() {
                 // after it follow on from there.
                 rand();
             }
-            const float x = static_cast<float>(rand() % 640);
+            const float x = static_cast<float>(rand() % kPlayfieldWidth);
             const float y = static_cast<float>(rand() % 100);
             eyecandyfront.add(new EC_Ghost(&spr_ghosts[kind], x, y, speed, 8, 2));
         }

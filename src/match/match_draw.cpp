@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
@@ -106,7 +107,7 @@ void FadeStep() {
 
 void DrawMatchFrame() {
     if (y_shake > 0 && screen) {
-        SDL_Rect top = {0, 0, 640, static_cast<Uint16>(y_shake)};
+        SDL_Rect top = {0, 0, kPlayfieldWidth, static_cast<Uint16>(y_shake)};
         SDL_FillRect(screen, &top, 0);
     }
 
@@ -152,7 +153,7 @@ void FinishFrame(uint32_t framestart, FrameRates& rates) {
 
     if (game_values.showfps) {
         const float target = game_values.framelimit > 0 ? 1000.0f / game_values.framelimit : 1000.0f;
-        menu_font_large.drawf(0, 480 - menu_font_large.getHeight(),
+        menu_font_large.drawf(0, kPlayfieldHeight - menu_font_large.getHeight(),
                               "Actual:%.1f/%.1f, Flip:%.1f, Potential:%.1f", rates.actual, target, rates.flip,
                               1000.0f / elapsed);
     }

@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/version.h"
 #include "match/game_loop.h"
 #include "match/mode_goals.h"
@@ -26,8 +27,6 @@
 namespace {
 
 const char kTitle[] = "Hopbrawl";
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 
 // Each section line has an empty line before it.
 void printSection(const char* name) {
@@ -110,7 +109,7 @@ void shutdown() {
 } // namespace
 
 void EnterFullScreen() {
-    if (!gfx_setresolution(kScreenWidth, kScreenHeight, true)) game_values.fullscreen = false;
+    if (!gfx_setresolution(kPlayfieldWidth, kPlayfieldHeight, true)) game_values.fullscreen = false;
     blitdest = screen;
 }
 
@@ -130,7 +129,7 @@ int hopbrawl_main(const MenuEntry& menu) {
     printSection("startup");
 
     // Everything after this needs the display and its draw buffer.
-    if (!gfx_init(kScreenWidth, kScreenHeight, false)) return EXIT_FAILURE;
+    if (!gfx_init(kPlayfieldWidth, kPlayfieldHeight, false)) return EXIT_FAILURE;
     blitdest = screen;
 
     // An unusable mixer shows later, when the sounds are loaded: sound and music then go off.

@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "map/map.h"
 #include "map/maplist.h"
@@ -101,7 +102,7 @@ Menu::Menu() = default;
 Menu::~Menu() = default;
 
 void Menu::SetScreenMode(bool fullscreen) {
-    gfx_setresolution(640, 480, fullscreen);
+    gfx_setresolution(kPlayfieldWidth, kPlayfieldHeight, fullscreen);
     // A display that refuses the mode keeps the one it had (a window as the last resort):
     // the setting follows what it shows.
     game_values.fullscreen = gfx_fullscreen();
@@ -225,7 +226,7 @@ void Menu::RunMenu() {
         uint32_t workTime = clockTicks() - frameStart;
         if (workTime == 0) workTime = 1;
         if (game_values.showfps)
-            menu_font_large.drawf(0, 480 - menu_font_large.getHeight(),
+            menu_font_large.drawf(0, kPlayfieldHeight - menu_font_large.getHeight(),
                                   "Actual:%.1f/%.1f, Flip:%.1f, Potential:%.1f", actualFigure, 62.5f,
                                   flipFigure, 1000.0f / static_cast<float>(workTime));
 

@@ -1,5 +1,6 @@
 #include "platform/gfx.h"
 
+#include "core/playfield.h"
 #include "platform/palette.h"
 #include "platform/sfont.h"
 
@@ -22,11 +23,10 @@ const int kDisplayHeight = 240;
 #else
 // On a PC the handheld's screen would be a postage stamp: the display has the draw
 // buffer's size and shows all of it.
-const int kDisplayWidth = 640;
-const int kDisplayHeight = 480;
+const int kDisplayWidth = kPlayfieldWidth;
+const int kDisplayHeight = kPlayfieldHeight;
 #endif
 const int kDisplayBpp = 16;
-const int kPlayfieldWidth = 640;
 
 // What an empty sprite reports in place of SDL's error text: SDL never sees it.
 const char kNoImage[] = "the sprite holds no image";
@@ -516,12 +516,9 @@ bool gfxSprite::draw(int16_t x, int16_t y) {
 
     // The wrap tests look at the unshaken position.
     if (!wrap) return true;
-    if (x + surface->w >= kPlayfieldWidth)
-        dst_rect.x = to16(x + x_shake - kPlayfieldWidth);
-    else if (x < 0)
-        dst_rect.x = to16(x + x_shake + kPlayfieldWidth);
-    else
-        return true;
+    const int offset = wrapCopyOffset(x, surface->w);
+    if (offset == 0) return true;
+    dst_rect.x = to16(x + x_shake + offset);
     dst_rect.y = to16(y + y_shake); // the first blit wrote its clipped rectangle back
 
     if (gfx_blit(surface, nullptr, blitdest, &dst_rect) < 0) return blitFailed("SDL_BlitSurface error: %s\n");
@@ -548,12 +545,9 @@ bool gfxSprite::draw(int16_t x, int16_t y, int16_t srcx, int16_t srcy, int16_t w
         return blitFailed("SDL_BlitSurface error: %s\n");
 
     if (!wrap) return true;
-    if (x + w >= kPlayfieldWidth)
-        cutDst.x = to16(cutDst.x - kPlayfieldWidth);
-    else if (x < 0)
-        cutDst.x = to16(cutDst.x + kPlayfieldWidth);
-    else
-        return true;
+    const int offset = wrapCopyOffset(x, w);
+    if (offset == 0) return true;
+    cutDst.x = to16(cutDst.x + offset);
     dst_rect = cutDst;
 
     if (gfx_blit(surface, &src_rect, blitdest, &dst_rect) < 0)

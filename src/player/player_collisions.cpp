@@ -1,3 +1,4 @@
+#include "core/playfield.h"
 #include "player/player.h"
 
 #include "core/game_values.h"
@@ -132,14 +133,14 @@ void _collisionhandler_p2p_pushback(CPlayer& a, CPlayer& b) {
     }
 
     // a near the left edge and b near the right edge touch across it: b is really left of a.
-    const bool wrap = a.ix + 22 <= 319 && b.ix > 320;
+    const bool wrap = meetAcrossWrap(a.ix + 22, b.ix);
 
     if (a.iswarping() || (a.velx == 0.0f && b.iswarping() && b.velx != 0.0f)) {
         if (!wrap) {
             placeAt(b, a.ix + 23);
             b.collision_detection_checkright();
         } else {
-            placeAt(b, a.ix + 617);
+            placeAt(b, a.ix - 23 + kPlayfieldWidth);
             b.collision_detection_checkleft();
         }
     } else if (b.iswarping() || (b.velx == 0.0f && a.iswarping() && a.velx != 0.0f)) {
@@ -147,7 +148,7 @@ void _collisionhandler_p2p_pushback(CPlayer& a, CPlayer& b) {
             placeAt(a, b.ix - 23);
             a.collision_detection_checkleft();
         } else {
-            placeAt(a, b.ix - 617);
+            placeAt(a, b.ix + 23 - kPlayfieldWidth);
             a.collision_detection_checkright();
         }
     } else if (!wrap) {
@@ -157,9 +158,9 @@ void _collisionhandler_p2p_pushback(CPlayer& a, CPlayer& b) {
         a.collision_detection_checkleft();
         b.collision_detection_checkright();
     } else {
-        const int16_t m = static_cast<int16_t>(b.ix + (a.ix + 22 - b.ix - 640) / 2);
+        const int16_t m = static_cast<int16_t>(b.ix + (a.ix + 22 - b.ix - kPlayfieldWidth) / 2);
         placeAt(a, m + 1);
-        placeAt(b, m + 617);
+        placeAt(b, m - 23 + kPlayfieldWidth);
         a.collision_detection_checkright();
         b.collision_detection_checkleft();
     }

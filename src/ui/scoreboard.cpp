@@ -1,6 +1,7 @@
 #include "ui/scoreboard.h"
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "effects/effects.h"
 #include "effects/text_effects.h"
@@ -309,7 +310,8 @@ void MI_TournamentScoreboard::Update() {
 
         const int w = menu_font_large.getWidth(text);
         // A text as wide as the screen (a large pack font) stands in the middle.
-        const int16_t cx = (int16_t)(w >= 640 ? 320 : rand() % (640 - w) + w / 2);
+        const int16_t cx =
+            (int16_t)(w >= kPlayfieldWidth ? kPlayfieldCentreX : rand() % (kPlayfieldWidth - w) + w / 2);
         const int16_t cy = (int16_t)(rand() % 380 + 100);
         menuparent->AddEyeCandy(new EC_GravText(&menu_font_large, cx, cy, text, -9.0f));
     }

@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
 #include "platform/sfx.h"
@@ -248,7 +249,7 @@ void PlaceScoreBoxes() {
     for (int16_t t = 0; t < score_cnt; t++)
         total += 34 * teamSize(t) + 56;
 
-    int16_t rowx = (640 - total) >> 1;
+    int16_t rowx = (kPlayfieldWidth - total) >> 1;
     for (int16_t t = 0; t < score_cnt; t++) {
         int16_t x, y;
         if (game_values.scoreposition == SCOREPOS_CORNERS) {

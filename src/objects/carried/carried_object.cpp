@@ -2,6 +2,7 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/carried/carried_rules.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr float kGroundFriction = 0.2f;
 constexpr float kAirFriction = 0.06f; // also on ice
 
-constexpr int16_t kScreenWidth = 640;
-constexpr int16_t kHalfLeftEnd = 319; // a box ending here lies wholly in the left half
-constexpr int16_t kHalfRightStart = 320;
-
 } // namespace
 
 // ---- Shared rules ----------------------------------------------------------------------
@@ -37,8 +34,8 @@ bool landedOn(const CPlayer& player, const CObject& object) {
 }
 
 int16_t wrapShift(const CPlayer& player, const CObject& object) {
-    if (player.ix + kPlayerWidth <= kHalfLeftEnd && object.ix > kHalfRightStart) return kScreenWidth;
-    if (object.ix + object.framewidth <= kHalfLeftEnd && player.ix > kHalfRightStart) return -kScreenWidth;
+    if (meetAcrossWrap(player.ix + kPlayerWidth, object.ix)) return kPlayfieldWidth;
+    if (meetAcrossWrap(object.ix + object.framewidth, player.ix)) return -kPlayfieldWidth;
     return 0;
 }
 

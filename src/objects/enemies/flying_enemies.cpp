@@ -1,6 +1,7 @@
 // The Finnip and the Zoomrod: the hazards a player can stomp.
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int16_t kScreenWidth = 640;
-constexpr int16_t kScreenBottom = 480;
 constexpr float kRemainsJump = -4.5f;
 constexpr int16_t kStompTop = 26; // the stomper's y above the hazard's
 
@@ -53,7 +52,8 @@ int16_t FloorHalf(int value) {
 // ---- OMO_Finnip ----------------------------------------------------------------------------
 
 OMO_Finnip::OMO_Finnip(gfxSprite* nspr)
-    : IO_MovingObject(nspr, 0, kScreenBottom, kFinnipFrames, kFinnipFrameDelay, 30, 28, 1, 3, -1, -1, 32, -1),
+    : IO_MovingObject(nspr, 0, kPlayfieldHeight, kFinnipFrames, kFinnipFrameDelay, 30, 28, 1, 3, -1, -1, 32,
+                      -1),
       rowoffset(0) {
     xi(static_cast<int16_t>(rand() % kFinnipRange));
     do {
@@ -72,7 +72,7 @@ void OMO_Finnip::update() {
     yf(fy + vely);
     vely += kFinnipGravity;
     animate();
-    if (vely > 0.0f && iy > kScreenBottom) dead = true;
+    if (vely > 0.0f && iy > kPlayfieldHeight) dead = true;
 }
 
 void OMO_Finnip::draw() {
@@ -133,7 +133,7 @@ OMO_Zoomrod::OMO_Zoomrod(gfxSprite* nspr, int16_t y, float nvelx, int16_t iGloba
     velx = nvelx;
     vely = 0.0f;
     // Just outside the side it flies away from.
-    xi(static_cast<int16_t>(velx < 0.0f ? framewidth + kScreenWidth : -framewidth));
+    xi(static_cast<int16_t>(velx < 0.0f ? framewidth + kPlayfieldWidth : -framewidth));
     SetDirectionOffset();
     HomeToNearestPlayer();
 }
@@ -188,7 +188,7 @@ void OMO_Zoomrod::update() {
     animate();
 
     // NOTE: only the side it flies to ends it, whatever its vertical aim.
-    if ((velx < 0.0f && ix < -framewidth) || (velx > 0.0f && ix > kScreenWidth)) dead = true;
+    if ((velx < 0.0f && ix < -framewidth) || (velx > 0.0f && ix > kPlayfieldWidth)) dead = true;
 }
 
 void OMO_Zoomrod::draw() {
@@ -244,9 +244,9 @@ void OMO_Zoomrod::collide(IO_MovingObject* object) {
         // Meeting across the screen's wrap, they explode at the edge between them.
         int wrap = 0;
         if (ix + framewidth < other->ix)
-            wrap = kScreenWidth;
+            wrap = kPlayfieldWidth;
         else if (other->ix + other->framewidth < ix)
-            wrap = -kScreenWidth;
+            wrap = -kPlayfieldWidth;
         const int centrex = other->ix + FloorHalf(ix + wrap - other->ix) + other->framewidth / 2;
         const int centrey = other->iy + FloorHalf(iy - other->iy) + other->frameheight / 2;
         objectsfront.add(new OMO_Explosion(

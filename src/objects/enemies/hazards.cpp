@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/enemies/enemy_rules.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr int16_t kScreenWidth = 640;
-constexpr int16_t kScreenBottom = 480;
-
 // Lavlet: 4 frames of 6, 32 high; rows of (colour + 1) x 64, rising then falling.
 constexpr int16_t kLavletFrames = 4;
 constexpr int16_t kLavletFrameDelay = 6;
@@ -27,7 +25,7 @@ constexpr float kLavletGravity = 0.2f;
 
 // Slammo: one frame that never animates.
 constexpr int16_t kSlammoNeverAnimates = 32000;
-constexpr int16_t kSlammoLast = 479; // dead once its top is below this row
+constexpr int16_t kSlammoLast = kPlayfieldBottom; // dead once its top is below this row
 
 // Drakmor fire: 3 frames of 6, 32 high; enters at x -54 or 694.
 constexpr int16_t kFireFrames = 3;
@@ -61,7 +59,7 @@ OMO_Lavlet* NewUnownedLavlet(float rise) {
 
 OMO_Lavlet::OMO_Lavlet(gfxSprite* nspr, int16_t x, float nvely, int16_t iGlobalID, int16_t iTeamID,
                        int16_t iColorID)
-    : IO_MovingObject(nspr, x, kScreenBottom, kLavletFrames, kLavletFrameDelay, -1, -1, -1, -1, -1, -1,
+    : IO_MovingObject(nspr, x, kPlayfieldHeight, kLavletFrames, kLavletFrameDelay, -1, -1, -1, -1, -1, -1,
                       kShotFrameHeight, -1),
       playerid(iGlobalID), teamid(iTeamID), coloroffset(static_cast<int16_t>((iColorID + 1) * 64)) {
     movingobjecttype = MOVING_LAVLET;
@@ -75,7 +73,7 @@ void OMO_Lavlet::update() {
     yf(fy + vely);
     animate();
     // It starts at the bottom edge rising: only a falling Lavlet leaves.
-    if (iy >= kScreenBottom && vely > 0.0f) dead = true;
+    if (iy >= kPlayfieldHeight && vely > 0.0f) dead = true;
 }
 
 void OMO_Lavlet::draw() {
@@ -146,7 +144,7 @@ OMO_DrakmorFire::OMO_DrakmorFire(gfxSprite* nspr, int16_t x, int16_t y, float nv
 
 void OMO_DrakmorFire::update() {
     IO_OverMapObject::update();
-    if ((velx < 0.0f && ix < -framewidth) || (velx > 0.0f && ix > kScreenWidth)) {
+    if ((velx < 0.0f && ix < -framewidth) || (velx > 0.0f && ix > kPlayfieldWidth)) {
         if (playerid >= 0 && playerid < 4 && projectiles[playerid] > 0) projectiles[playerid]--;
         dead = true;
     }

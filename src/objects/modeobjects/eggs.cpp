@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "map/map.h"
 #include "objects/carried/carried_rules.h"
@@ -167,7 +168,7 @@ void OMO_Kobin::update() {
 void OMO_Kobin::placeKobin() {
     relocationtimer = 0;
     // Guarded for a picture as wide or high as the playfield, which no asset has.
-    const int spanx = 640 - framewidth, spany = 448 - frameheight;
+    const int spanx = kPlayfieldWidth - framewidth, spany = 448 - frameheight;
 
     for (int tries = 0; tries < kKobinTries; tries++) {
         const int16_t x = static_cast<int16_t>(spanx > 0 ? rand() % spanx : 0);

@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "map/map.h"
 #include "objects/carried/carried_rules.h"
@@ -32,7 +33,7 @@ constexpr int16_t kThrowWindow = 62;
 constexpr int16_t kBaseBox = 32, kBasePicture = 48, kBaseMargin = 8, kBaseColourStep = 48;
 constexpr int16_t kParkX = 1280, kParkY = 960;
 constexpr float kBasesApart = 200.0f;
-constexpr int16_t kRightEdge = 639, kBottomEdge = 479;
+constexpr int16_t kRightEdge = kPlayfieldRight, kBottomEdge = kPlayfieldBottom;
 
 bool gameOver() {
     return game_values.gamemode && game_values.gamemode->gameover;
@@ -56,7 +57,8 @@ void PlaceSpaced(CObject& object, SpacedCandidate candidate, CObjectContainer& c
     for (int tries = 0; tries < kSpacedTries; tries++) {
         if (candidate == SpacedCandidate::ScreenPoint) {
             // Guarded for a box as wide or high as the screen, which no asset has.
-            const int spanx = 640 - object.collisionwidth, spany = 480 - object.collisionheight;
+            const int spanx = kPlayfieldWidth - object.collisionwidth,
+                      spany = kPlayfieldHeight - object.collisionheight;
             x = static_cast<int16_t>(spanx > 0 ? rand() % spanx : 0);
             y = static_cast<int16_t>(spany > 0 ? rand() % spany : 0);
         } else {

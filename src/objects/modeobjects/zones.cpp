@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -355,9 +356,9 @@ void OMO_RaceGoal::update() {
         velx = -velx;
         xi(0);
         angle = std::atan2(velx, vely);
-    } else if (ix + collisionwidth > 639) {
+    } else if (ix + collisionwidth > kPlayfieldRight) {
         velx = -velx;
-        xi(static_cast<int16_t>(639 - collisionwidth));
+        xi(static_cast<int16_t>(kPlayfieldRight - collisionwidth));
         angle = std::atan2(velx, vely);
     }
 
@@ -365,9 +366,9 @@ void OMO_RaceGoal::update() {
         vely = -vely;
         yi(0);
         angle = std::atan2(velx, vely);
-    } else if (iy + collisionheight > 479) {
+    } else if (iy + collisionheight > kPlayfieldBottom) {
         vely = -vely;
-        yi(static_cast<int16_t>(479 - collisionheight));
+        yi(static_cast<int16_t>(kPlayfieldBottom - collisionheight));
         angle = std::atan2(velx, vely);
     }
 }
@@ -390,8 +391,8 @@ void OMO_RaceGoal::placeRaceGoal() {
     const float spacing = static_cast<float>(250 - 25 * game_values.modesettings.race.quantity);
     int16_t x = 0, y = 0;
     for (int16_t i = 0; i < kPlacementTries; i++) {
-        x = static_cast<int16_t>(rand() % (640 - collisionwidth));
-        y = static_cast<int16_t>(rand() % (480 - collisionheight));
+        x = static_cast<int16_t>(rand() % (kPlayfieldWidth - collisionwidth));
+        y = static_cast<int16_t>(rand() % (kPlayfieldHeight - collisionheight));
         if (objectsfront.getClosestObject(x, y, OBJECT_RACEGOAL) > spacing) break;
     }
     xi(x);

@@ -1,6 +1,7 @@
 // The boss rewards and the feather: the powerups that do not simply sprout and slide.
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/powerups/powerup.h"
@@ -132,7 +133,7 @@ void PU_FeatherPowerup::update() {
         centery += 1.0f;
         xf(static_cast<float>(centerx + kPendulum * cos(static_cast<double>(angle))));
         yf(static_cast<float>(centery + kPendulum * sin(static_cast<double>(angle))));
-        if (fy >= 480.0f) dead = true;
+        if (fy >= kPlayfieldHeight) dead = true;
     }
 }
 

@@ -2,6 +2,7 @@
 // detonated by its thrower when it is a super boomerang.
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t kScreenWidth = 640;
 constexpr int16_t kRows = 8;
 constexpr int16_t kColourDy = 64; // the right-moving row of colour c at c x this ...
 constexpr int16_t kLeftDy = 32;   // ... and the left-moving row this far below
@@ -57,12 +57,13 @@ int16_t sheetHeight(gfxSprite* sprite) {
     return static_cast<int16_t>(sprite ? sprite->getHeight() : 0);
 }
 
-// The arc's and the homing style's wrap.
+// The arc's and the homing style's wrap. It goes by the box, not by a point: the boomerang
+// changes sides as soon as its right end reaches the edge, and with its fractional x.
 void wrapBoomerang(IO_MovingObject& b) {
     if (b.fx < 0.0f)
-        b.xf(b.fx + kScreenWidth);
-    else if (b.fx + b.framewidth >= kScreenWidth)
-        b.xf(b.fx - kScreenWidth);
+        b.xf(b.fx + kPlayfieldWidth);
+    else if (b.fx + b.framewidth >= kPlayfieldWidth)
+        b.xf(b.fx - kPlayfieldWidth);
 }
 
 } // namespace
@@ -81,10 +82,10 @@ MO_Boomerang::MO_Boomerang(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSp
     vely = 0.0f;
 
     // Thrown across the screen's side: it starts on the wrapped side.
-    if (moveToRight && fx + framewidth >= kScreenWidth)
-        xf(fx - kScreenWidth);
+    if (moveToRight && fx + framewidth >= kPlayfieldWidth)
+        xf(fx - kPlayfieldWidth);
     else if (!moveToRight && fx < 0.0f)
-        xf(fx + kScreenWidth);
+        xf(fx + kPlayfieldWidth);
 
     if (style == BOOMERANGSTYLE_RANDOM) style = static_cast<int16_t>(rand() % 3);
 }
@@ -122,12 +123,12 @@ void MO_Boomerang::flyFlat() {
     xf(fx + velx);
 
     if (movingright) {
-        if (fx + framewidth >= kScreenWidth && oldfx + framewidth < kScreenWidth) {
+        if (fx + framewidth >= kPlayfieldWidth && oldfx + framewidth < kPlayfieldWidth) {
             if (returning) {
                 forcedead();
                 return;
             }
-            xf(static_cast<float>(kScreenWidth - framewidth));
+            xf(static_cast<float>(kPlayfieldWidth - framewidth));
             returning = true;
             movingright = false;
             velx = -velx;
@@ -151,8 +152,9 @@ void MO_Boomerang::flyArc() {
 
     // NOTE: the way back ends where this step crosses the screen's side, which the wrap
     // below then hides: thrown right it crosses the left side, thrown left the right side.
-    const bool crossed = movingright ? fx < 0.0f && oldfx >= 0.0f
-                                     : fx + framewidth >= kScreenWidth && oldfx + framewidth < kScreenWidth;
+    const bool crossed = movingright
+                             ? fx < 0.0f && oldfx >= 0.0f
+                             : fx + framewidth >= kPlayfieldWidth && oldfx + framewidth < kPlayfieldWidth;
     wrapBoomerang(*this);
 
     switch (state) {

@@ -1,6 +1,7 @@
 // The fire power's bouncing fireball and the super fireball.
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "objects/projectiles/projectile_rules.h"
 #include "objects/projectiles/projectiles.h"
 #include "platform/gfx.h"
@@ -26,8 +27,6 @@ struct SuperFireballTunables {
     int16_t liferandom; // ... plus 0 to this - 1
 };
 constexpr SuperFireballTunables kSuperFireball{10, 64, 32, 60, 30};
-
-constexpr int16_t kScreenHeight = 480;
 
 int16_t sheetWidth(gfxSprite* sprite) {
     return static_cast<int16_t>(sprite ? sprite->getWidth() : 0);
@@ -92,7 +91,7 @@ void MO_SuperFireball::update() {
     yf(fy + vely);
     WrapOverMap(*this);
 
-    if (iy > kScreenHeight || iy < -frameheight || --life <= 0) removeifprojectile(this, false, true);
+    if (iy > kPlayfieldHeight || iy < -frameheight || --life <= 0) removeifprojectile(this, false, true);
 }
 
 void MO_SuperFireball::draw() {

@@ -1,6 +1,7 @@
 // Hammers and sledge hammers: thrown in an arc (or straight), spinning, through the map.
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "objects/projectiles/projectile_rules.h"
 #include "objects/projectiles/projectiles.h"
 #include "platform/gfx.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr float kGravity = 0.4f;
-constexpr int16_t kScreenHeight = 480;
 
 constexpr int16_t kHammerRows = 4;
 constexpr int16_t kHammerColourDy = 28;
@@ -85,7 +85,7 @@ void MO_Hammer::update() {
     if (!straight) vely += kGravity;
     WrapOverMap(*this);
 
-    if (iy > kScreenHeight || --life <= 0 || (straight && iy < -frameheight))
+    if (iy > kPlayfieldHeight || --life <= 0 || (straight && iy < -frameheight))
         removeifprojectile(this, false, true);
 }
 
@@ -120,7 +120,7 @@ void MO_SledgeHammer::update() {
     vely += kGravity;
     WrapOverMap(*this);
 
-    if (iy >= kScreenHeight) removeifprojectile(this, false, true);
+    if (iy >= kPlayfieldHeight) removeifprojectile(this, false, true);
 }
 
 void MO_SledgeHammer::draw() {
@@ -133,7 +133,7 @@ bool MO_SledgeHammer::collide(CPlayer* player) {
 
 void MO_SledgeHammer::explode() {
     // The boss's sledge hammers, and one that fell out below the screen, leave nothing.
-    if (playerid < 0 || iy >= kScreenHeight) return;
+    if (playerid < 0 || iy >= kPlayfieldHeight) return;
 
     if (explodes) {
         AddOwnedExplosion(static_cast<int16_t>(ix + framewidth / 4 - kExplosionDx),

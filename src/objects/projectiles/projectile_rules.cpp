@@ -4,6 +4,7 @@
 #include "objects/projectiles/projectile_rules.h"
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/object.h"
@@ -112,8 +113,7 @@ void AddOwnedExplosion(int16_t x, int16_t y, int16_t playerid, int16_t teamid) {
 }
 
 void WrapOverMap(IO_MovingObject& object) {
-    if (object.ix < 0)
-        object.xi(static_cast<int16_t>(object.ix + 640));
-    else if (object.ix > 639)
-        object.xi(static_cast<int16_t>(object.ix - 640));
+    // Only a wrap sets x: xi would also round fx to whole pixels.
+    const int16_t x = wrapX(object.ix);
+    if (x != object.ix) object.xi(x);
 }

@@ -7,6 +7,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/input_types.h"
+#include "core/playfield.h"
 #include "map/map.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/object.h"
@@ -31,11 +32,7 @@ enum Action { ACTION_ATTACK, ACTION_GOAL, ACTION_THREAT, ACTION_TEAMMATE, ACTION
 
 // The column of a pixel x on the wrapping playfield.
 int16_t columnOf(int x) {
-    if (x < 0)
-        x += 640;
-    else if (x >= 640)
-        x -= 640;
-    return static_cast<int16_t>(x / 32);
+    return static_cast<int16_t>(wrapX(x) / 32);
 }
 
 bool isGround(TileType type, bool block) {

@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/playfield.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/enemies/hazards.h"
 #include "objects/modeobjects/mode_objects.h"
@@ -18,14 +19,10 @@ namespace {
 // NOTE: the offsets stay 16-bit like the positions, but their squares are summed in 32 bits:
 // in 16 bits anything beyond about 181 pixels would overflow and pass for near.
 bool offerOffset(int16_t dx, int16_t dy, int* nearest, bool* wrap) {
-    bool wrapped = false;
-    if (dx > 320) {
-        dx = static_cast<int16_t>(640 - dx);
-        wrapped = true;
-    } else if (dx < -320) {
-        dx = static_cast<int16_t>(dx + 640);
-        wrapped = true;
-    }
+    // Only the square of the offset counts, so its sign after the wrap does not matter.
+    const int16_t shorter = static_cast<int16_t>(shorterWayRound(dx));
+    const bool wrapped = shorter != dx;
+    dx = shorter;
     const int32_t dist = static_cast<int32_t>(dx) * dx + static_cast<int32_t>(dy) * dy;
     if (dist >= *nearest) return false;
     *nearest = dist;

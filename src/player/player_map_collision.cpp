@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/playfield.h"
 #include "map/corner_push.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
@@ -84,19 +85,8 @@ bool keyHeld(const CPlayer& player, GameKey key) {
 } // namespace
 
 void CPlayer::flipsidesifneeded() {
-    if (ix < 0 || fx < 0.0f) {
-        // NOTE: a position a hair left of 0 rounds to exactly 640 when moved a screen to
-        // the right; the player stays at 0 instead, the same place on the wrapping screen.
-        if (fx + 640.0f >= 640.0f) {
-            xf(0.0f);
-            return;
-        }
-        xf(fx + 640.0f);
-        oldfx += 640.0f;
-    } else if (ix > 639 || fx >= 640.0f) {
-        xf(fx - 640.0f);
-        oldfx -= 640.0f;
-    }
+    float x = fx;
+    if (wrapSides(ix, x, oldfx)) xf(x);
 }
 
 bool CPlayer::collision_detection_checktop() {
@@ -249,7 +239,7 @@ bool CPlayer::fallWhileAboveScreen() {
 
 // Out at the bottom, in again at the top with the same speed.
 bool CPlayer::wrapFromBottomToTop() {
-    if (nextfy + 25.0f < 480.0f) return false;
+    if (nextfy + 25.0f < kPlayfieldHeight) return false;
     yi(-25);
     oldfy = -26.0f;
     fallthrough = false;
@@ -357,8 +347,7 @@ CPlayer::BodyColumns CPlayer::bodyColumns() const {
     cols.left = wrapColumn(static_cast<int16_t>(ix / TILESIZE));
     cols.middle = wrappedColumn(ix + 11);
     cols.right = wrappedColumn(ix + 22);
-    int b = (cols.left + 1) * TILESIZE + 1;
-    if (b > 639) b -= 640;
+    const int b = wrapRightSide((cols.left + 1) * TILESIZE + 1);
     if (ix + 11 < b) {
         cols.primary = cols.left;
         cols.secondary = cols.right;

@@ -210,16 +210,23 @@ void Menu::mapFiltersClosed() {
 }
 
 bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
-    switch (code) {
-    case MENU_CODE_START_GAME:
-        StartGame();
-        break;
-    case MENU_CODE_BONUS_WHEEL_DONE:
-        bonusWheelDone();
-        break;
-    case MENU_CODE_EXIT:
+    if (code == MENU_CODE_EXIT) {
         Exit();
         return true;
+    }
+    // Each code belongs to one family; codes of none are handled inside the toolkit, or
+    // sent by nobody.
+    if (dispatchPlayersCode(code)) return false;
+    if (dispatchGameSetupCode(code)) return false;
+    if (dispatchMapChoiceCode(code)) return false;
+    if (dispatchOptionPagesCode(code)) return false;
+    dispatchOptionsCode(code, refresh);
+    return false;
+}
+
+// The controls screens, the team selection and the way back to the main menu.
+bool Menu::dispatchPlayersCode(MenuCodeEnum code) {
+    switch (code) {
     case MENU_CODE_TO_CONTROLS:
         showReset(controlsmenu);
         break;
@@ -237,6 +244,28 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         SetMessage(MENU_MESSAGE_NONE);
         showKept(mainmenu);
         break;
+    case MENU_CODE_TEAMS_READY:
+        teamsReady();
+        break;
+    case MENU_CODE_TO_TEAM_SELECT:
+        teamselect->Reset();
+        showReset(teamselectmenu);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The game setup, the tournament and tour dialogs, and the screens between matches.
+bool Menu::dispatchGameSetupCode(MenuCodeEnum code) {
+    switch (code) {
+    case MENU_CODE_START_GAME:
+        StartGame();
+        break;
+    case MENU_CODE_BONUS_WHEEL_DONE:
+        bonusWheelDone();
+        break;
     case MENU_CODE_MODE_CHANGED: {
         const int16_t mode = gamesetup_mode->GetShortValue();
         game_values.gamemode = gamemodes[mode];
@@ -245,12 +274,10 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
             gamesetup_goal[i]->Show(i == mode);
         break;
     }
-    case MENU_CODE_TEAMS_READY:
-        teamsReady();
-        break;
-    case MENU_CODE_TO_TEAM_SELECT:
-        teamselect->Reset();
-        showReset(teamselectmenu);
+    case MENU_CODE_MATCH_TYPE_CHANGED:
+        for (MI_SelectField* goal : gamesetup_goal)
+            goal->HideItem(-1, game_values.tournament);
+        gamesetup_title->SetText(game_values.tournament ? "Tournament Game Menu" : "Single Game Menu");
         break;
     case MENU_CODE_LEAVE_GAME_SETUP:
         if (game_values.tour)
@@ -259,14 +286,6 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
             openDialog(gamesetupmenu, gameSetupDialog(*this), gamesetup_dialogno, MENU_CODE_NONE);
         else
             showReset(teamselectmenu);
-        break;
-    case MENU_CODE_MATCH_TYPE_CHANGED:
-        for (MI_SelectField* goal : gamesetup_goal)
-            goal->HideItem(-1, game_values.tournament);
-        gamesetup_title->SetText(game_values.tournament ? "Tournament Game Menu" : "Single Game Menu");
-        break;
-    case MENU_CODE_SCOREBOARD_NEXT:
-        scoreboardNext();
         break;
     case MENU_CODE_EXIT_TOURNAMENT_YES:
     case MENU_CODE_EXIT_TOURNAMENT_NO:
@@ -290,6 +309,18 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         closeDialog(tourstopmenu, tourStopDialog(*this), tourstop, MENU_CODE_LEAVE_GAME_SETUP);
         if (code == MENU_CODE_EXIT_TOUR_YES) ResetTournamentBackToMainMenu();
         break;
+    case MENU_CODE_SCOREBOARD_NEXT:
+        scoreboardNext();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The map field, the map filters and the map browser.
+bool Menu::dispatchMapChoiceCode(MenuCodeEnum code) {
+    switch (code) {
     case MENU_CODE_MAP_CHANGED:
         if (!game_values.tour) savedmapname = gamesetup_map->GetMapName();
         break;
@@ -313,10 +344,66 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         showReset(mapbrowsermenu);
         break;
 
-    // The option pages and the mode settings screens.
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The way to and between the option pages and the mode settings screens.
+bool Menu::dispatchOptionPagesCode(MenuCodeEnum code) {
+    switch (code) {
     case MENU_CODE_TO_OPTIONS:
         showReset(optionsmenu);
         break;
+    case MENU_CODE_BACK_TO_OPTIONS:
+        showKept(optionsmenu);
+        break;
+    case MENU_CODE_TO_GRAPHICS_OPTIONS:
+        showReset(graphicsmenu);
+        break;
+    case MENU_CODE_BACK_TO_GRAPHICS_OPTIONS:
+        showKept(graphicsmenu);
+        break;
+    case MENU_CODE_TO_SOUND_OPTIONS:
+        showReset(soundmenu);
+        break;
+    case MENU_CODE_TO_GAMEPLAY_OPTIONS:
+        showReset(gameplaymenu);
+        break;
+    case MENU_CODE_TO_TEAM_OPTIONS:
+        showReset(teammenu);
+        break;
+    case MENU_CODE_TO_WEAPON_OPTIONS:
+        showReset(weaponsmenu);
+        break;
+    case MENU_CODE_TO_ITEM_SETTINGS:
+        showReset(itemsettingsmenu);
+        break;
+    case MENU_CODE_TO_ITEM_SELECTION:
+        showReset(itemselectionmenu);
+        break;
+    case MENU_CODE_TO_MODE_SETTINGS:
+        for (int i = 0; i < NUM_GAMEMODES; i++) {
+            if (gamesetup_goal[i]->IsVisible()) {
+                showReset(modesettingsmenu[i]);
+                break;
+            }
+        }
+        break;
+    case MENU_CODE_BACK_TO_GAME_SETUP:
+        showKept(gamesetupmenu);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The options that act at once: screen mode, volumes, graphics and sound packs, stored
+// items, the item weights' defaults and the map thumbnails.
+bool Menu::dispatchOptionsCode(MenuCodeEnum code, bool& refresh) {
+    switch (code) {
     case MENU_CODE_SCREEN_MODE_CHANGED:
         if (!gfx_setresolution(640, 480, game_values.fullscreen)) game_values.fullscreen = false;
         blitdest = screen;
@@ -334,38 +421,6 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
             backgroundmusic[2].play(false, false);
         game_values.music = game_values.musicvolume > 0;
         break;
-    case MENU_CODE_TO_MODE_SETTINGS:
-        for (int i = 0; i < NUM_GAMEMODES; i++) {
-            if (gamesetup_goal[i]->IsVisible()) {
-                showReset(modesettingsmenu[i]);
-                break;
-            }
-        }
-        break;
-    case MENU_CODE_BACK_TO_GAME_SETUP:
-        showKept(gamesetupmenu);
-        break;
-    case MENU_CODE_TO_ITEM_SELECTION:
-        showReset(itemselectionmenu);
-        break;
-    case MENU_CODE_BACK_TO_OPTIONS:
-        showKept(optionsmenu);
-        break;
-    case MENU_CODE_TO_GRAPHICS_OPTIONS:
-        showReset(graphicsmenu);
-        break;
-    case MENU_CODE_TO_SOUND_OPTIONS:
-        showReset(soundmenu);
-        break;
-    case MENU_CODE_TO_GAMEPLAY_OPTIONS:
-        showReset(gameplaymenu);
-        break;
-    case MENU_CODE_TO_TEAM_OPTIONS:
-        showReset(teammenu);
-        break;
-    case MENU_CODE_BACK_TO_GRAPHICS_OPTIONS:
-        showKept(graphicsmenu);
-        break;
     case MENU_CODE_MENU_GRAPHICS_PACK_CHANGED:
         LoadStartGraphics();
         LoadMenuGraphics();
@@ -380,12 +435,6 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         break;
     case MENU_CODE_SOUND_PACK_CHANGED:
         LoadGameSoundsOrSilence();
-        break;
-    case MENU_CODE_TO_WEAPON_OPTIONS:
-        showReset(weaponsmenu);
-        break;
-    case MENU_CODE_TO_ITEM_SETTINGS:
-        showReset(itemsettingsmenu);
         break;
     case MENU_CODE_RESET_STORED_ITEMS:
         for (int16_t& item : game_values.bonusitems)
@@ -416,9 +465,8 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         if (code == MENU_CODE_REFRESH_MAPS_YES) refresh = true;
         break;
 
-    // Nothing to do: handled inside the toolkit, or sent by nobody.
     default:
-        break;
+        return false;
     }
-    return false;
+    return true;
 }

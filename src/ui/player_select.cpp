@@ -191,7 +191,7 @@ int16_t MI_TeamSelect::GetTeam(int16_t player) {
 void MI_TeamSelect::Reset() {
     gv& v = game_values;
 
-    // 1. Teams in line with the controls: off players leave, new players join.
+    // Teams in line with the controls: off players leave, new players join.
     for (int16_t p = 0; p < 4; p++) {
         int16_t team, position;
         const bool found = findPlayer(p, team, position);
@@ -208,7 +208,7 @@ void MI_TeamSelect::Reset() {
         }
     }
 
-    // 2. Never all players in one team.
+    // Never all players in one team.
     int16_t nonEmpty = 0, last = 0;
     for (int16_t t = 0; t < NUM_TEAMS; t++) {
         if (teamcounts[t] <= 0) continue;
@@ -223,12 +223,12 @@ void MI_TeamSelect::Reset() {
         if (v.teamcolors) v.colorids[player] = to;
     }
 
-    // 3.
+    // The selection starts over, its animation from the first frame.
     animationtimer = 0;
     animationframe = 0;
     allready = true;
 
-    // 4. Humans choose; bots and empty slots are ready.
+    // Humans choose; bots and empty slots are ready.
     for (int16_t p = 0; p < 4; p++) {
         if (v.playercontrol[p] == CONTROL_HUMAN) {
             ready[p] = false;
@@ -334,7 +334,7 @@ void MI_TeamSelect::Draw() {
 MenuCodeEnum MI_TeamSelect::SendInput(CPlayerInput* input) {
     gv& v = game_values;
     for (int16_t i = 0; i < 4; i++) {
-        // 1. Team and skin, only for players still choosing.
+        // Team and skin, only for players still choosing.
         if (v.playercontrol[i] > CONTROL_OFF && !ready[i]) {
             const COutputControl& keys = v.playerinput.outputcontrols[i];
             if (pressed(keys, MENUKEY_LEFT)) {
@@ -370,7 +370,7 @@ MenuCodeEnum MI_TeamSelect::SendInput(CPlayerInput* input) {
         }
 
         const COutputControl& keys = input->outputcontrols[i];
-        // 2. Ready; the Select after everyone is ready confirms.
+        // Ready; the Select after everyone is ready confirms.
         if (pressed(keys, MENUKEY_SELECT)) {
             ready[i] = true;
             if (allready && qualified(i)) {
@@ -379,7 +379,7 @@ MenuCodeEnum MI_TeamSelect::SendInput(CPlayerInput* input) {
             }
             allready = ready[0] && ready[1] && ready[2] && ready[3];
         }
-        // 3. Not ready again, or leave.
+        // Not ready again, or leave.
         if (pressed(keys, MENUKEY_CANCEL)) {
             if (v.playercontrol[i] > CONTROL_OFF && ready[i]) {
                 ready[i] = false;

@@ -142,6 +142,7 @@ class CObjectContainer {
     CObject* getRandomObject();
     // Distance from (x, y) to the nearest object of that type at its (ix, iy); 800 when none.
     float getClosestObject(int16_t x, int16_t y, int16_t type);
+    // Kept for tools and tests: the game itself looks blocks up by map cell (CMap::block).
     bool isBlockAt(int16_t x, int16_t y);
 
     CObject* objects[kCapacity];

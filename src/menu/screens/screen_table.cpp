@@ -121,9 +121,3 @@ ScreenRow DialogButtonRow(ControlRef keep, const char* name, int16_t x, MenuCode
     row.flags = ROW_HIDDEN;
     return row;
 }
-
-void BuildTitledPage(UI_Menu& screen, const char* title, MenuCodeEnum back) {
-    std::vector<ScreenRow> rows = {BackRow({}, back)};
-    AddHeaderRows(rows, title, {}, {}, {});
-    BuildScreen(screen, rows, 0, back);
-}

@@ -1,3 +1,6 @@
+// The start-up defaults of the game values record and of the mode settings, and the
+// item weights the options screens restore.
+
 #include "core/game_values.h"
 
 #include <cstring>

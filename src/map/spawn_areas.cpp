@@ -1,3 +1,5 @@
+// The rule by which a map's spawn areas are made from its cells.
+
 #include "map/spawn_areas.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// The splash screen: the logo, the title fading in, the loading of every remaining asset,
+// then contributor lines rising while the game waits for a key.
+
 #include "match/splash.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The object base, the object containers and the two bases of moving and over-map
+// objects, with the moving objects' step through the map.
+
 #include "objects/object.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The graphics manifests: every picture and font of a graphics pack, one table row per
+// file, and the functions that load them.
+
 #include "platform/manifests.h"
 
 #include "platform/dirlist.h"

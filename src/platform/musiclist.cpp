@@ -1,3 +1,5 @@
+// The music catalogue: the music packs and the choice of the next track for a map.
+
 #include "platform/musiclist.h"
 
 #include "platform/dirlist.h"

@@ -1,3 +1,5 @@
+// The key set-up panel of one player slot: device, key set and the eight key fields.
+
 #include "ui/input_panel.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// The "Players" selector and the team and skin selection panel.
+
 #include "ui/player_select.h"
 
 #include "core/game_values.h"

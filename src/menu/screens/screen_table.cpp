@@ -1,3 +1,6 @@
+// Screens built from tables: one row per widget, added to the screen in row order with
+// their neighbours given by row numbers.
+
 #include "menu/screens/screen_table.h"
 
 #include "platform/gfx.h"

@@ -1,3 +1,6 @@
+// The powerup factory: one table row per powerup type, and the powerup object made for a
+// type.
+
 #include "core/game_values.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/powerups/powerup.h"

@@ -1,3 +1,5 @@
+// The entry point: hands the menu's build and run steps to the program's start-to-end run.
+
 #include "match/startup.h"
 #include "menu/menu.h"
 

@@ -1,3 +1,6 @@
+// The start-up defaults of the game values record and of the mode settings, and the
+// item weights the options screens restore.
+
 #include "core/game_values.h"
 
 #include <cstring>
@@ -7,11 +10,10 @@
 const int16_t g_iDefaultPowerupWeights[NUM_POWERUP_WEIGHTS] = {5, 10, 4, 2, 1, 10, 8, 4, 4, 2,
                                                                2, 4,  8, 4, 2, 4,  2, 4, 5, 6};
 
-void SetGameValuesDefaults(gv& values) {
-    values.playercontrol[0] = CONTROL_HUMAN;
-    values.playercontrol[1] = CONTROL_HUMAN;
-    values.playercontrol[2] = CONTROL_OFF;
-    values.playercontrol[3] = CONTROL_OFF;
+namespace {
+
+// The screen and the sound as the options screens first show them.
+void setDisplayAndSoundDefaults(gv& values) {
     values.showfps = false;
     values.framelimit = 16;
     values.sound = true;
@@ -19,25 +21,19 @@ void SetGameValuesDefaults(gv& values) {
     values.soundvolume = 128;
     values.musicvolume = 128;
     values.fullscreen = true;
-    values.runstate = RUN_AT_MENU;
-    values.spawnstyle = SPAWNSTYLE_SWIRL;
-    values.awardstyle = AWARDSTYLE_FIREWORKS;
-    values.shieldtime = 62;
-    values.paused = false;
-    values.exitdialog = false;
-    values.exityes = false;
-    values.scoreboardshown = false;
-    values.scoreboardprogress = 0.0f;
-    values.matchtype = MATCHTYPE_SINGLE_GAME;
-    values.tournament = false;
-    values.tournamentwinner = -1;
-    values.tour = false;
-    values.tourstopcurrent = 0;
-    values.tourstoptotal = 0;
-    values.tourstops.clear();
-    values.slowdownteam = -1;
-    values.slowdowncounter = 0;
-    values.slowdownfreeze = false;
+    values.soundcapable = false;
+    values.keptsound = KeptSoundSettings{};
+    values.playnextmusic = false;
+    values.loadedannouncer = -1;
+    values.loadedmusic = -1;
+}
+
+// Two players at the keyboard, each in their own colour and team, with no items.
+void setPlayerDefaults(gv& values) {
+    values.playercontrol[0] = CONTROL_HUMAN;
+    values.playercontrol[1] = CONTROL_HUMAN;
+    values.playercontrol[2] = CONTROL_OFF;
+    values.playercontrol[3] = CONTROL_OFF;
 
     for (int slot = 0; slot < 4; slot++) {
         values.superboomerang[slot] = SUPERBOOMERANG_NONE;
@@ -51,35 +47,16 @@ void SetGameValuesDefaults(gv& values) {
         values.zoomrodhoming[slot] = 0;
     }
 
-    std::memcpy(values.powerupweights, g_iDefaultPowerupWeights, sizeof(values.powerupweights));
-
     for (int team = 0; team < NUM_TEAMS; team++) {
         values.teamids[team][0] = static_cast<int16_t>(team);
         values.teamids[team][1] = 0;
         values.teamids[team][2] = 0;
         values.teamcounts[team] = 1;
     }
+}
 
-    values.screencrunch = true;
-    values.shaketimer = 0;
-    values.shakeplayer = -1;
-    values.shaketeam = -1;
-    values.shakeairborne = false;
-    values.shakekills = 0;
-    values.friendlyfire = false;
-    values.toplayer = true;
-    values.scoreposition = SCOREPOS_TOP;
-    values.teamcolors = true;
-    values.loadedannouncer = -1;
-    values.loadedmusic = -1;
-    values.teamsremoved = 0;
-    values.respawntime = 2;
-    values.itemspawntime = 1860;
-    values.boundstime = 5;
-    values.warplocktime = 186;
-    values.botturn = -1;
-    values.botlevel = BOTLEVEL_MODERATE;
-
+// Every slot gets its keyboard and joystick keys, and plays with the keyboard.
+void setInputDefaults(gv& values) {
     for (int slot = 0; slot < 4; slot++) {
         CInputControl& keyboard = values.inputconfigs[slot][0];
         CInputControl& joystick = values.inputconfigs[slot][1];
@@ -93,10 +70,40 @@ void SetGameValuesDefaults(gv& values) {
         }
         values.playerinput.inputcontrols[slot] = &keyboard;
     }
+}
 
-    for (TeamStanding& standing : values.standings)
-        standing = TeamStanding{};
+// The gameplay options: how players spawn, score and play.
+void setGameplayDefaults(gv& values) {
+    values.spawnstyle = SPAWNSTYLE_SWIRL;
+    values.awardstyle = AWARDSTYLE_FIREWORKS;
+    values.shieldtime = 62;
+    values.screencrunch = true;
+    values.friendlyfire = false;
+    values.toplayer = true;
+    values.scoreposition = SCOREPOS_TOP;
+    values.teamcolors = true;
+    values.respawntime = 2;
+    values.itemspawntime = 1860;
+    values.boundstime = 5;
+    values.warplocktime = 186;
+    values.botlevel = BOTLEVEL_MODERATE;
+    values.playerskidding = false;
+    values.playerinvincible = false;
+    values.swapstyle = SWAPSTYLE_BLINK;
+    values.storedusespeed = STOREDUSE_MODERATE;
+    values.bonuswheel = BONUSWHEEL_TOURNAMENT_WIN;
+    values.keepbonusitem = false;
+    values.showcrown = false;
+    values.pointspeed = 20;
+    values.redturviks = false;
+    values.redthrowblocks = false;
+    values.viewblocks = false;
+    values.secrets = true;
+    std::memcpy(values.powerupweights, g_iDefaultPowerupWeights, sizeof(values.powerupweights));
+}
 
+// The weapon options: lives and limits of the thrown and fired items.
+void setWeaponDefaults(gv& values) {
     values.fireball_life = 310;
     values.fireball_limit = 0;
     values.hammer_delay = 25;
@@ -110,35 +117,61 @@ void SetGameValuesDefaults(gv& values) {
     values.feather_limit = 0;
     values.shell_life = 496;
     values.blueblock_life = 310;
-    values.playerskidding = false;
-    values.playerinvincible = false;
-    values.swapstyle = SWAPSTYLE_BLINK;
+}
+
+// At the menu, with no match, tournament or tour under way.
+void setMatchStateDefaults(gv& values) {
+    values.runstate = RUN_AT_MENU;
+    values.paused = false;
+    values.exitdialog = false;
+    values.exityes = false;
+    values.scoreboardshown = false;
+    values.scoreboardprogress = 0.0f;
+    values.matchtype = MATCHTYPE_SINGLE_GAME;
+    values.tournament = false;
+    values.tournamentwinner = -1;
+    values.tour = false;
+    values.tourstopcurrent = 0;
+    values.tourstoptotal = 0;
+    values.tourstops.clear();
+    for (TeamStanding& standing : values.standings)
+        standing = TeamStanding{};
+
+    values.slowdownteam = -1;
+    values.slowdowncounter = 0;
+    values.slowdownfreeze = false;
+    values.shaketimer = 0;
+    values.shakeplayer = -1;
+    values.shaketeam = -1;
+    values.shakeairborne = false;
+    values.shakekills = 0;
+    values.teamsremoved = 0;
+    values.botturn = -1;
     values.swapping = false;
     values.swapprogress = 0.0f;
     values.swapblink = false;
     values.swapblinkcounter = 0;
     values.fadealpha = 0;
     values.fadestep = 0;
-    values.storedusespeed = STOREDUSE_MODERATE;
-    values.bonuswheel = BONUSWHEEL_TOURNAMENT_WIN;
-    values.keepbonusitem = false;
-    values.showcrown = false;
-    values.playnextmusic = false;
-    values.soundcapable = false;
-    values.keptsound = KeptSoundSettings{};
     values.mapfilteredit = 0;
     values.mapfilterschanged = false;
     values.mapfiltersactive = false;
-    values.pointspeed = 20;
-    values.redturviks = false;
-    values.redthrowblocks = false;
-    values.viewblocks = false;
-    values.secrets = true;
     // NOTE: 0 is a valid boss type; every match start sets -1, and nothing reads it
     // outside a match.
     values.bosspeeker = 0;
     values.bossrewardpending = false;
     values.hammerkills = 0;
+}
+
+} // namespace
+
+void SetGameValuesDefaults(gv& values) {
+    setDisplayAndSoundDefaults(values);
+    setPlayerDefaults(values);
+    setInputDefaults(values);
+    setGameplayDefaults(values);
+    setWeaponDefaults(values);
+    setMatchStateDefaults(values);
 }
 
 void SetModeSettingsDefaults(GameModeSettings& settings) {

@@ -80,6 +80,7 @@ class CGameMode {
     bool GetReverseScoring() const { return reversescoring; }
     GameModeType getgamemode() const { return gamemode; }
 
+    // Kept for tools and tests: the game checks goals with IsModeGoalChoice (SetModeGoals).
     int16_t GetClosestGoal(int16_t value);
     CPlayer* GetHighestScorePlayer(bool highest);
     void playwarningsound();

@@ -1,3 +1,5 @@
+// The players' input configurations and key states that the game values record holds.
+
 #include "core/input_types.h"
 
 // clang-format off

@@ -1,3 +1,6 @@
+// The kill-streak awards: the rocket, exploding, swirling and souls effects shown over a
+// player who scores a run of kills, and the objects they throw about.
+
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "platform/gfx.h"

@@ -1,3 +1,6 @@
+// The visual effects that players, objects and modes create during a match, each updated
+// and drawn once per frame until it marks itself dead.
+
 #include "effects/effects.h"
 
 #include "core/game_values.h"

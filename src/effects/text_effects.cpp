@@ -1,3 +1,6 @@
+// A text thrown up (or down) that falls under gravity until it leaves the bottom of the
+// screen.
+
 #include "effects/text_effects.h"
 
 #include "core/playfield.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// A text thrown up (or down) that falls under gravity until it leaves the bottom of the
+// screen. It keeps its own copy of the text.
+
 #include "platform/eyecandy.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The rule by which a box standing in walls at its corners is pushed out of them.
+
 #include "map/corner_push.h"
 
 #include "core/playfield.h"

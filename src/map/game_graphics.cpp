@@ -1,3 +1,5 @@
+// Loads the game graphics of a pack: the game manifest and, last, the map's tile set.
+
 #include "map/game_graphics.h"
 
 #include "map/map.h"

@@ -1,3 +1,6 @@
+// The level grid: its cells, tile layers, blocks, warps and spawn flags, and the lookups
+// the players and objects make into it.
+
 #include "map/map.h"
 
 #include "map/moving_platform.h"

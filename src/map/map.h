@@ -126,6 +126,7 @@ class CMap {
 
     // ---- Spawn areas (map_spawn.cpp) ----
     void findspawnpoint(int16_t kind, int16_t* x, int16_t* y, int16_t w, int16_t h, bool centred);
+    // Kept for tools and tests: the game reads the spawn areas its map files store.
     void calculatespawnareas(int16_t kind, bool anyground);
     void CalculatePlatformNoSpawnZones();
     bool IsInPlatformNoSpawnZone(int16_t x, int16_t y, int16_t w, int16_t h) const;

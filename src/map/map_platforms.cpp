@@ -1,3 +1,6 @@
+// The map's moving platforms: their update and drawing, their return to the start, and the
+// no-spawn zones they sweep.
+
 #include "map/map.h"
 #include "map/moving_platform.h"
 

@@ -1,3 +1,5 @@
+// The catalogue of playable maps, its current map and its filters.
+
 #include "map/maplist.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// A moving platform's travel along its path, its pre-drawn picture and its no-spawn zone.
+
 #include "map/moving_platform.h"
 
 #include "map/map.h"

@@ -11,6 +11,7 @@
 class CPlayer;
 class IO_MovingObject;
 enum TileType : int32_t; // map/map.h
+struct MoverSpan;        // objects/platform_collision.cpp
 
 class MovingPlatformPath {
   public:
@@ -80,4 +81,22 @@ class MovingPlatform {
     float vel_x, vel_y;
     float target_x, target_y;
     int16_t zone_top, zone_bottom, zone_left, zone_right;
+
+  private:
+    // The rules of collide, in the order it applies them. The side pushes answer true when
+    // the mover was crushed (the collision ends there).
+    bool pushPlayerSideways(CPlayer* player, float rvx);
+    bool stopPlayerMovingRight(CPlayer* player, const MoverSpan& span);
+    bool stopPlayerMovingLeft(CPlayer* player, const MoverSpan& span);
+    void landPlayer(CPlayer* player, float leftx, float rightx, bool isprotected);
+    void catchPlayerOnOneWayTile(CPlayer* player, int16_t row, bool floor);
+    void landPlayerOnFloor(CPlayer* player, int16_t row, TileType t1, TileType t2, bool floor,
+                           bool isprotected);
+    // The player stands on the platform's tile row `row` and rides it.
+    void carryPlayer(CPlayer* player, int16_t row);
+    void bumpPlayerHead(CPlayer* player, float leftx, float rightx, bool isprotected);
+
+    bool pushObjectSideways(IO_MovingObject* object, float rvx);
+    void landObject(IO_MovingObject* object, float leftx, float rightx);
+    void bumpObjectTop(IO_MovingObject* object, float leftx, float rightx);
 };

@@ -1,3 +1,5 @@
+// The rule by which a map's spawn areas are made from its cells.
+
 #include "map/spawn_areas.h"
 
 namespace {
@@ -46,7 +48,7 @@ std::vector<SpawnRect> SpawnAreasFromCells(const SpawnGrid& grid, int kind, bool
     std::vector<SpawnRect> areas;
     if (kind != 0 && kind != 1) return areas;
 
-    // Step 1: open and closed cells.
+    // Open and closed cells.
     bool open[W][H];
     bool covered[W][H] = {};
     for (int x = 0; x < W; ++x)
@@ -63,7 +65,7 @@ std::vector<SpawnRect> SpawnAreasFromCells(const SpawnGrid& grid, int kind, bool
         }
     auto avail = [&](int x, int y) { return open[x][y] && !covered[x][y]; };
 
-    // Step 2: row by row, each free cell starts a rectangle that grows down and right in turn
+    // Row by row, each free cell starts a rectangle that grows down and right in turn
     // until neither way is free.
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {

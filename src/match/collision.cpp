@@ -1,3 +1,6 @@
+// The box-overlap tests and the collision passes of the game loop: player with player,
+// player with object, object with object.
+
 #include "match/collision.h"
 
 #include "core/game_values.h"

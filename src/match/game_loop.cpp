@@ -1,3 +1,6 @@
+// The game loop and what it runs around a match: the map objects, the clean-up and the
+// pause and exit rule.
+
 #include "match/game_loop.h"
 
 #include "core/game_values.h"

@@ -1,16 +1,9 @@
 // The one translation unit that defines the game's global objects. Static construction
 // order across translation units is unspecified, so every global with a constructor that
-// matters lives here, in the order the game needs:
-//   1-9   sprites and fonts (empty until the loaders fill them)
-//   10    the map
-//   11    the effect layers
-//   12    the object containers
-//   13    the kill-streak award texts
-//   14    sounds
-//   15    music slots
-//   16    catalogues (each scans its directory while constructed)
-//   17    the menu
-//   18    the game values
+// matters lives here, in the order the game needs: the sprites and fonts (empty until the
+// loaders fill them), then the map, the effect layers, the object containers, the
+// kill-streak award texts, the sounds, the music slots, the catalogues (each scans its
+// directory while constructed), the menu and last the game values,
 // followed by the plain globals, which have no constructor.
 //
 // Each global is declared, with a short comment, in the header of the module that owns it.
@@ -38,8 +31,8 @@
 #include "platform/sound_manifest.h"
 #include "player/player.h"
 
-// ---- 1-9. Sprites and fonts (empty until the loaders fill them) --------------
-// 1. First sprites
+// ---- Sprites and fonts (empty until the loaders fill them) -------------------
+// First sprites
 gfxSprite spr_furtail;
 gfxSprite spr_statue;
 gfxSprite spr_clouds[2];
@@ -49,13 +42,13 @@ gfxSprite spr_backmap;
 gfxSprite spr_frontmap;
 gfxSprite menu_backdrop;
 
-// 2. Fonts
+// Fonts
 gfxFont menu_font_small;
 gfxFont menu_font_large;
 gfxFont game_font_small;
 gfxFont game_font_large;
 
-// 3. Menu sprites
+// Menu sprites
 gfxSprite menu_shade;
 gfxSprite menu_rvk;
 gfxSprite menu_version;
@@ -83,7 +76,7 @@ gfxSprite spr_menu_boxed_numbers;
 gfxSprite spr_thumbnail_platformarrows;
 gfxSprite spr_thumbnail_warps[2];
 
-// 4. Block and map sprites
+// Block and map sprites
 gfxSprite spr_noteblock;
 gfxSprite spr_breakableblock;
 gfxSprite spr_powerupblock;
@@ -101,7 +94,7 @@ gfxSprite spr_mapwater;
 gfxSprite spr_mapwaterfall;
 gfxSprite spr_maplamp;
 
-// 5. Powerup sprites
+// Powerup sprites
 gfxSprite spr_starpowerup;
 gfxSprite spr_1uppowerup;
 gfxSprite spr_2uppowerup;
@@ -122,7 +115,7 @@ gfxSprite spr_zoomrodpowerup;
 gfxSprite spr_featherpowerup;
 gfxSprite spr_bombpowerup;
 
-// 6. Decoration and game-mode sprites
+// Decoration and game-mode sprites
 gfxSprite spr_shade[3];
 gfxSprite spr_timershade;
 gfxSprite spr_spawneggs;
@@ -149,7 +142,7 @@ gfxSprite spr_jail;
 gfxSprite spr_racegoal;
 gfxSprite spr_chicken;
 
-// 7. Enemy sprites
+// Enemy sprites
 gfxSprite spr_plodkin;
 gfxSprite spr_plodkindead;
 gfxSprite spr_plodkindeadflying;
@@ -162,7 +155,7 @@ gfxSprite spr_finnipdead;
 gfxSprite spr_zoomrod;
 gfxSprite spr_zoomroddead;
 
-// 8. Projectile and carried-object sprites
+// Projectile and carried-object sprites
 gfxSprite spr_fireball;
 gfxSprite spr_superfireball;
 gfxSprite spr_hammer;
@@ -175,7 +168,7 @@ gfxSprite spr_spring;
 gfxSprite spr_spike;
 gfxSprite spr_bomb;
 
-// 9. Effect and score sprites
+// Effect and score sprites
 gfxSprite spr_fireballexplosion;
 gfxSprite spr_frictionsmoke;
 gfxSprite spr_fusebudsmoke;
@@ -198,20 +191,20 @@ gfxSprite spr_powerupselector;
 gfxSprite spr_scoreboard;
 gfxSprite spr_abovearrows;
 
-// ---- 10. The map -------------------------------------------------------------
+// ---- The map -----------------------------------------------------------------
 CMap g_map;
 
-// ---- 11. Effect layers -------------------------------------------------------
+// ---- Effect layers -----------------------------------------------------------
 CEyecandyContainer eyecandyback;
 CEyecandyContainer eyecandyfront;
 
-// ---- 12. Object containers ---------------------------------------------------
+// ---- Object containers -------------------------------------------------------
 CObjectContainer objectblocks;
 CObjectContainer objectcollisionitems;
 CObjectContainer objectsfront;
 CObjectContainer objectsplayer;
 
-// ---- 13. Kill-streak award texts ---------------------------------------------
+// ---- Kill-streak award texts -------------------------------------------------
 STextAward awards[9] = {
     STextAward("Double Kill", &game_font_small),       STextAward("Triple Kill", &game_font_small),
     STextAward("Killing Spree", &game_font_small),     STextAward("Killing Spree x 2", &game_font_small),
@@ -220,7 +213,7 @@ STextAward awards[9] = {
     STextAward("Unstoppable!", &game_font_large),
 };
 
-// ---- 14. Sounds --------------------------------------------------------------
+// ---- Sounds ------------------------------------------------------------------
 sfxSound sfx_announcer[12];
 sfxSound sfx_mip;
 sfxSound sfx_deathsound;
@@ -266,10 +259,10 @@ sfxSound sfx_drakmorlaugh;
 sfxSound sfx_gameover;
 sfxSound sfx_stun;
 
-// ---- 15. Music slots ---------------------------------------------------------
+// ---- Music slots -------------------------------------------------------------
 sfxMusic backgroundmusic[5];
 
-// ---- 16. Catalogues (each scans its directory while constructed) -------------
+// ---- Catalogues (each scans its directory while constructed) -----------------
 FiltersList filterslist;
 MapList maplist(filterslist);
 SkinList skinlist;
@@ -280,10 +273,10 @@ GraphicsList gamegraphicspacklist;
 SoundsList soundpacklist;
 TourList tourlist;
 
-// ---- 17. The menu ------------------------------------------------------------
+// ---- The menu ----------------------------------------------------------------
 Menu g_Menu;
 
-// ---- 18. Game values ---------------------------------------------------------
+// ---- Game values -------------------------------------------------------------
 gv game_values;
 
 // ---- Plain globals ---------------------------------------------------------------------

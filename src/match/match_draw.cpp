@@ -1,3 +1,6 @@
+// The picture of a match: the layers of a frame, the score boxes, the winner text and the
+// fade, then the present and the frame pacing.
+
 #include "match/match_draw.h"
 
 #include "core/game_values.h"

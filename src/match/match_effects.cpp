@@ -1,3 +1,6 @@
+// The effects that belong to the whole match: the POW/MOd screen shake, the Zoomrod
+// streams, the clock slowdown and the skid and slowdown sounds.
+
 #include "match/match_effects.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// Leaving the menu for a game: the players, the map and the mode set up for the match.
+
 #include "match/match_start.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// The goal choices and default goals of the seventeen game modes.
+
 #include "match/mode_goals.h"
 
 const int16_t g_iModeGoalSteps[NUM_GAMEMODES] = {5, 5, 30, 5, 5, 10, 5, 5, 50, 50, 1, 50, 50, 5, 50, 5, 5};

@@ -1,3 +1,6 @@
+// Music during play: what follows the end of a track, decided once per frame on the main
+// thread.
+
 #include "match/music.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The options file: every setting that outlives a run, written by the menu and read once
+// at start-up.
+
 #include "match/options_file.h"
 
 #include "core/version.h"

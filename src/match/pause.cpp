@@ -1,3 +1,5 @@
+// The pause and the exit dialog of a running match.
+
 #include "match/pause.h"
 
 #include "core/game_values.h"

@@ -1,6 +1,10 @@
+// The splash screen: the logo, the title fading in, the loading of every remaining asset,
+// then contributor lines rising while the game waits for a key.
+
 #include "match/splash.h"
 
 #include "core/game_values.h"
+#include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/text_effects.h"
 #include "map/game_graphics.h"
@@ -242,6 +246,137 @@ bool altHeld(const SDL_Event& event) {
     return (event.key.keysym.mod & KMOD_ALT) != 0;
 }
 
+// Where the splash is: its stage, the fade of the stage's pictures, and the rising names.
+struct SplashRun {
+    int stage = STAGE_LOGO_IN;
+    int alpha = 0;
+    int hold = kLogoHoldFrames;
+    int order[kContributorCount];
+    int nameTimer = kNameEvery;
+    int nameIndex = 0;
+};
+
+// The logo and the credits picture of the current menu pack; false (after a key) when one
+// is missing.
+bool loadSplashPictures(gfxSprite& logo, gfxSprite& credits) {
+    if (!__load_gfx(logo, convertPath(g_szSplashLogoPath, menugraphicspacklist.current_name()))) {
+        _load_waitforkey();
+        return false;
+    }
+    if (!__load_gfxck(credits, convertPath(g_szSplashCreditsPath, menugraphicspacklist.current_name()))) {
+        _load_waitforkey();
+        return false;
+    }
+    return true;
+}
+
+// This frame's events: Alt+Enter switches the screen mode, Alt+F4 and closing the window
+// quit (false), joystick buttons stand in for keys on the handheld.
+bool readSplashEvents(CPlayerInput& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && altHeld(event)) {
+            game_values.fullscreen = !game_values.fullscreen;
+            // A refused mode leaves the previous one open; the setting follows it.
+            if (!gfx_setresolution(kPlayfieldWidth, kPlayfieldHeight, game_values.fullscreen))
+                game_values.fullscreen = !game_values.fullscreen;
+            blitdest = screen;
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F4 && altHeld(event)) {
+            return false;
+        } else if (event.type == SDL_QUIT) {
+            return false;
+        } else if (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) {
+            TIKO_KeyboardEmulation(event.jbutton.button, event.jbutton.state);
+        }
+        input.Update(event, KEYSET_MENU);
+    }
+    return true;
+}
+
+// A menu key skips the logo to the title; once loading has begun it ends the splash (true).
+bool skipOrFinish(const CPlayerInput& input, SplashRun& run) {
+    bool finish = false;
+    for (const COutputControl& player : input.outputcontrols) {
+        const KeyState* keys = player.keys;
+        if (!keys[MENUKEY_SELECT].pressed && !keys[MENUKEY_CANCEL].pressed && !keys[MENUKEY_RANDOM].pressed)
+            continue;
+        if (run.stage >= STAGE_LOADING) {
+            finish = true;
+        } else {
+            run.stage = STAGE_TITLE_IN;
+            run.alpha = 255;
+        }
+    }
+    return finish;
+}
+
+// The logo fades in, stays, fades out; then the title fades in and loading begins.
+void advanceFades(SplashRun& run) {
+    switch (run.stage) {
+    case STAGE_LOGO_IN:
+        run.alpha += kLogoFadeStep;
+        if (run.alpha > 254) {
+            run.alpha = 255;
+            run.stage = STAGE_LOGO_HOLD;
+        }
+        break;
+    case STAGE_LOGO_HOLD:
+        if (--run.hold <= 0) run.stage = STAGE_LOGO_OUT;
+        break;
+    case STAGE_LOGO_OUT:
+        run.alpha -= kLogoFadeStep;
+        if (run.alpha <= 0) {
+            run.alpha = 0;
+            run.stage = STAGE_TITLE_IN;
+        }
+        break;
+    case STAGE_TITLE_IN:
+        run.alpha += kTitleFadeStep;
+        if (run.alpha > 254) {
+            run.alpha = 255;
+            run.stage = STAGE_LOADING;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// While the game waits for a key, a name of the shuffled list rises every kNameEvery frames.
+void riseContributorNames(SplashRun& run) {
+    eyecandyfront.cleandeadobjects();
+    eyecandyfront.update();
+    eyecandyfront.draw();
+    if (++run.nameTimer >= kNameEvery) {
+        eyecandyfront.add(
+            new EC_GravText(&menu_font_large, kPlayfieldCentreX, kPlayfieldHeight,
+                            kContributors[run.order[run.nameIndex]], kNameSpeed));
+        run.nameTimer = 0;
+        run.nameIndex = (run.nameIndex + 1) % kContributorCount;
+    }
+}
+
+// The logo alone, or the title screen with the credits, and the stage's message.
+void drawSplash(SplashRun& run, gfxSprite& logo, gfxSprite& credits) {
+    SDL_FillRect(screen, nullptr, 0);
+    if (run.stage <= STAGE_LOGO_OUT) {
+        drawFaded(logo, run.alpha, kLogoX, kLogoY);
+    } else {
+        drawFaded(menu_backdrop, run.alpha, 0, 0);
+        drawFaded(menu_rvk, run.alpha, static_cast<int16_t>(320 - menu_rvk.getWidth() / 2), kTitleY);
+        drawFaded(menu_version, run.alpha, kVersionX, kVersionY);
+        drawFaded(credits, run.alpha, kCreditsX, kCreditsY);
+    }
+
+    if (run.stage == STAGE_LOADING) {
+        _load_drawmsg(kLoadingText);
+        menu_font_large.drawCentered(320, kLoadingY, kLoadingText);
+    } else if (run.stage == STAGE_WAITING) {
+        _load_drawmsg(kContinueText);
+        riseContributorNames(run);
+    }
+}
+
 } // namespace
 
 void DimMenuBackdrop() {
@@ -257,122 +392,27 @@ bool LoadAndSplashScreen() {
     LoadStartGraphics();
 
     gfxSprite logo;
-    if (!__load_gfx(logo, convertPath(g_szSplashLogoPath, menugraphicspacklist.current_name()))) {
-        _load_waitforkey();
-        return false;
-    }
     gfxSprite credits;
-    if (!__load_gfxck(credits, convertPath(g_szSplashCreditsPath, menugraphicspacklist.current_name()))) {
-        _load_waitforkey();
-        return false;
-    }
+    if (!loadSplashPictures(logo, credits)) return false;
 
-    int stage = STAGE_LOGO_IN;
-    int alpha = 0;
-    int hold = kLogoHoldFrames;
-    int order[kContributorCount];
-    shuffleNames(order);
-    int nameTimer = kNameEvery;
-    int nameIndex = 0;
+    SplashRun run;
+    shuffleNames(run.order);
 
     CPlayerInput& input = game_values.playerinput;
     while (true) {
         const uint32_t start = clockTicks();
         input.ClearPressedKeys(KEYSET_MENU);
-
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && altHeld(event)) {
-                game_values.fullscreen = !game_values.fullscreen;
-                // A refused mode leaves the previous one open; the setting follows it.
-                if (!gfx_setresolution(640, 480, game_values.fullscreen))
-                    game_values.fullscreen = !game_values.fullscreen;
-                blitdest = screen;
-            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F4 && altHeld(event)) {
-                return false;
-            } else if (event.type == SDL_QUIT) {
-                return false;
-            } else if (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) {
-                TIKO_KeyboardEmulation(event.jbutton.button, event.jbutton.state);
-            }
-            input.Update(event, KEYSET_MENU);
-        }
-
-        bool finish = false;
-        for (const COutputControl& player : input.outputcontrols) {
-            const KeyState* keys = player.keys;
-            if (!keys[MENUKEY_SELECT].pressed && !keys[MENUKEY_CANCEL].pressed &&
-                !keys[MENUKEY_RANDOM].pressed)
-                continue;
-            if (stage >= STAGE_LOADING) {
-                finish = true;
-            } else {
-                stage = STAGE_TITLE_IN;
-                alpha = 255;
-            }
-        }
-        if (finish) break;
-
-        switch (stage) {
-        case STAGE_LOGO_IN:
-            alpha += kLogoFadeStep;
-            if (alpha > 254) {
-                alpha = 255;
-                stage = STAGE_LOGO_HOLD;
-            }
-            break;
-        case STAGE_LOGO_HOLD:
-            if (--hold <= 0) stage = STAGE_LOGO_OUT;
-            break;
-        case STAGE_LOGO_OUT:
-            alpha -= kLogoFadeStep;
-            if (alpha <= 0) {
-                alpha = 0;
-                stage = STAGE_TITLE_IN;
-            }
-            break;
-        case STAGE_TITLE_IN:
-            alpha += kTitleFadeStep;
-            if (alpha > 254) {
-                alpha = 255;
-                stage = STAGE_LOADING;
-            }
-            break;
-        default:
-            break;
-        }
-
-        SDL_FillRect(screen, nullptr, 0);
-        if (stage <= STAGE_LOGO_OUT) {
-            drawFaded(logo, alpha, kLogoX, kLogoY);
-        } else {
-            drawFaded(menu_backdrop, alpha, 0, 0);
-            drawFaded(menu_rvk, alpha, static_cast<int16_t>(320 - menu_rvk.getWidth() / 2), kTitleY);
-            drawFaded(menu_version, alpha, kVersionX, kVersionY);
-            drawFaded(credits, alpha, kCreditsX, kCreditsY);
-        }
-
-        if (stage == STAGE_LOADING) {
-            _load_drawmsg(kLoadingText);
-            menu_font_large.drawCentered(320, kLoadingY, kLoadingText);
-        } else if (stage == STAGE_WAITING) {
-            _load_drawmsg(kContinueText);
-            eyecandyfront.cleandeadobjects();
-            eyecandyfront.update();
-            eyecandyfront.draw();
-            if (++nameTimer >= kNameEvery) {
-                eyecandyfront.add(
-                    new EC_GravText(&menu_font_large, 320, 480, kContributors[order[nameIndex]], kNameSpeed));
-                nameTimer = 0;
-                nameIndex = (nameIndex + 1) % kContributorCount;
-            }
-        }
-
+        if (!readSplashEvents(input)) return false;
+        if (skipOrFinish(input, run)) break;
+        advanceFades(run);
+        drawSplash(run, logo, credits);
         gfx_present();
 
-        if (stage == STAGE_LOADING) {
+        // The first frame that shows the loading message loads everything; then the
+        // splash waits for a key.
+        if (run.stage == STAGE_LOADING) {
             if (!loadEverything()) return false;
-            stage = STAGE_WAITING;
+            run.stage = STAGE_WAITING;
         }
 
         paceFrame(start);

@@ -1,3 +1,5 @@
+// The program from start to end: start-up, the loop on the run state, shutdown.
+
 #include "match/startup.h"
 
 #include "core/game_values.h"

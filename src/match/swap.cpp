@@ -1,3 +1,6 @@
+// The mystery-mushroom swap of the players' places, the hammer kills that call up the
+// sledge boss, and the entry into the boss map.
+
 #include "match/swap.h"
 
 #include "core/game_values.h"

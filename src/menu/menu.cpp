@@ -1,3 +1,6 @@
+// The menu front end: building every screen once, and the menu loop that runs while the
+// game is at the menu.
+
 #include "menu/menu.h"
 
 #include "core/game_values.h"

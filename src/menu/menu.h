@@ -384,6 +384,13 @@ class Menu {
     void scoreboardNext();
     void bonusWheelDone();
     void mapFiltersClosed();
+    // The families of menu codes DispatchMenuCode hands on; each answers whether the code
+    // was one of its own.
+    bool dispatchPlayersCode(MenuCodeEnum code);
+    bool dispatchGameSetupCode(MenuCodeEnum code);
+    bool dispatchMapChoiceCode(MenuCodeEnum code);
+    bool dispatchOptionPagesCode(MenuCodeEnum code);
+    bool dispatchOptionsCode(MenuCodeEnum code, bool& refresh);
     // Does a bonus wheel follow the game just played?
     bool wheelAfterGame() const;
     bool wheelEveryGame() const;

@@ -211,16 +211,23 @@ void Menu::mapFiltersClosed() {
 }
 
 bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
-    switch (code) {
-    case MENU_CODE_START_GAME:
-        StartGame();
-        break;
-    case MENU_CODE_BONUS_WHEEL_DONE:
-        bonusWheelDone();
-        break;
-    case MENU_CODE_EXIT:
+    if (code == MENU_CODE_EXIT) {
         Exit();
         return true;
+    }
+    // Each code belongs to one family; codes of none are handled inside the toolkit, or
+    // sent by nobody.
+    if (dispatchPlayersCode(code)) return false;
+    if (dispatchGameSetupCode(code)) return false;
+    if (dispatchMapChoiceCode(code)) return false;
+    if (dispatchOptionPagesCode(code)) return false;
+    dispatchOptionsCode(code, refresh);
+    return false;
+}
+
+// The controls screens, the team selection and the way back to the main menu.
+bool Menu::dispatchPlayersCode(MenuCodeEnum code) {
+    switch (code) {
     case MENU_CODE_TO_CONTROLS:
         showReset(controlsmenu);
         break;
@@ -238,6 +245,28 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         SetMessage(MENU_MESSAGE_NONE);
         showKept(mainmenu);
         break;
+    case MENU_CODE_TEAMS_READY:
+        teamsReady();
+        break;
+    case MENU_CODE_TO_TEAM_SELECT:
+        teamselect->Reset();
+        showReset(teamselectmenu);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The game setup, the tournament and tour dialogs, and the screens between matches.
+bool Menu::dispatchGameSetupCode(MenuCodeEnum code) {
+    switch (code) {
+    case MENU_CODE_START_GAME:
+        StartGame();
+        break;
+    case MENU_CODE_BONUS_WHEEL_DONE:
+        bonusWheelDone();
+        break;
     case MENU_CODE_MODE_CHANGED: {
         const int16_t mode = gamesetup_mode->GetShortValue();
         game_values.gamemode = gamemodes[mode];
@@ -246,12 +275,10 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
             gamesetup_goal[i]->Show(i == mode);
         break;
     }
-    case MENU_CODE_TEAMS_READY:
-        teamsReady();
-        break;
-    case MENU_CODE_TO_TEAM_SELECT:
-        teamselect->Reset();
-        showReset(teamselectmenu);
+    case MENU_CODE_MATCH_TYPE_CHANGED:
+        for (MI_SelectField* goal : gamesetup_goal)
+            goal->HideItem(-1, game_values.tournament);
+        gamesetup_title->SetText(game_values.tournament ? "Tournament Game Menu" : "Single Game Menu");
         break;
     case MENU_CODE_LEAVE_GAME_SETUP:
         if (game_values.tour)
@@ -260,14 +287,6 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
             openDialog(gamesetupmenu, gameSetupDialog(*this), gamesetup_dialogno, MENU_CODE_NONE);
         else
             showReset(teamselectmenu);
-        break;
-    case MENU_CODE_MATCH_TYPE_CHANGED:
-        for (MI_SelectField* goal : gamesetup_goal)
-            goal->HideItem(-1, game_values.tournament);
-        gamesetup_title->SetText(game_values.tournament ? "Tournament Game Menu" : "Single Game Menu");
-        break;
-    case MENU_CODE_SCOREBOARD_NEXT:
-        scoreboardNext();
         break;
     case MENU_CODE_EXIT_TOURNAMENT_YES:
     case MENU_CODE_EXIT_TOURNAMENT_NO:
@@ -291,6 +310,18 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         closeDialog(tourstopmenu, tourStopDialog(*this), tourstop, MENU_CODE_LEAVE_GAME_SETUP);
         if (code == MENU_CODE_EXIT_TOUR_YES) ResetTournamentBackToMainMenu();
         break;
+    case MENU_CODE_SCOREBOARD_NEXT:
+        scoreboardNext();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The map field, the map filters and the map browser.
+bool Menu::dispatchMapChoiceCode(MenuCodeEnum code) {
+    switch (code) {
     case MENU_CODE_MAP_CHANGED:
         if (!game_values.tour) savedmapname = gamesetup_map->GetMapName();
         break;
@@ -314,10 +345,67 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         showReset(mapbrowsermenu);
         break;
 
-    // The option pages and the mode settings screens.
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The way to and between the option pages and the mode settings screens.
+bool Menu::dispatchOptionPagesCode(MenuCodeEnum code) {
+    switch (code) {
     case MENU_CODE_TO_OPTIONS:
         showReset(optionsmenu);
         break;
+    case MENU_CODE_BACK_TO_OPTIONS:
+        showKept(optionsmenu);
+        break;
+    case MENU_CODE_TO_GRAPHICS_OPTIONS:
+        ShowScreenMode();
+        showReset(graphicsmenu);
+        break;
+    case MENU_CODE_BACK_TO_GRAPHICS_OPTIONS:
+        showKept(graphicsmenu);
+        break;
+    case MENU_CODE_TO_SOUND_OPTIONS:
+        showReset(soundmenu);
+        break;
+    case MENU_CODE_TO_GAMEPLAY_OPTIONS:
+        showReset(gameplaymenu);
+        break;
+    case MENU_CODE_TO_TEAM_OPTIONS:
+        showReset(teammenu);
+        break;
+    case MENU_CODE_TO_WEAPON_OPTIONS:
+        showReset(weaponsmenu);
+        break;
+    case MENU_CODE_TO_ITEM_SETTINGS:
+        showReset(itemsettingsmenu);
+        break;
+    case MENU_CODE_TO_ITEM_SELECTION:
+        showReset(itemselectionmenu);
+        break;
+    case MENU_CODE_TO_MODE_SETTINGS:
+        for (int i = 0; i < NUM_GAMEMODES; i++) {
+            if (gamesetup_goal[i]->IsVisible()) {
+                showReset(modesettingsmenu[i]);
+                break;
+            }
+        }
+        break;
+    case MENU_CODE_BACK_TO_GAME_SETUP:
+        showKept(gamesetupmenu);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// The options that act at once: screen mode, volumes, graphics and sound packs, stored
+// items, the item weights' defaults and the map thumbnails.
+bool Menu::dispatchOptionsCode(MenuCodeEnum code, bool& refresh) {
+    switch (code) {
     case MENU_CODE_SCREEN_MODE_CHANGED:
         SetScreenMode(game_values.fullscreen);
         break;
@@ -339,39 +427,6 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         game_values.keptsound.music = game_values.music;
         game_values.keptsound.musicvolume = game_values.musicvolume;
         break;
-    case MENU_CODE_TO_MODE_SETTINGS:
-        for (int i = 0; i < NUM_GAMEMODES; i++) {
-            if (gamesetup_goal[i]->IsVisible()) {
-                showReset(modesettingsmenu[i]);
-                break;
-            }
-        }
-        break;
-    case MENU_CODE_BACK_TO_GAME_SETUP:
-        showKept(gamesetupmenu);
-        break;
-    case MENU_CODE_TO_ITEM_SELECTION:
-        showReset(itemselectionmenu);
-        break;
-    case MENU_CODE_BACK_TO_OPTIONS:
-        showKept(optionsmenu);
-        break;
-    case MENU_CODE_TO_GRAPHICS_OPTIONS:
-        ShowScreenMode();
-        showReset(graphicsmenu);
-        break;
-    case MENU_CODE_TO_SOUND_OPTIONS:
-        showReset(soundmenu);
-        break;
-    case MENU_CODE_TO_GAMEPLAY_OPTIONS:
-        showReset(gameplaymenu);
-        break;
-    case MENU_CODE_TO_TEAM_OPTIONS:
-        showReset(teammenu);
-        break;
-    case MENU_CODE_BACK_TO_GRAPHICS_OPTIONS:
-        showKept(graphicsmenu);
-        break;
     case MENU_CODE_MENU_GRAPHICS_PACK_CHANGED:
         LoadStartGraphics();
         LoadMenuGraphics();
@@ -383,12 +438,6 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         break;
     case MENU_CODE_SOUND_PACK_CHANGED:
         LoadGameSoundsOrSilence();
-        break;
-    case MENU_CODE_TO_WEAPON_OPTIONS:
-        showReset(weaponsmenu);
-        break;
-    case MENU_CODE_TO_ITEM_SETTINGS:
-        showReset(itemsettingsmenu);
         break;
     case MENU_CODE_RESET_STORED_ITEMS:
         for (int16_t& item : game_values.bonusitems)
@@ -419,9 +468,8 @@ bool Menu::DispatchMenuCode(MenuCodeEnum code, bool& refresh) {
         if (code == MENU_CODE_REFRESH_MAPS_YES) refresh = true;
         break;
 
-    // Nothing to do: handled inside the toolkit, or sent by nobody.
     default:
-        break;
+        return false;
     }
-    return false;
+    return true;
 }

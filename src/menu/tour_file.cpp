@@ -1,3 +1,5 @@
+// The tour file reader: a version line, then up to ten stops of map, mode and goal.
+
 #include "menu/tour_file.h"
 
 #include "core/game_values.h"

@@ -1,7 +1,11 @@
+// The object base, the object containers and the two bases of moving and over-map
+// objects, with the moving objects' step through the map.
+
 #include "objects/object.h"
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/corner_push.h"
@@ -256,37 +260,59 @@ bool isSolidBlock(IO_Block* block) {
 void IO_MovingObject::collision_detection_map() {
     putback = false;
 
-    // 1. Horizontal step.
+    // The horizontal move comes first; the vertical one is only planned in nextfy.
     xf(fx + velx);
     flipsidesifneeded();
-
-    // 2.
     nextfy = fy + vely;
+
     float carryx = 0.0f;
     float carryy = 0.0f;
     const float startfy = fy;
+    rideMovingPlatform(carryx, carryy);
+    if (meetMovingPlatforms(startfy)) return;
+    if (passAboveScreen()) return;
+    if (wrapOutOfBottom()) return;
+    if (hitSideWalls(velx + carryx)) return;
 
-    // 3. Riding a platform. NOTE: an object on ice is not carried sideways.
-    if (platform) {
-        if (!onice) {
-            carryx = platform->vel_x;
-            xf(fx + carryx);
-            flipsidesifneeded();
-        }
-        carryy = platform->vel_y;
-        if (platform->old_vel_y < 0.0f) fy += platform->old_vel_y;
-        nextfy += platform->old_vel_y;
+    // The vertical tests use the columns after the side tests, and a rider's speed
+    // relative to its platform.
+    const int16_t leftcolumn = static_cast<int16_t>(ix / 32);
+    const int16_t rightcolumn = wrappedColumn(ix + collisionwidth);
+    const float vspeed = platform ? vely + carryy - bounce : vely;
+    const bool frameover = vspeed < -kSideThreshold ? riseUnderCeiling(leftcolumn, rightcolumn)
+                                                    : fallOntoFloor(leftcolumn, rightcolumn);
+    if (frameover) return;
+
+    // Nothing is on ice in the air.
+    if (!platform && inair) onice = false;
+}
+
+void IO_MovingObject::rideMovingPlatform(float& carryx, float& carryy) {
+    if (!platform) return;
+    // NOTE: an object on ice is not carried sideways.
+    if (!onice) {
+        carryx = platform->vel_x;
+        xf(fx + carryx);
+        flipsidesifneeded();
     }
+    carryy = platform->vel_y;
+    if (platform->old_vel_y < 0.0f) fy += platform->old_vel_y;
+    nextfy += platform->old_vel_y;
+}
 
-    // 4. The platforms come before the map.
+bool IO_MovingObject::meetMovingPlatforms(float startfy) {
+    // The platforms come before the map.
     platformhitx = -1;
     platformhity = -1;
     g_map.movingPlatformCollision(this);
     // An egg, the star or a flag that a platform crushed has been put somewhere new.
-    if (putback) return;
+    if (putback) return true;
     fy = startfy;
+    return false;
+}
 
-    // 5. Above the screen: nothing to meet.
+bool IO_MovingObject::passAboveScreen() {
+    // Above the screen: nothing to meet.
     if (nextfy + collisionheight < 0.0f) {
         yf(nextfy);
         vely = CapFallingVelocity(vely + kGravity);
@@ -294,144 +320,154 @@ void IO_MovingObject::collision_detection_map() {
             inair = true;
             onice = false;
         }
-        return;
+        return true;
     }
+    return false;
+}
 
-    // 6. Out at the bottom: back in at the top with the same speed.
-    if (nextfy + collisionheight >= 480.0f) {
+bool IO_MovingObject::wrapOutOfBottom() {
+    // Out at the bottom: back in at the top with the same speed.
+    if (nextfy + collisionheight >= kPlayfieldHeight) {
         yi(static_cast<int16_t>(-collisionheight));
         oldfy = fy - 1.0f;
         onice = false;
-        return;
+        return true;
     }
+    return false;
+}
 
-    // 7. Side tests, from the y at the start of the frame.
+bool IO_MovingObject::hitSideWalls(float sidespeed) {
+    // Side tests, from the y at the start of the frame.
     const int16_t toprow = cellOf(fy);
     const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(fy) + collisionheight) / 32);
-    if (fy + collisionheight >= 0.0f) {
-        const float sidespeed = velx + carryx;
-        if (sidespeed > kSideThreshold || platformhitx == COLLIDE_LEFT) {
-            const float edge = fx + collisionwidth;
-            int16_t column;
-            if (edge >= 640.0f) {
-                column = cellOf(edge - 640.0f);
-                oldfx -= 640.0f;
-            } else {
-                column = cellOf(edge);
-            }
-            if (sideHit(column, toprow, bottomrow, COLLIDE_RIGHT, COLLIDE_LEFT)) return;
-        } else if (sidespeed < -kSideThreshold || platformhitx == COLLIDE_RIGHT) {
-            int16_t column = cellOf(fx);
-            if (column < 0) column = 0;
-            if (sideHit(column, toprow, bottomrow, COLLIDE_LEFT, COLLIDE_RIGHT)) return;
+    if (!(fy + collisionheight >= 0.0f)) return false; // wholly above the screen
+    if (sidespeed > kSideThreshold || platformhitx == COLLIDE_LEFT) {
+        const float edge = fx + collisionwidth;
+        int16_t column;
+        // The edge's column and oldfx move together, so this stays apart from the wrap rules.
+        if (edge >= kPlayfieldWidth) {
+            column = cellOf(edge - kPlayfieldWidth);
+            oldfx -= kPlayfieldWidth;
+        } else {
+            column = cellOf(edge);
         }
+        return sideHit(column, toprow, bottomrow, COLLIDE_RIGHT, COLLIDE_LEFT);
+    }
+    if (sidespeed < -kSideThreshold || platformhitx == COLLIDE_RIGHT) {
+        int16_t column = cellOf(fx);
+        if (column < 0) column = 0;
+        return sideHit(column, toprow, bottomrow, COLLIDE_LEFT, COLLIDE_RIGHT);
+    }
+    return false;
+}
+
+bool IO_MovingObject::crushedByPlatform(int16_t platformside) {
+    if (platformhity != platformside) return false;
+    KillObjectMapHazard();
+    return putback;
+}
+
+bool IO_MovingObject::riseUnderCeiling(int16_t leftcolumn, int16_t rightcolumn) {
+    const int16_t row = cellOf(nextfy);
+    IO_Block* hit = g_map.block(leftcolumn, row);
+    if (!isSolidBlock(hit)) hit = g_map.block(rightcolumn, row);
+    if (isSolidBlock(hit)) {
+        // A platform pushing up into a block crushes the object.
+        if (crushedByPlatform(COLLIDE_DOWN)) return true;
+        hit->collide(this, COLLIDE_UP);
+        return true;
     }
 
-    // 8. Columns and speed for the vertical tests.
-    const int16_t leftcolumn = static_cast<int16_t>(ix / 32);
-    const int16_t rightcolumn = wrappedColumn(ix + collisionwidth);
-    const float vspeed = platform ? vely + carryy - bounce : vely;
+    if (TileStopsSideways(g_map.map(leftcolumn, row)) || TileStopsSideways(g_map.map(rightcolumn, row))) {
+        if (crushedByPlatform(COLLIDE_DOWN)) return true;
+        yf((row + 1) * 32.0f + kRestGap);
+        oldfy = fy - 1.0f;
+        if (vely < 0.0f) vely = -vely;
+    } else {
+        yf(nextfy);
+        vely += kGravity; // NOTE: no cap while rising
+    }
+    if (!platform) {
+        inair = true;
+        onice = false;
+    }
+    return false;
+}
 
-    if (vspeed < -kSideThreshold) {
-        // 9. Rising.
-        const int16_t row = cellOf(nextfy);
-        IO_Block* hit = g_map.block(leftcolumn, row);
-        if (!isSolidBlock(hit)) hit = g_map.block(rightcolumn, row);
-        if (isSolidBlock(hit)) {
-            if (platformhity == COLLIDE_DOWN) {
-                KillObjectMapHazard();
-                if (putback) return;
-            }
-            hit->collide(this, COLLIDE_UP);
-            return;
-        }
+bool IO_MovingObject::fallOntoFloor(int16_t leftcolumn, int16_t rightcolumn) {
+    const int16_t row = static_cast<int16_t>((static_cast<int>(nextfy) + collisionheight) / 32);
+    if (landOnBlocks(leftcolumn, rightcolumn, row)) return true;
 
-        if (TileStopsSideways(g_map.map(leftcolumn, row)) || TileStopsSideways(g_map.map(rightcolumn, row))) {
-            if (platformhity == COLLIDE_DOWN) {
-                KillObjectMapHazard();
-                if (putback) return;
-            }
-            yf((row + 1) * 32.0f + kRestGap);
-            oldfy = fy - 1.0f;
-            if (vely < 0.0f) vely = -vely;
-        } else {
-            yf(nextfy);
-            vely += kGravity; // NOTE: no cap while rising
-        }
+    const TileType lefttile = g_map.map(leftcolumn, row);
+    const TileType righttile = g_map.map(rightcolumn, row);
+    if (landOnOneWayFloor(lefttile, righttile, row)) return true;
+    if (TileStopsSideways(lefttile) || TileStopsSideways(righttile))
+        return landOnSolidTiles(lefttile, righttile, row);
+
+    yf(nextfy);
+    vely = CapFallingVelocity(vely + kGravity);
+    if (!platform) inair = true;
+    return false;
+}
+
+bool IO_MovingObject::landOnBlocks(int16_t leftcolumn, int16_t rightcolumn, int16_t row) {
+    IO_Block* leftblock = g_map.block(leftcolumn, row);
+    IO_Block* rightblock = g_map.block(rightcolumn, row);
+    const bool leftsolid = isSolidBlock(leftblock);
+    const bool rightsolid = isSolidBlock(rightblock);
+    if (!leftsolid && !rightsolid) return false;
+
+    bool goeson = true;
+    if (leftsolid) {
+        goeson = leftblock->collide(this, COLLIDE_DOWN);
         if (!platform) {
-            inair = true;
+            inair = false;
             onice = false;
         }
-    } else {
-        // 10. Falling or still.
-        const int16_t row = static_cast<int16_t>((static_cast<int>(nextfy) + collisionheight) / 32);
-        IO_Block* leftblock = g_map.block(leftcolumn, row);
-        IO_Block* rightblock = g_map.block(rightcolumn, row);
-        const bool leftsolid = isSolidBlock(leftblock);
-        const bool rightsolid = isSolidBlock(rightblock);
-
-        if (leftsolid || rightsolid) {
-            bool goeson = true;
-            if (leftsolid) {
-                goeson = leftblock->collide(this, COLLIDE_DOWN);
-                if (!platform) {
-                    inair = false;
-                    onice = false;
-                }
-            }
-            // A block under both corners lands the object once, not twice.
-            if (rightsolid && rightblock != leftblock && (!leftsolid || goeson)) {
-                rightblock->collide(this, COLLIDE_DOWN);
-                if (!platform) {
-                    inair = false;
-                    onice = false;
-                }
-            }
-            if (platformhity == COLLIDE_UP) KillObjectMapHazard();
-            return;
-        }
-
-        const TileType lefttile = g_map.map(leftcolumn, row);
-        const TileType righttile = g_map.map(rightcolumn, row);
-        const float rowtop = row * 32.0f;
-
-        if ((lefttile == TILE_SOLID_ON_TOP || righttile == TILE_SOLID_ON_TOP) &&
-            (oldfy + collisionheight) / 32.0f < row) {
-            vely = BottomBounce();
-            yf(rowtop - collisionheight - kRestGap);
-            oldfy = fy - kGravity;
-            if (!platform) {
-                inair = false;
-                onice = false;
-            }
-            platform = nullptr;
-            if (platformhity == COLLIDE_UP) KillObjectMapHazard();
-            return;
-        }
-
-        if (TileStopsSideways(lefttile) || TileStopsSideways(righttile)) {
-            vely = BottomBounce();
-            yf(rowtop - collisionheight - kRestGap);
-            oldfy = fy;
-            if (!platform) {
-                inair = false;
-                onice = (lefttile == TILE_ICE && (righttile == TILE_ICE || righttile == TILE_FREE)) ||
-                        (righttile == TILE_ICE && lefttile == TILE_FREE);
-            }
-            platform = nullptr;
-            if (platformhity == COLLIDE_UP) {
-                KillObjectMapHazard();
-                if (putback) return;
-            }
-        } else {
-            yf(nextfy);
-            vely = CapFallingVelocity(vely + kGravity);
-            if (!platform) inair = true;
+    }
+    // A block under both corners lands the object once, not twice.
+    if (rightsolid && rightblock != leftblock && (!leftsolid || goeson)) {
+        rightblock->collide(this, COLLIDE_DOWN);
+        if (!platform) {
+            inair = false;
+            onice = false;
         }
     }
+    // A platform pressing the object down onto a block crushes it.
+    if (platformhity == COLLIDE_UP) KillObjectMapHazard();
+    return true;
+}
 
-    // 11.
-    if (!platform && inair) onice = false;
+bool IO_MovingObject::landOnOneWayFloor(TileType lefttile, TileType righttile, int16_t row) {
+    // A one-way floor holds only what was above it at the start of the frame.
+    const bool oneway = lefttile == TILE_SOLID_ON_TOP || righttile == TILE_SOLID_ON_TOP;
+    if (!oneway || !((oldfy + collisionheight) / 32.0f < row)) return false;
+    const float rowtop = row * 32.0f;
+    vely = BottomBounce();
+    yf(rowtop - collisionheight - kRestGap);
+    oldfy = fy - kGravity;
+    if (!platform) {
+        inair = false;
+        onice = false;
+    }
+    platform = nullptr;
+    if (platformhity == COLLIDE_UP) KillObjectMapHazard();
+    return true;
+}
+
+bool IO_MovingObject::landOnSolidTiles(TileType lefttile, TileType righttile, int16_t row) {
+    const float rowtop = row * 32.0f;
+    vely = BottomBounce();
+    yf(rowtop - collisionheight - kRestGap);
+    oldfy = fy;
+    if (!platform) {
+        inair = false;
+        // On ice when the corners stand on ice, or on ice beside nothing.
+        onice = (lefttile == TILE_ICE && (righttile == TILE_ICE || righttile == TILE_FREE)) ||
+                (righttile == TILE_ICE && lefttile == TILE_FREE);
+    }
+    platform = nullptr;
+    return crushedByPlatform(COLLIDE_UP);
 }
 
 bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow, int16_t direction,
@@ -469,19 +505,8 @@ bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow,
 }
 
 void IO_MovingObject::flipsidesifneeded() {
-    if (ix < 0 || fx < 0.0f) {
-        // NOTE: a position a hair left of 0 rounds to exactly 640 when moved a screen to
-        // the right; the object stays at 0 instead, the same place on the wrapping screen.
-        if (fx + 640.0f >= 640.0f) {
-            xf(0.0f);
-            return;
-        }
-        xf(fx + 640.0f);
-        oldfx += 640.0f;
-    } else if (ix > 639 || fx >= 640.0f) {
-        xf(fx - 640.0f);
-        oldfx -= 640.0f;
-    }
+    float x = fx;
+    if (wrapSides(ix, x, oldfx)) xf(x);
 }
 
 bool IO_MovingObject::collision_detection_checksides() {

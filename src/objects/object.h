@@ -14,6 +14,7 @@ class CPlayer;
 class gfxSprite;
 class IO_MovingObject;
 class MovingPlatform;
+enum TileType : int32_t; // map/map.h
 
 enum ObjectType : int32_t {
     OBJECT_NONE = 0, // CObject itself, never a live object
@@ -141,6 +142,7 @@ class CObjectContainer {
     CObject* getRandomObject();
     // Distance from (x, y) to the nearest object of that type at its (ix, iy); 800 when none.
     float getClosestObject(int16_t x, int16_t y, int16_t type);
+    // Kept for tools and tests: the game itself looks blocks up by map cell (CMap::block).
     bool isBlockAt(int16_t x, int16_t y);
 
     CObject* objects[kCapacity];
@@ -210,6 +212,29 @@ class IO_MovingObject : public CObject {
   private:
     // The side test against one column; true when the object was crushed (the frame ends).
     bool sideHit(int16_t column, int16_t toprow, int16_t bottomrow, int16_t direction, int16_t crushcode);
+
+    // The rules of one map step, in the order collision_detection_map applies them. Those
+    // answering bool answer true when the step ends there.
+    // A rider moves with its platform; carryx/carryy receive the platform's speed.
+    void rideMovingPlatform(float& carryx, float& carryy);
+    // The moving platforms push or crush the object; fy goes back to startfy afterwards.
+    bool meetMovingPlatforms(float startfy);
+    // Wholly above the screen: falls freely.
+    bool passAboveScreen();
+    // Out at the bottom of the screen: back in at the top.
+    bool wrapOutOfBottom();
+    // Walls and blocks to the side of the object's move.
+    bool hitSideWalls(float sidespeed);
+    // A rising object meets blocks and ceilings, or rises on under gravity.
+    bool riseUnderCeiling(int16_t leftcolumn, int16_t rightcolumn);
+    // A falling (or still) object lands on blocks or floors, or falls on.
+    bool fallOntoFloor(int16_t leftcolumn, int16_t rightcolumn);
+    bool landOnBlocks(int16_t leftcolumn, int16_t rightcolumn, int16_t row);
+    bool landOnOneWayFloor(TileType lefttile, TileType righttile, int16_t row);
+    bool landOnSolidTiles(TileType lefttile, TileType righttile, int16_t row);
+    // A platform pressing from platformside kills the object; true when it was put back
+    // in play instead (the step ends).
+    bool crushedByPlatform(int16_t platformside);
 
     // Set when the map put the object back in play instead of destroying it during the
     // current map step, which then ends at once so that nothing moves it from its new place.

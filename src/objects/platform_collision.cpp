@@ -3,6 +3,7 @@
 // test runs in the platform's own coordinates, by the mover's speed relative to it.
 
 #include "core/match_services.h"
+#include "core/playfield.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "objects/blocks/block.h"
@@ -47,7 +48,7 @@ TileType typeAt(const MovingPlatform& p, float px, float py) {
 // A right edge past the screen's right border (strictly) is looked at one screen further left.
 float wrappedRightEdge(float fx, int16_t width) {
     float edge = fx + width;
-    if (edge > 640.0f) edge -= 640.0f;
+    if (edge > kPlayfieldWidth) edge -= kPlayfieldWidth;
     return edge;
 }
 
@@ -93,14 +94,69 @@ bool overlaps(const MovingPlatform& p, float fx, float nextfy, int16_t w, int16_
 
     bool horizontal;
     if (b < left)
-        horizontal = a + 640.0f < right && b + 640.0f >= left;
+        horizontal = a + kPlayfieldWidth < right && b + kPlayfieldWidth >= left;
     else if (right < a)
-        horizontal = a < right + 640.0f && b >= left + 640.0f;
+        horizontal = a < right + kPlayfieldWidth && b >= left + kPlayfieldWidth;
     else
         horizontal = a < right && b >= left;
 
     const bool vertical = nextfy < p.y + p.half_height && nextfy + h >= p.y - p.half_height;
     return horizontal && vertical;
+}
+
+// NOTE: a plain deadly tile does not stop an object sideways; every other stopping type does.
+bool stopsObject(TileType type) {
+    return TileStopsSideways(type) && type != TILE_DEATH;
+}
+
+} // namespace
+
+// Where a mover's sides meet a platform: its top and bottom in the platform's coordinates,
+// and the map rows of its top and bottom for the walls behind.
+struct MoverSpan {
+    float platformtop;
+    float platformbottom;
+    int16_t toprow;
+    int16_t bottomrow;
+};
+
+namespace {
+
+// The sides are tested where the platform stood before this frame, unless it is ridden.
+MoverSpan sideSpan(const MovingPlatform& p, const MovingPlatform* riding, float fy, int16_t h) {
+    const float sidetop = riding == &p ? p.y : p.old_y;
+    MoverSpan span;
+    span.platformtop = platformY(p, fy, sidetop);
+    span.platformbottom = platformY(p, fy + h, sidetop);
+    span.toprow = cellOf(fy);
+    span.bottomrow = static_cast<int16_t>((static_cast<int>(fy) + h) / 32);
+    return span;
+}
+
+// A platform tile that stops the mover at platform column px, level with its top or bottom.
+bool wallAt(const MovingPlatform& p, float px, const MoverSpan& span, bool (*stops)(TileType)) {
+    return onPlatformX(p, px) &&
+           (stops(typeAt(p, px, span.platformtop)) || stops(typeAt(p, px, span.platformbottom)));
+}
+
+// A mover pushed out of a platform's side into a map wall stands against that wall instead.
+template <typename Mover> void keepOutOfMapWallOnRight(Mover* mover, int16_t w, const MoverSpan& span) {
+    int mapedge = static_cast<int>(mover->fx) + w;
+    // NOTE: the float sum can reach the width where the whole-number sum does not.
+    if (mover->fx + w >= kPlayfieldWidth) mapedge -= kPlayfieldWidth;
+    const int16_t wallcolumn = static_cast<int16_t>(mapedge / 32);
+    if (mapWallAt(wallcolumn, span.toprow) || mapWallAt(wallcolumn, span.bottomrow)) {
+        mover->xf(wallcolumn * 32.0f - w - kRestGap);
+        mover->flipsidesifneeded();
+    }
+}
+
+template <typename Mover> void keepOutOfMapWallOnLeft(Mover* mover, const MoverSpan& span) {
+    const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(mover->fx) / 32);
+    if (mapWallAt(wallcolumn, span.toprow) || mapWallAt(wallcolumn, span.bottomrow)) {
+        mover->xf((wallcolumn + 1) * 32.0f + kRestGap);
+        mover->flipsidesifneeded();
+    }
 }
 
 } // namespace
@@ -136,138 +192,142 @@ void MovingPlatform::gettiletypes(CPlayer* player, TileType* lefttile, TileType*
 }
 
 void MovingPlatform::collide(CPlayer* player) {
-    // 1.
     if (!coldec_player(player)) {
+        // Clear of the platform: a rider is carried no more.
         if (player->platform == this) player->platform = nullptr;
         return;
     }
 
-    // 2.
     float rvx, rvy;
     relativeSpeed(*this, player->velx, player->vely, player->inair, player->platform, &rvx, &rvy);
     const bool isprotected = player->invincible || player->shield;
 
-    // 3. The sides are tested where the platform stood before this frame, unless it is ridden.
-    const float sidetop = player->platform == this ? y : old_y;
-    const float yt = platformY(*this, player->fy, sidetop);
-    const float yb = platformY(*this, player->fy + kPlayerHeight, sidetop);
-    const int16_t toprow = cellOf(player->fy);
-    const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(player->fy) + kPlayerHeight) / 32);
+    if (pushPlayerSideways(player, rvx)) return;
 
-    if (rvx > kSideThreshold || player->platformhitx == COLLIDE_LEFT) {
-        // 4. Moving right. NOTE: here the edge wraps already at 640, elsewhere only past it.
-        float edge = player->fx + kPlayerWidth;
-        if (edge >= 640.0f) edge -= 640.0f;
-        const float px = platformX(*this, edge);
-        if (onPlatformX(*this, px) &&
-            (TileStopsSideways(typeAt(*this, px, yt)) || TileStopsSideways(typeAt(*this, px, yb)))) {
-            if (player->platformhitx == COLLIDE_LEFT) {
-                player->KillPlayerMapHazard();
-                return;
-            }
-            player->xf(cellOf(px) * 32.0f - kPlayerWidth - kRestGap + x - half_width);
-            player->flipsidesifneeded();
-
-            int mapedge = static_cast<int>(player->fx) + kPlayerWidth;
-            if (player->fx + kPlayerWidth >= 640.0f) mapedge -= 640;
-            const int16_t wallcolumn = static_cast<int16_t>(mapedge / 32);
-            if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
-                player->xf(wallcolumn * 32.0f - kPlayerWidth - kRestGap);
-                player->flipsidesifneeded();
-            }
-
-            player->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
-            player->platformhitx = COLLIDE_RIGHT;
-            if (player->velx > 0.0f) player->velx = 0.0f;
-        }
-    } else if (rvx < -kSideThreshold || player->platformhitx == COLLIDE_RIGHT) {
-        // 5. Moving left.
-        const float px = platformX(*this, player->fx);
-        if (onPlatformX(*this, px) &&
-            (TileStopsSideways(typeAt(*this, px, yt)) || TileStopsSideways(typeAt(*this, px, yb)))) {
-            if (player->platformhitx == COLLIDE_RIGHT) {
-                player->KillPlayerMapHazard();
-                return;
-            }
-            player->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
-            player->flipsidesifneeded();
-
-            const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(player->fx) / 32);
-            if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
-                player->xf((wallcolumn + 1) * 32.0f + kRestGap);
-                player->flipsidesifneeded();
-            }
-
-            player->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
-            player->platformhitx = COLLIDE_LEFT;
-            if (player->velx < 0.0f) player->velx = 0.0f;
-        }
-    }
-
-    // 6.
+    // The feet and the head are tested where the sides left the player.
     const float leftx = platformX(*this, player->fx);
     const float rightx = platformX(*this, wrappedRightEdge(player->fx, kPlayerWidth));
+    if (rvy >= 0.0f)
+        landPlayer(player, leftx, rightx, isprotected);
+    else
+        bumpPlayerHead(player, leftx, rightx, isprotected);
+}
 
-    if (rvy >= 0.0f) {
-        // 7. Landing.
-        const float q = platformY(*this, player->nextfy + kPlayerHeight, y);
-        if (!onPlatformY(*this, q)) return;
-        const int16_t row = cellOf(q);
-        const TileType t1 = typeAt(*this, leftx, q);
-        const TileType t2 = typeAt(*this, rightx, q);
-        const bool floor = isPlayerFloor(t1) || isPlayerFloor(t2);
-        const float landedfy = row * 32.0f - kPlayerHeight - kRestGap + y - half_height;
+bool MovingPlatform::pushPlayerSideways(CPlayer* player, float rvx) {
+    const MoverSpan span = sideSpan(*this, player->platform, player->fy, kPlayerHeight);
+    if (rvx > kSideThreshold || player->platformhitx == COLLIDE_LEFT)
+        return stopPlayerMovingRight(player, span);
+    if (rvx < -kSideThreshold || player->platformhitx == COLLIDE_RIGHT)
+        return stopPlayerMovingLeft(player, span);
+    return false;
+}
 
-        auto land = [&] {
-            player->platform = this;
-            player->platformhity = COLLIDE_DOWN;
-            player->nextfy = landedfy;
-            player->vely = kGravity;
-            player->inair = false;
-            player->killsinrowinair = 0;
-            player->featherjumps = 0;
-        };
+bool MovingPlatform::stopPlayerMovingRight(CPlayer* player, const MoverSpan& span) {
+    // NOTE: here the edge wraps already at 640, elsewhere only past it.
+    const float edge = wrapRightSide(player->fx + kPlayerWidth);
+    const float px = platformX(*this, edge);
+    if (!wallAt(*this, px, span, TileStopsSideways)) return false;
+    // Pressed against the wall by a platform on the other side: crushed.
+    if (player->platformhitx == COLLIDE_LEFT) {
+        player->KillPlayerMapHazard();
+        return true;
+    }
+    player->xf(cellOf(px) * 32.0f - kPlayerWidth - kRestGap + x - half_width);
+    player->flipsidesifneeded();
+    keepOutOfMapWallOnRight(player, kPlayerWidth, span);
 
-        // 7.1 One-way tiles catch feet that were at or above their top before the platform moved.
-        if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
-            player->oldfy + kPlayerHeight <= row * 32.0f + old_y - half_height) {
-            if (!player->fallthrough || floor) {
-                if (player->platformhity == COLLIDE_UP) {
-                    player->KillPlayerMapHazard();
-                    return;
-                }
-                land();
-            } else {
-                player->nextfy =
-                    row * 32.0f - kPlayerHeight + (vel_y > 0.0f ? vel_y : 0.0f) + kRestGap + y - half_height;
-                player->inair = true;
-                player->platform = nullptr;
-            }
-            player->oldfy = player->nextfy - vel_y;
-            player->fallthrough = false;
-            player->onice = false;
-            return;
-        }
+    player->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
+    player->platformhitx = COLLIDE_RIGHT;
+    if (player->velx > 0.0f) player->velx = 0.0f;
+    return false;
+}
 
-        // 7.2 - 7.4
-        if (floor || (isprotected && (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)))) {
-            if (player->platformhity == COLLIDE_UP) {
-                player->KillPlayerMapHazard();
-                return;
-            }
-            land();
-            player->oldfy = player->nextfy - vel_y;
-            player->fallthrough = false;
-            player->onice = landsOnIce(t1, t2);
-        } else if (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)) {
-            player->KillPlayerMapHazard();
-        } else if (player->platform == this) {
-            player->platform = nullptr; // walked off the platform's floor
-        }
+bool MovingPlatform::stopPlayerMovingLeft(CPlayer* player, const MoverSpan& span) {
+    const float px = platformX(*this, player->fx);
+    if (!wallAt(*this, px, span, TileStopsSideways)) return false;
+    // Pressed against the wall by a platform on the other side: crushed.
+    if (player->platformhitx == COLLIDE_RIGHT) {
+        player->KillPlayerMapHazard();
+        return true;
+    }
+    player->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
+    player->flipsidesifneeded();
+    keepOutOfMapWallOnLeft(player, span);
+
+    player->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
+    player->platformhitx = COLLIDE_LEFT;
+    if (player->velx < 0.0f) player->velx = 0.0f;
+    return false;
+}
+
+void MovingPlatform::landPlayer(CPlayer* player, float leftx, float rightx, bool isprotected) {
+    const float q = platformY(*this, player->nextfy + kPlayerHeight, y);
+    if (!onPlatformY(*this, q)) return;
+    const int16_t row = cellOf(q);
+    const TileType t1 = typeAt(*this, leftx, q);
+    const TileType t2 = typeAt(*this, rightx, q);
+    const bool floor = isPlayerFloor(t1) || isPlayerFloor(t2);
+
+    // One-way tiles catch feet that were at or above their top before the platform moved.
+    if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
+        player->oldfy + kPlayerHeight <= row * 32.0f + old_y - half_height) {
+        catchPlayerOnOneWayTile(player, row, floor);
         return;
     }
+    landPlayerOnFloor(player, row, t1, t2, floor, isprotected);
+}
 
-    // 8. Head.
+void MovingPlatform::carryPlayer(CPlayer* player, int16_t row) {
+    player->platform = this;
+    player->platformhity = COLLIDE_DOWN;
+    player->nextfy = row * 32.0f - kPlayerHeight - kRestGap + y - half_height;
+    player->vely = kGravity;
+    player->inair = false;
+    player->killsinrowinair = 0;
+    player->featherjumps = 0;
+}
+
+void MovingPlatform::catchPlayerOnOneWayTile(CPlayer* player, int16_t row, bool floor) {
+    if (!player->fallthrough || floor) {
+        // Pressed up into the tile by a platform below: crushed.
+        if (player->platformhity == COLLIDE_UP) {
+            player->KillPlayerMapHazard();
+            return;
+        }
+        carryPlayer(player, row);
+    } else {
+        // Dropping through: the feet pass the tile's top and the player keeps falling.
+        player->nextfy =
+            row * 32.0f - kPlayerHeight + (vel_y > 0.0f ? vel_y : 0.0f) + kRestGap + y - half_height;
+        player->inair = true;
+        player->platform = nullptr;
+    }
+    player->oldfy = player->nextfy - vel_y;
+    player->fallthrough = false;
+    player->onice = false;
+}
+
+void MovingPlatform::landPlayerOnFloor(CPlayer* player, int16_t row, TileType t1, TileType t2, bool floor,
+                                       bool isprotected) {
+    // A floor carries the player, and so does a deadly top a protected player lands on; any
+    // other player dies on a deadly top. Off the platform's floor a rider walks off.
+    if (floor || (isprotected && (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)))) {
+        if (player->platformhity == COLLIDE_UP) {
+            player->KillPlayerMapHazard();
+            return;
+        }
+        carryPlayer(player, row);
+        player->oldfy = player->nextfy - vel_y;
+        player->fallthrough = false;
+        player->onice = landsOnIce(t1, t2);
+    } else if (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)) {
+        player->KillPlayerMapHazard();
+    } else if (player->platform == this) {
+        player->platform = nullptr; // walked off the platform's floor
+    }
+}
+
+void MovingPlatform::bumpPlayerHead(CPlayer* player, float leftx, float rightx, bool isprotected) {
     const float q =
         platformY(*this, player->inair || player->platform == this ? player->nextfy : player->fy, y);
     if (!onPlatformY(*this, q)) return;
@@ -275,7 +335,10 @@ void MovingPlatform::collide(CPlayer* player) {
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
 
+    // Solid tiles stop the head, and so do deadly ones for a protected player; deadly ones
+    // kill any other player from below.
     if ((t1 & 1) || (t2 & 1) || (isprotected && ((t1 & 4) || (t2 & 4)))) {
+        // Pressed down against the tile by a platform above: crushed.
         if (player->platformhity == COLLIDE_DOWN) {
             player->KillPlayerMapHazard();
             return;
@@ -291,124 +354,113 @@ void MovingPlatform::collide(CPlayer* player) {
 }
 
 void MovingPlatform::collide(IO_MovingObject* object) {
-    const int16_t w = object->collisionwidth;
-    const int16_t h = object->collisionheight;
-
-    // 1.
     if (!coldec_object(object)) {
+        // Clear of the platform: a rider is carried no more.
         if (object->platform == this) object->platform = nullptr;
         return;
     }
 
-    // 2.
     float rvx, rvy;
     relativeSpeed(*this, object->velx, object->vely, object->inair, object->platform, &rvx, &rvy);
 
-    // 3.
-    const float sidetop = object->platform == this ? y : old_y;
-    const float yt = platformY(*this, object->fy, sidetop);
-    const float yb = platformY(*this, object->fy + h, sidetop);
-    const int16_t toprow = cellOf(object->fy);
-    const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(object->fy) + h) / 32);
+    if (pushObjectSideways(object, rvx)) return;
 
-    // NOTE: a plain deadly tile does not stop an object sideways; every other stopping type does.
-    auto stopsObject = [](TileType type) { return TileStopsSideways(type) && type != TILE_DEATH; };
+    // The bottom and the top are tested where the sides left the object.
+    const float leftx = platformX(*this, object->fx);
+    const float rightx = platformX(*this, wrappedRightEdge(object->fx, object->collisionwidth));
+    if (rvy >= 0.0f)
+        landObject(object, leftx, rightx);
+    else
+        bumpObjectTop(object, leftx, rightx);
+}
 
-    // 4. and 5.
+bool MovingPlatform::pushObjectSideways(IO_MovingObject* object, float rvx) {
+    const int16_t w = object->collisionwidth;
+    const MoverSpan span = sideSpan(*this, object->platform, object->fy, object->collisionheight);
     const bool movingright = rvx > kSideThreshold || object->platformhitx == COLLIDE_LEFT;
     const bool movingleft = !movingright && (rvx < -kSideThreshold || object->platformhitx == COLLIDE_RIGHT);
-    if (movingright || movingleft) {
-        const float px = platformX(*this, movingright ? wrappedRightEdge(object->fx, w) : object->fx);
-        if (onPlatformX(*this, px) &&
-            (stopsObject(typeAt(*this, px, yt)) || stopsObject(typeAt(*this, px, yb)))) {
-            if (object->platformhitx == (movingright ? COLLIDE_LEFT : COLLIDE_RIGHT)) {
-                object->KillObjectMapHazard();
-                return;
-            }
+    if (!movingright && !movingleft) return false;
 
-            if (movingright) {
-                object->xf(cellOf(px) * 32.0f - w - kRestGap + x - half_width);
-                object->flipsidesifneeded();
-                int mapedge = static_cast<int>(object->fx) + w;
-                if (object->fx + w >= 640.0f) mapedge -= 640;
-                const int16_t wallcolumn = static_cast<int16_t>(mapedge / 32);
-                if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
-                    object->xf(wallcolumn * 32.0f - w - kRestGap);
-                    object->flipsidesifneeded();
-                }
-            } else {
-                object->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
-                object->flipsidesifneeded();
-                const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(object->fx) / 32);
-                if (mapWallAt(wallcolumn, toprow) || mapWallAt(wallcolumn, bottomrow)) {
-                    object->xf((wallcolumn + 1) * 32.0f + kRestGap);
-                    object->flipsidesifneeded();
-                }
-            }
-
-            object->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
-            if (movingright) {
-                object->platformhitx = COLLIDE_RIGHT;
-                if (object->velx > 0.0f) object->velx = -object->velx;
-            } else {
-                object->platformhitx = COLLIDE_LEFT;
-                if (object->velx < 0.0f) object->velx = -object->velx;
-            }
-            removeifprojectile(object, true, true);
-            object->SideBounce();
-        }
+    const float px = platformX(*this, movingright ? wrappedRightEdge(object->fx, w) : object->fx);
+    if (!wallAt(*this, px, span, stopsObject)) return false;
+    // Pressed against the wall by a platform on the other side: crushed.
+    if (object->platformhitx == (movingright ? COLLIDE_LEFT : COLLIDE_RIGHT)) {
+        object->KillObjectMapHazard();
+        return true;
     }
 
-    // 6.
-    const float leftx = platformX(*this, object->fx);
-    const float rightx = platformX(*this, wrappedRightEdge(object->fx, w));
-
-    if (rvy >= 0.0f) {
-        // 7. Landing: deadly tiles are floors for objects.
-        const float q = platformY(*this, object->nextfy + h, y);
-        if (!onPlatformY(*this, q)) return;
-        const int16_t row = cellOf(q);
-        const TileType t1 = typeAt(*this, leftx, q);
-        const TileType t2 = typeAt(*this, rightx, q);
-        const bool oneway = (t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
-                            object->oldfy + h <= row * 32.0f + old_y - half_height;
-        const bool floor = TileStopsSideways(t1) || TileStopsSideways(t2);
-
-        if (oneway || floor) {
-            if (object->platformhity == COLLIDE_UP) {
-                object->KillObjectMapHazard();
-                return;
-            }
-            // NOTE: a bouncing object (negative bounce) is never carried.
-            if (object->bounce >= 0.0f) object->platform = this;
-            object->platformhity = COLLIDE_DOWN;
-            object->nextfy = row * 32.0f - h - kRestGap + y - half_height;
-            object->oldfy = object->nextfy - vel_y;
-            object->vely = object->BottomBounce();
-            object->inair = false;
-            object->onice = oneway ? false : landsOnIce(t1, t2);
-        } else if (object->platform == this) {
-            object->platform = nullptr;
-        }
-        return;
+    if (movingright) {
+        object->xf(cellOf(px) * 32.0f - w - kRestGap + x - half_width);
+        object->flipsidesifneeded();
+        keepOutOfMapWallOnRight(object, w, span);
+    } else {
+        object->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
+        object->flipsidesifneeded();
+        keepOutOfMapWallOnLeft(object, span);
     }
 
-    // 8. Head: no platform tile kills an object from below.
+    // The object bounces back off the wall.
+    object->oldfx = old_vel_x < 0.0f ? x + 10.0f : x - 10.0f;
+    if (movingright) {
+        object->platformhitx = COLLIDE_RIGHT;
+        if (object->velx > 0.0f) object->velx = -object->velx;
+    } else {
+        object->platformhitx = COLLIDE_LEFT;
+        if (object->velx < 0.0f) object->velx = -object->velx;
+    }
+    removeifprojectile(object, true, true);
+    object->SideBounce();
+    return false;
+}
+
+void MovingPlatform::landObject(IO_MovingObject* object, float leftx, float rightx) {
+    // Deadly tiles are floors for objects.
+    const int16_t h = object->collisionheight;
+    const float q = platformY(*this, object->nextfy + h, y);
+    if (!onPlatformY(*this, q)) return;
+    const int16_t row = cellOf(q);
+    const TileType t1 = typeAt(*this, leftx, q);
+    const TileType t2 = typeAt(*this, rightx, q);
+    const bool oneway = (t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
+                        object->oldfy + h <= row * 32.0f + old_y - half_height;
+    const bool floor = TileStopsSideways(t1) || TileStopsSideways(t2);
+
+    if (oneway || floor) {
+        // Pressed up into the tile by a platform below: crushed.
+        if (object->platformhity == COLLIDE_UP) {
+            object->KillObjectMapHazard();
+            return;
+        }
+        // NOTE: a bouncing object (negative bounce) is never carried.
+        if (object->bounce >= 0.0f) object->platform = this;
+        object->platformhity = COLLIDE_DOWN;
+        object->nextfy = row * 32.0f - h - kRestGap + y - half_height;
+        object->oldfy = object->nextfy - vel_y;
+        object->vely = object->BottomBounce();
+        object->inair = false;
+        object->onice = oneway ? false : landsOnIce(t1, t2);
+    } else if (object->platform == this) {
+        object->platform = nullptr;
+    }
+}
+
+void MovingPlatform::bumpObjectTop(IO_MovingObject* object, float leftx, float rightx) {
+    // No platform tile kills an object from below.
     const float q =
         platformY(*this, object->inair || object->platform == this ? object->nextfy : object->fy, y);
     if (!onPlatformY(*this, q)) return;
     const int16_t row = cellOf(q);
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
-    if (TileStopsSideways(t1) || TileStopsSideways(t2)) {
-        if (object->platformhity == COLLIDE_DOWN) {
-            object->KillObjectMapHazard();
-            return;
-        }
-        object->nextfy = (row + 1) * 32.0f + kRestGap + y - half_height;
-        object->oldfy = object->nextfy - vel_y - kGravity;
-        if (object->vely < 0.0f && vel_y > 0.0f) object->nextfy += vel_y;
-        if (object->vely < 0.0f) object->vely = CapFallingVelocity(vel_y - object->vely);
-        object->platformhity = COLLIDE_UP;
+    if (!TileStopsSideways(t1) && !TileStopsSideways(t2)) return;
+    // Pressed down against the tile by a platform above: crushed.
+    if (object->platformhity == COLLIDE_DOWN) {
+        object->KillObjectMapHazard();
+        return;
     }
+    object->nextfy = (row + 1) * 32.0f + kRestGap + y - half_height;
+    object->oldfy = object->nextfy - vel_y - kGravity;
+    if (object->vely < 0.0f && vel_y > 0.0f) object->nextfy += vel_y;
+    if (object->vely < 0.0f) object->vely = CapFallingVelocity(vel_y - object->vely);
+    object->platformhity = COLLIDE_UP;
 }

@@ -1,3 +1,5 @@
+// A looping strip of frames; the map's animated tiles use it with no end.
+
 #include "platform/animation_effects.h"
 
 #include "platform/gfx.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// A strip of frames side by side in one row of a sheet, shown one after the other and
+// started again from the first; the map's animated tiles use it with no end.
+
 #include "platform/eyecandy.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The millisecond clock behind frame pacing and the sound restart guard.
+
 #include "platform/clock.h"
 
 #include <SDL.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The millisecond clock behind frame pacing and the sound restart guard. Code reads time
+// only through clockTicks() and clockDelay(), so tests can install a manual clock.
+
 #include <cstdint>
 
 // The millisecond clock behind frame pacing and the sound restart guard.

@@ -1,3 +1,6 @@
+// Directory listing and the simple catalogues built on it: map filters, announcer packs,
+// tours, graphics packs and sound packs.
+
 #include "platform/dirlist.h"
 
 #include "platform/path.h"

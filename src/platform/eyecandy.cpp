@@ -1,3 +1,5 @@
+// The effect container that updates and draws the effects of one layer.
+
 #include "platform/eyecandy.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Replacing a whole file so that a failed or interrupted write loses nothing.
+
 #include "platform/file_replace.h"
 
 #include <dirent.h>

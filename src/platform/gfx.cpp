@@ -1,3 +1,5 @@
+// The display and the draw buffer, and the sprites and fonts that draw into it.
+
 #include "platform/gfx.h"
 
 #include "core/playfield.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The display and the draw buffer, the sprite (a picture with its colour key and wrap
+// flag) and the bitmap font that draw into it.
+
 #include <SDL.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The handheld's buttons, which also work as keyboard keys, and its volume buttons.
+
 #include "platform/handheld.h"
 
 #include <cstdio>

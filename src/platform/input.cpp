@@ -1,3 +1,6 @@
+// Input configurations and the translation of SDL events into the held and pressed state
+// of every player slot's keys.
+
 #include "platform/input.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// Loading single pictures and sounds, with the failure line and the status text drawn on
+// screen while the splash is up.
+
 #include "platform/loaders.h"
 
 #include "platform/clock.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Loading single pictures and sounds: each loader reports a failure (and draws it while the
+// splash is up) and returns false.
+
 #include <cstdint>
 #include <string>
 

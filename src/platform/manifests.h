@@ -75,22 +75,22 @@ bool LoadStartGraphics();
 bool LoadMenuGraphics();
 
 // ---- The sprites and fonts of the manifests ---------------------------------------------
-// Empty until the manifests fill them; defined in match/globals.cpp in this order. The
-// numbers are the groups of the construction order.
-// 1. First sprites
+// Empty until the manifests fill them; defined in match/globals.cpp in this order, group
+// by group.
+// First sprites
 extern gfxSprite spr_furtail;
 extern gfxSprite spr_statue;
 extern gfxSprite spr_clouds[2];
 extern gfxSprite spr_ghosts[3];
 extern gfxSprite menu_backdrop; // the menu's backdrop
 
-// 2. Fonts
+// Fonts
 extern gfxFont menu_font_small;
 extern gfxFont menu_font_large;
 extern gfxFont game_font_small;
 extern gfxFont game_font_large;
 
-// 3. Menu sprites
+// Menu sprites
 extern gfxSprite menu_shade;
 extern gfxSprite menu_rvk;
 extern gfxSprite menu_version;
@@ -118,7 +118,7 @@ extern gfxSprite spr_menu_boxed_numbers;
 extern gfxSprite spr_thumbnail_platformarrows;
 extern gfxSprite spr_thumbnail_warps[2];
 
-// 4. Block and map sprites
+// Block and map sprites
 extern gfxSprite spr_noteblock;
 extern gfxSprite spr_breakableblock;
 extern gfxSprite spr_powerupblock;
@@ -136,7 +136,7 @@ extern gfxSprite spr_mapwater;
 extern gfxSprite spr_mapwaterfall;
 extern gfxSprite spr_maplamp;
 
-// 5. Powerup sprites
+// Powerup sprites
 extern gfxSprite spr_starpowerup;
 extern gfxSprite spr_1uppowerup;
 extern gfxSprite spr_2uppowerup;
@@ -157,7 +157,7 @@ extern gfxSprite spr_zoomrodpowerup;
 extern gfxSprite spr_featherpowerup;
 extern gfxSprite spr_bombpowerup;
 
-// 6. Decoration and game-mode sprites
+// Decoration and game-mode sprites
 extern gfxSprite spr_shade[3];
 extern gfxSprite spr_timershade;
 extern gfxSprite spr_spawneggs;
@@ -184,7 +184,7 @@ extern gfxSprite spr_jail;
 extern gfxSprite spr_racegoal;
 extern gfxSprite spr_chicken;
 
-// 7. Enemy sprites
+// Enemy sprites
 extern gfxSprite spr_plodkin;
 extern gfxSprite spr_plodkindead;
 extern gfxSprite spr_plodkindeadflying;
@@ -197,7 +197,7 @@ extern gfxSprite spr_finnipdead;
 extern gfxSprite spr_zoomrod;
 extern gfxSprite spr_zoomroddead;
 
-// 8. Projectile and carried-object sprites
+// Projectile and carried-object sprites
 extern gfxSprite spr_fireball;
 extern gfxSprite spr_superfireball;
 extern gfxSprite spr_hammer;
@@ -210,7 +210,7 @@ extern gfxSprite spr_spring;
 extern gfxSprite spr_spike;
 extern gfxSprite spr_bomb;
 
-// 9. Effect and score sprites
+// Effect and score sprites
 extern gfxSprite spr_fireballexplosion;
 extern gfxSprite spr_frictionsmoke;
 extern gfxSprite spr_fusebudsmoke;

@@ -1,3 +1,5 @@
+// The music catalogue: the music packs and the choice of the next track for a map.
+
 #include "platform/musiclist.h"
 
 #include "platform/dirlist.h"
@@ -53,16 +55,16 @@ MusicEntry::MusicEntry(const std::string& packPath)
     for (int k = 0; k < MAX_MUSIC_CATEGORY; k++)
         category_count[k] = 0;
 
-    // Step 1: the pack's name is its directory name cut at the last ".".
+    // The pack's name is its directory name cut at the last ".".
     name = packPath.substr(packPath.rfind('/') + 1);
     size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.resize(dot);
 
-    // Steps 2-3: the category file.
+    // The category file.
     readCategoryFile(packPath);
     if (error) return;
 
-    // Step 4: the category directories add their ".ogg" files, up to 64 per category.
+    // The category directories add their ".ogg" files, up to 64 per category.
     for (int k = 0; k < MAX_MUSIC_CATEGORY; k++) {
         std::string dir = packPath + getDirectorySeperator() + g_szMusicCategoryNames[k];
         if (!File_Exists(dir)) continue;
@@ -73,14 +75,14 @@ MusicEntry::MusicEntry(const std::string& packPath)
         }
     }
 
-    // Step 5.
+    // A pack without a single track is unusable.
     if (files.empty()) {
         printf("Error: No songs found in: %s\n", packPath.c_str());
         error = true;
         return;
     }
 
-    // Step 6: the four main categories must have tracks; the others borrow.
+    // The four main categories must have tracks; the others borrow.
     for (int k = 0; k < MAX_MUSIC_CATEGORY; k++) {
         if (category_count[k] > 0) continue;
         if (k < 4) {

@@ -1,3 +1,5 @@
+// The colour palette of the player skins, read from the game graphics pack.
+
 #include "platform/palette.h"
 
 #include "platform/dirlist.h"

@@ -1,3 +1,6 @@
+// Data paths: where the data root is, a file's path within a pack, and small file and text
+// helpers.
+
 #include "platform/path.h"
 
 #include <cctype>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Data paths: a data-relative path made real, with a pack's per-file fall-back to
+// "Classic", and small file and text helpers.
+
 #include <cstddef>
 #include <string>
 

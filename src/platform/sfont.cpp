@@ -1,3 +1,6 @@
+// The bitmap font's glyph table: reading the glyph boundaries from the image, and writing
+// and measuring text.
+
 #include "platform/sfont.h"
 
 #include "platform/gfx.h"

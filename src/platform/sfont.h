@@ -1,5 +1,8 @@
 #pragma once
 
+// The glyph table of a bitmap font: glyph boundaries read from the image's top row, and
+// text written and measured with it.
+
 #include <SDL.h>
 
 #include <cstdint>

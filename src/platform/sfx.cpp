@@ -1,3 +1,6 @@
+// The sound layer over SDL_mixer: sound effects on sixteen mixing channels and music
+// streamed one track at a time.
+
 #include "platform/sfx.h"
 
 #include "platform/clock.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The sound layer over SDL_mixer: sound effects on sixteen mixing channels, music streamed
+// one track at a time, and the volumes.
+
 #include <SDL_mixer.h>
 
 #include <atomic>

@@ -1,3 +1,5 @@
+// The catalogue of player skins, ordered by display name.
+
 #include "platform/skinlist.h"
 
 #include "platform/dirlist.h"

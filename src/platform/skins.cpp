@@ -1,3 +1,5 @@
+// Player skins: six poses repainted at load time in a colour scheme of the palette.
+
 #include "platform/skins.h"
 
 #include "platform/gfx.h"

@@ -1,3 +1,5 @@
+// The sound manifest: every sound effect of a sound pack, one row per file, and its loader.
+
 #include "platform/sound_manifest.h"
 
 #include "core/game_values.h"

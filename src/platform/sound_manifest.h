@@ -1,5 +1,8 @@
 #pragma once
 
+// The sound manifest: every sound effect of a sound pack, one table row per file, and the
+// loaders that fill the sound globals (or leave the game silent).
+
 #include <string>
 
 class sfxSound;

@@ -105,6 +105,7 @@ class CPlayer {
     bool isready() const { return state == PLAYER_READY; }
     bool isdead() const { return state == PLAYER_DEAD; }
     bool iswarping() const { return state > PLAYER_READY; }
+    // Kept for tools and tests: the game itself reads `globalid` directly.
     int16_t getGlobalID() const { return globalid; }
     gfxSprite** GetScoreboardSprite() const { return currentsprites; }
     int16_t GetWarpPlane() const { return warpplane; }

@@ -1,9 +1,12 @@
-#include "core/playfield.h"
+// Player against player: the stomp, the mode rules when two players touch (tag, jail, the
+// chicken), and the push that keeps two bodies apart across the wrap.
+
 #include "player/player.h"
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/match_services.h"
+#include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "effects/text_effects.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Which look of the skin a player shows this frame.
+
 #include <cstdint>
 
 class CPlayer;

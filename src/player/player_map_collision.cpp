@@ -1,3 +1,8 @@
+// The player's move against the map: platforms first, then side walls, then the ceiling or
+// the floor, with pipes, blocks, one-way floors, ice and deadly tiles. The clearances (0.2
+// from a surface, 0.4 gravity and resting speed, 0.01 speed dead zone, the pipe-centring
+// margins) are part of the feel of the game and of the stomp test, which reads oldfy.
+
 #include "player/player.h"
 
 #include "core/game_values.h"
@@ -7,11 +12,6 @@
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "objects/blocks/block.h"
-
-// The player's move against the map: platforms first, then side walls, then the ceiling or
-// the floor, with pipes, blocks, one-way floors, ice and deadly tiles. The clearances (0.2
-// from a surface, 0.4 gravity and resting speed, 0.01 speed dead zone, the pipe-centring
-// margins) are part of the feel of the game and of the stomp test, which reads oldfy.
 
 namespace {
 

@@ -1,3 +1,6 @@
+// The simple widgets every screen is built from: a line of text, a sprite cell and a
+// button.
+
 #include "ui/basic_widgets.h"
 
 #include "core/game_values.h"

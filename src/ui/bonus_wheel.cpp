@@ -1,3 +1,6 @@
+// The bonus wheel between games: the selector spins over the powerup icons and hands the
+// prize to the winning team.
+
 #include "ui/bonus_wheel.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// Choosers that look like a select field but step through a catalogue of the data
+// directory.
+
 #include "ui/catalogue_fields.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// The frame and the arrows that every titled value field of the menus shares.
+
 #include "ui/field_frame.h"
 
 #include "platform/gfx.h"

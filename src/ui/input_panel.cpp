@@ -1,3 +1,5 @@
+// The key set-up panel of one player slot: device, key set and the eight key fields.
+
 #include "ui/input_panel.h"
 
 #include "core/game_values.h"
@@ -123,7 +125,7 @@ MI_InputControlField::~MI_InputControlField() = default;
 void MI_InputControlField::SetKey(int16_t* slot, int16_t keycode, int16_t keydevice) {
     if (!slot) return;
 
-    // Step 1: the first slot of the same key set, in a configuration in use on this device,
+    // A clash: the first slot of the same key set, in a configuration in use on this device,
     // that already holds the code.
     int16_t* clash = nullptr;
     for (int16_t p = 0; p < NUM_SLOTS && !clash; p++) {
@@ -137,7 +139,7 @@ void MI_InputControlField::SetKey(int16_t* slot, int16_t keycode, int16_t keydev
             }
         }
     }
-    // Step 2: the clashing slot takes over the old code.
+    // The clashing slot takes over the old code.
     if (clash) *clash = *slot;
     *slot = keycode;
 }

@@ -1,3 +1,5 @@
+// The map browser (a page of map thumbnails) and the map filter box of the game setup.
+
 #include "ui/map_browser.h"
 
 #include "core/game_values.h"

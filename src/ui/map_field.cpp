@@ -1,3 +1,5 @@
+// The game setup's map chooser, with a live half-size preview of the map.
+
 #include "ui/map_field.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// The "Players" selector and the team and skin selection panel.
+
 #include "ui/player_select.h"
 
 #include "core/game_values.h"
@@ -195,12 +197,12 @@ void MI_TeamSelect::Reset() {
     // teams below.
     ReconcileTeams(teamcounts, teamids, v.playercontrol);
 
-    // 3.
+    // The selection starts over, its animation from the first frame.
     animationtimer = 0;
     animationframe = 0;
     allready = true;
 
-    // 4. Humans choose; bots and empty slots are ready.
+    // Humans choose; bots and empty slots are ready.
     for (int16_t p = 0; p < 4; p++) {
         if (v.playercontrol[p] == CONTROL_HUMAN) {
             ready[p] = false;
@@ -306,7 +308,7 @@ void MI_TeamSelect::Draw() {
 MenuCodeEnum MI_TeamSelect::SendInput(CPlayerInput* input) {
     gv& v = game_values;
     for (int16_t i = 0; i < 4; i++) {
-        // 1. Team and skin, only for players still choosing.
+        // Team and skin, only for players still choosing.
         if (v.playercontrol[i] > CONTROL_OFF && !ready[i]) {
             const COutputControl& keys = v.playerinput.outputcontrols[i];
             if (pressed(keys, MENUKEY_LEFT)) {
@@ -342,7 +344,7 @@ MenuCodeEnum MI_TeamSelect::SendInput(CPlayerInput* input) {
         }
 
         const COutputControl& keys = input->outputcontrols[i];
-        // 2. Ready; the Select after everyone is ready confirms.
+        // Ready; the Select after everyone is ready confirms.
         if (pressed(keys, MENUKEY_SELECT)) {
             ready[i] = true;
             if (allready && qualified(i)) {
@@ -351,7 +353,7 @@ MenuCodeEnum MI_TeamSelect::SendInput(CPlayerInput* input) {
             }
             allready = ready[0] && ready[1] && ready[2] && ready[3];
         }
-        // 3. Not ready again, or leave.
+        // Not ready again, or leave.
         if (pressed(keys, MENUKEY_CANCEL)) {
             if (v.playercontrol[i] > CONTROL_OFF && ready[i]) {
                 ready[i] = false;

@@ -1,3 +1,6 @@
+// The tournament and tour scoreboard: one row per team, its wins or places, and the
+// winner's fireworks.
+
 #include "ui/scoreboard.h"
 
 #include "core/game_values.h"

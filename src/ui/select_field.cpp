@@ -1,3 +1,6 @@
+// The value field of the menus: a titled row showing the current item of a list and
+// writing it into the bound settings.
+
 #include "ui/select_field.h"
 
 #include "core/input_types.h"

@@ -1,3 +1,5 @@
+// The tour stop panel: the mode, goal, points and map of one stop of the tour.
+
 #include "ui/tour_stop.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The toolkit's two bases: the widget (UI_Control) and the screen (UI_Menu) that holds the
+// focus and turns menu keys into menu codes.
+
 #include "ui/ui_control.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// Three looks of the select field: with a picture, as a slider, and as a powerup weight
+// slider.
+
 #include "ui/value_fields.h"
 
 #include "core/input_types.h"

@@ -1,3 +1,5 @@
+// The modes that score by collecting: Coin Collection, Kobin's Eggs and Capture The Flag.
+
 #include "match/modes/collect_modes.h"
 
 #include "core/game_values.h"

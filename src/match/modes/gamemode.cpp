@@ -1,3 +1,6 @@
+// The game mode base: the scoring of kills and deaths every mode starts from, the mode's
+// names, the highest scorer and the end of a match for a team.
+
 #include "core/gamemode.h"
 
 #include "core/game_values.h"

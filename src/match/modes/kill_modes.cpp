@@ -1,3 +1,6 @@
+// The modes that score with kills and deaths alone: Classic, Frag Limit, Time Limit and
+// Owned.
+
 #include "match/modes/kill_modes.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The game modes and team score records of the whole program, made once at start-up and
+// deleted at shutdown.
+
 #include "match/modes/modes.h"
 
 #include "core/game_values.h"

@@ -16,4 +16,5 @@ void DeleteModesAndScores();
 // so an old or damaged options file cannot leave a mode with a goal its menu cannot show.
 void SetModeGoals(const int16_t goals[]);
 // The goals of the modes of the list, for the options file.
+// Kept for tools and tests: the game saves the game setup's goal fields (Menu::WriteGameOptions).
 void GetModeGoals(int16_t goals[]);

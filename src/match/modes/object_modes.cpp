@@ -1,3 +1,5 @@
+// The race, played around numbered goals.
+
 #include "match/modes/object_modes.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The team scores: their digits, the teams dropped from a match, and the standings that a
+// tournament or a tour keeps from game to game.
+
 #include "core/score.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The modes that keep bringing objects into the match on a timer: Stomp, Frenzy and
+// Survival.
+
 #include "match/modes/spawn_modes.h"
 
 #include "core/game_values.h"

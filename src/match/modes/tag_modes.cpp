@@ -1,3 +1,5 @@
+// The modes that turn on one special player: Jail, Chicken, Tag and Star.
+
 #include "match/modes/tag_modes.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// The modes that score by holding ground: Domination and King Of The Hill.
+
 #include "match/modes/zone_modes.h"
 
 #include "core/game_values.h"

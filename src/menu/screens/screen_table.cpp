@@ -1,3 +1,6 @@
+// Screens built from tables: one row per widget, added to the screen in row order with
+// their neighbours given by row numbers.
+
 #include "menu/screens/screen_table.h"
 
 #include "platform/gfx.h"
@@ -120,10 +123,4 @@ ScreenRow DialogButtonRow(ControlRef keep, const char* name, int16_t x, MenuCode
     ScreenRow row(RowKind::Button, keep, x, 250, name, 80, 1, code);
     row.flags = ROW_HIDDEN;
     return row;
-}
-
-void BuildTitledPage(UI_Menu& screen, const char* title, MenuCodeEnum back) {
-    std::vector<ScreenRow> rows = {BackRow({}, back)};
-    AddHeaderRows(rows, title, {}, {}, {});
-    BuildScreen(screen, rows, 0, back);
 }

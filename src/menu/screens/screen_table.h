@@ -90,7 +90,3 @@ ScreenRow BackRow(ControlRef keep, MenuCodeEnum code);
 void AddDialogFrameRows(std::vector<ScreenRow>& rows, ControlRef frame);
 ScreenRow DialogTextRow(ControlRef keep, const char* text, int16_t y);
 ScreenRow DialogButtonRow(ControlRef keep, const char* name, int16_t x, MenuCodeEnum code);
-
-// A page whose fields are still to come: its title bar and a Back button with the cancel
-// code.
-void BuildTitledPage(UI_Menu& screen, const char* title, MenuCodeEnum back);

@@ -1,3 +1,6 @@
+// The block base: how a block meets a player or a moving object from each side, and the
+// bump and bounce every block shares.
+
 #include "objects/blocks/block.h"
 
 #include "core/gamemode.h"

@@ -1,3 +1,6 @@
+// The carried-object base: how a player picks an object up, carries it, throws or kicks it
+// and puts it down.
+
 #include "objects/carried/carried_object.h"
 #include "objects/carried/carried_kinds.h"
 

@@ -1,3 +1,6 @@
+// The rules the enemies and hazards share: who scores an enemy, and which touching objects
+// kill one.
+
 #include "objects/enemies/enemy_rules.h"
 
 #include "core/game_values.h"

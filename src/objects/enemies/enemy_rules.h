@@ -21,7 +21,7 @@ bool EnemiesScore();
 // The kill of an enemy by a player: the streak, and in the Stomp mode a point for the team.
 void CreditEnemyKill(CPlayer& killer, killstyle style);
 
-// Steps 1 to 3 of an object touching a walking enemy or a Finnip: a player projectile is
+// The first rules of an object touching a walking enemy or a Finnip: a player projectile is
 // removed by its own rule, then, when the object is one of the enemies' killers, its owner is
 // credited (in the Stomp mode). True when the enemy dies; the caller then plays the kick
 // sound, runs its own Die and then KillerSuffers.

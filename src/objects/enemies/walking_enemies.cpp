@@ -1,3 +1,5 @@
+// The enemies that walk the map: the Plodkin and the Turvik.
+
 #include "objects/enemies/enemies.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The boss of the boss game: its walk between stand points, its attacks and the hits it
+// takes.
+
 #include "objects/modeobjects/boss.h"
 
 #include "core/game_values.h"

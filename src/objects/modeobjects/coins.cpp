@@ -1,3 +1,6 @@
+// The coin mode's coins: they sparkle, score for whoever touches them and jump to a new
+// place.
+
 #include "objects/modeobjects/coins.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// The egg mode's objects: the eggs players carry or throw, and the Kobin they bring them to.
+
 #include "objects/modeobjects/eggs.h"
 
 #include "core/game_values.h"

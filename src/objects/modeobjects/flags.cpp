@@ -1,3 +1,6 @@
+// The capture-the-flag objects: the flags and their bases, and the spaced placement every
+// mode object uses.
+
 #include "objects/modeobjects/flags.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// Frenzy cards: each hangs in the air carrying one item for the first player who touches it.
+
 #include "objects/modeobjects/frenzy_cards.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,5 @@
+// The star of the Star mode: the carried object that marks the star player.
+
 #include "objects/modeobjects/star.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The zones players take over and the goals a race runs through: domination areas, the
+// king-of-the-hill zone and the race goals.
+
 #include "objects/modeobjects/zones.h"
 
 #include "core/game_values.h"

@@ -1,3 +1,6 @@
+// The powerup factory: one table row per powerup type, and the powerup object made for a
+// type.
+
 #include "core/game_values.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/powerups/powerup.h"
@@ -15,26 +18,26 @@ struct PowerupRow {
 };
 
 const PowerupRow kPowerupRows[20] = {
-    {&spr_poisonpowerup, 1, 32000, 30, 30, 1, 1},          // 0 poison
-    {&spr_1uppowerup, 1, 32000, 30, 30, 1, 1},             // 1 1-up
-    {&spr_2uppowerup, 1, 32000, 30, 30, 1, 1},             // 2 2-up
-    {&spr_3uppowerup, 1, 32000, 30, 30, 1, 1},             // 3 3-up
-    {&spr_5uppowerup, 1, 32000, 30, 30, 1, 1},             // 4 5-up
-    {&spr_firepowerup, 1, 32000, 30, 30, 1, 1},            // 5 fire
-    {&spr_starpowerup, 4, 2, 30, 30, 1, 1},                // 6 star
-    {&spr_clockpowerup, 1, 32000, 30, 30, 1, 1},           // 7 clock
-    {&spr_fusebudpowerup, 1, 32000, 30, 30, 1, 1},         // 8 Fusebud
-    {&spr_powpowerup, 8, 8, 30, 30, 1, 1},                 // 9 POW
-    {&spr_zoomrodpowerup, 1, 32000, 30, 30, 1, 1},         // 10 Zoomrod
-    {&spr_hammerpowerup, 1, 32000, 30, 30, 1, 1},          // 11 hammer
-    {nullptr, 0, 0, 0, 0, 0, 0},                           // 12 shell
-    {nullptr, 0, 0, 0, 0, 0, 0},                           // 13 red shell
-    {nullptr, 0, 0, 0, 0, 0, 0},                           // 14 spiked shell
-    {nullptr, 0, 0, 0, 0, 0, 0},                           // 15 fireproof shell
-    {&spr_modpowerup, 8, 8, 30, 30, 1, 1},                 // 16 MOD
-    {&spr_featherpowerup, 1, 32000, 30, 30, 1, 1},         // 17 feather
-    {&spr_mysterymushroompowerup, 1, 32000, 30, 30, 1, 1}, // 18 mystery mushroom
-    {&spr_boomerangpowerup, 1, 32000, 30, 26, 1, 5},       // 19 boomerang
+    {&spr_poisonpowerup, 1, 32000, 30, 30, 1, 1},          // index 0: poison
+    {&spr_1uppowerup, 1, 32000, 30, 30, 1, 1},             // index 1: 1-up
+    {&spr_2uppowerup, 1, 32000, 30, 30, 1, 1},             // index 2: 2-up
+    {&spr_3uppowerup, 1, 32000, 30, 30, 1, 1},             // index 3: 3-up
+    {&spr_5uppowerup, 1, 32000, 30, 30, 1, 1},             // index 4: 5-up
+    {&spr_firepowerup, 1, 32000, 30, 30, 1, 1},            // index 5: fire
+    {&spr_starpowerup, 4, 2, 30, 30, 1, 1},                // index 6: star
+    {&spr_clockpowerup, 1, 32000, 30, 30, 1, 1},           // index 7: clock
+    {&spr_fusebudpowerup, 1, 32000, 30, 30, 1, 1},         // index 8: Fusebud
+    {&spr_powpowerup, 8, 8, 30, 30, 1, 1},                 // index 9: POW
+    {&spr_zoomrodpowerup, 1, 32000, 30, 30, 1, 1},         // index 10: Zoomrod
+    {&spr_hammerpowerup, 1, 32000, 30, 30, 1, 1},          // index 11: hammer
+    {nullptr, 0, 0, 0, 0, 0, 0},                           // index 12: shell
+    {nullptr, 0, 0, 0, 0, 0, 0},                           // index 13: red shell
+    {nullptr, 0, 0, 0, 0, 0, 0},                           // index 14: spiked shell
+    {nullptr, 0, 0, 0, 0, 0, 0},                           // index 15: fireproof shell
+    {&spr_modpowerup, 8, 8, 30, 30, 1, 1},                 // index 16: MOD
+    {&spr_featherpowerup, 1, 32000, 30, 30, 1, 1},         // index 17: feather
+    {&spr_mysterymushroompowerup, 1, 32000, 30, 30, 1, 1}, // index 18: mystery mushroom
+    {&spr_boomerangpowerup, 1, 32000, 30, 26, 1, 5},       // index 19: boomerang
 };
 
 // The shells' four rule flags: dies on a moving player, on its holder, on fire, and kills a
@@ -44,10 +47,10 @@ struct ShellFlags {
 };
 
 const ShellFlags kShellFlags[4] = {
-    {true, true, true, false},   // 12
-    {false, true, true, false},  // 13
-    {false, false, true, true},  // 14
-    {false, true, false, false}, // 15
+    {true, true, true, false},   // shell
+    {false, true, true, false},  // red shell
+    {false, false, true, true},  // spiked shell
+    {false, true, false, false}, // fireproof shell
 };
 
 template <class Item> CObject* makeItem(const PowerupRow& r, int16_t x, int16_t y, bool right) {

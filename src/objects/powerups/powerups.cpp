@@ -1,3 +1,6 @@
+// The powerups players collect: each sprouts from its block, moves on its own, and on
+// contact gives its effect or goes into the player's item store.
+
 #include "objects/powerups/powerup.h"
 
 #include "core/game_values.h"

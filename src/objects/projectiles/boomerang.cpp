@@ -91,20 +91,19 @@ MO_Boomerang::MO_Boomerang(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSp
 }
 
 void MO_Boomerang::update() {
-    // 1. It whooshes without a pause while any boomerang flies.
+    // It whooshes without a pause while any boomerang flies.
     if (game_values.sound && !sfx_boomerang.isplaying()) sfx_boomerang.play();
 
-    // 2.
     animate();
 
-    // 3. NOTE: the flight below still runs in the frame of the detonation.
+    // The thrower's detonation blows it up. NOTE: the flight below still runs in the frame of the detonation.
     if (playerid >= 0 && playerid < 4 && game_values.superboomerang[playerid] == SUPERBOOMERANG_DETONATE) {
         removeifprojectile(this, false, true);
         AddOwnedExplosion(static_cast<int16_t>(ix + framewidth / 4 - kExplosionDx),
                           static_cast<int16_t>(iy + frameheight / 4 - kExplosionDy), playerid, teamid);
     }
 
-    // 4.
+    // It flies by its style.
     switch (style) {
     case BOOMERANGSTYLE_QARN:
         flyArc();
@@ -272,16 +271,16 @@ void MO_Boomerang::draw() {
 }
 
 bool MO_Boomerang::collide(CPlayer* player) {
-    // 1. The thrower catches it on the way back, and only then.
+    // The thrower catches it on the way back, and only then.
     if (player->globalid == playerid) {
         if (returning) removeifprojectile(this, false, true);
         return false;
     }
 
-    // 2.
+    // The owner's team mates and shielded players are spared.
     if (SparedByProjectile(playerid, teamid, *player)) return false;
 
-    // 3. Any other contact uses it up, also on an invincible player.
+    // Any other contact uses it up, also on an invincible player.
     removeifprojectile(this, false, false);
     if (player->invincible) return false;
     KillPlayerForOwner(playerid, *player, KILL_STYLE_BOOMERANG);

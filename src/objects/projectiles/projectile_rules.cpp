@@ -72,10 +72,11 @@ void removeifprojectile(IO_MovingObject* object, bool playsound, bool forcedead)
     int16_t owner = -1;
     if (!object || object->dead || !ProjectileOwner(object, owner)) return;
 
-    // 1.
+    // Some projectiles go by their own rule when they hit (a sledgehammer explodes, a
+    // one-kill hammer is used up).
     const bool goes = goesByOwnRule(object, owner);
 
-    // 2. The one place a thrown projectile gives its slot back: it is dead from here on,
+    // The one place a thrown projectile gives its slot back: it is dead from here on,
     // so no later path can give it back again.
     if (goes || forcedead) {
         if (owner >= 0 && owner < kSlots && projectiles[owner] > 0) projectiles[owner]--;
@@ -85,7 +86,7 @@ void removeifprojectile(IO_MovingObject* object, bool playsound, bool forcedead)
             static_cast<int16_t>(object->iy + object->frameheight / 2 - kPuffHalf), kPuffFrames, kPuffRate));
     }
 
-    // 3. NOTE: a hammer that flies on still makes the hit sound.
+    // The hit sound. NOTE: a hammer that flies on still makes the hit sound.
     if (playsound) PlayProjectileSound(sfx_hit);
 }
 

@@ -1,5 +1,6 @@
-// Player against player: the stomp, the mode rules when two players touch (tag, jail, the
-// chicken), and the push that keeps two bodies apart across the wrap.
+// Player against player and against objects: the stomp, the mode rules when two players
+// touch (tag, jail, the chicken), the push that keeps two bodies apart across the wrap, and
+// what a touched object does to the player.
 
 #include "player/player.h"
 

@@ -204,6 +204,24 @@ TEST_P(EveryMap, FourBotsPlayClassicToTheEnd) {
     EXPECT_LT(result.winner, 4);
 }
 
+// At the menu's default goal and at every bot level: the bots climb only by jumping straight
+// up, so a map whose floors leave a player out of their reach keeps the last bots apart for
+// good. One match per level, each its own seed.
+TEST_P(EveryMap, FourBotsEndClassicAtTheDefaultGoalAtEveryBotLevel) {
+    for (int16_t level = BOTLEVEL_VERY_EASY; level <= BOTLEVEL_VERY_HARD; level++) {
+        SCOPED_TRACE("bot level " + std::to_string(level));
+        MatchSpec spec;
+        spec.map = shippedPath(GetParam());
+        spec.mode = 0; // Classic
+        spec.goal = g_iDefaultModeGoals[0];
+        spec.botlevel = level;
+        spec.seed = 20240601u + static_cast<unsigned>(level);
+        spec.sound = false;
+        const MatchResult result = play(spec);
+        EXPECT_TRUE(result.over) << "the bots stalled";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryMap, ::testing::ValuesIn(kShippedMaps),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(std::string("Hopbrawl_").size());

@@ -30,8 +30,9 @@ namespace {
 // Frames of one match before the run gives up on it. A Classic match of four bots at five
 // lives ends well within the cap on every shipped map. NOTE: the last two bots can stall for
 // good where the bots' rules leave them: one right below the other across a solid floor (the
-// lower one stands and jumps), or the two on either side of a wall too tall to jump. The
-// shipped maps have no such places (tools/mapreport shows stalls), so every match ends.
+// lower one stands and jumps), the two on either side of a wall too tall to jump, or the two
+// under a ceiling too low to jump onto each other. The shipped maps keep such places rare
+// (tools/mapreport --ending shows stalls), so these matches end.
 constexpr int kFrameCap = 20000;
 // Frames the results are shown before a player leaves.
 constexpr int kResultFrames = 120;

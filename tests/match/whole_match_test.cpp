@@ -30,8 +30,9 @@ namespace {
 // Frames of one match before the run gives up on it. A Classic match of four bots at five
 // lives ends well within the cap on every shipped map. NOTE: the last two bots can stall for
 // good where the bots' rules leave them: one right below the other across a solid floor (the
-// lower one stands and jumps), or the two on either side of a wall too tall to jump. The
-// shipped maps have no such places (tools/mapreport shows stalls), so every match ends.
+// lower one stands and jumps), the two on either side of a wall too tall to jump, or the two
+// under a ceiling too low to jump onto each other. The shipped maps keep such places rare
+// (tools/mapreport --ending shows stalls), so these matches end.
 constexpr int kFrameCap = 20000;
 // Frames the results are shown before a player leaves.
 constexpr int kResultFrames = 120;
@@ -205,6 +206,24 @@ TEST_P(EveryMap, FourBotsPlayClassicToTheEnd) {
     ASSERT_TRUE(result.over) << "the last bots stalled";
     EXPECT_GE(result.winner, -1);
     EXPECT_LT(result.winner, 4);
+}
+
+// At the menu's default goal and at every bot level: the bots climb only by jumping straight
+// up, so a map whose floors leave a player out of their reach keeps the last bots apart for
+// good. One match per level, each its own seed.
+TEST_P(EveryMap, FourBotsEndClassicAtTheDefaultGoalAtEveryBotLevel) {
+    for (int16_t level = BOTLEVEL_VERY_EASY; level <= BOTLEVEL_VERY_HARD; level++) {
+        SCOPED_TRACE("bot level " + std::to_string(level));
+        MatchSpec spec;
+        spec.map = shippedPath(GetParam());
+        spec.mode = 0; // Classic
+        spec.goal = g_iDefaultModeGoals[0];
+        spec.botlevel = level;
+        spec.seed = 20240601u + static_cast<unsigned>(level);
+        spec.sound = false;
+        const MatchResult result = play(spec);
+        EXPECT_TRUE(result.over) << "the bots stalled";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryMap, ::testing::ValuesIn(kShippedMaps),

@@ -31,6 +31,14 @@
 // Run from the build directory: tools/mapreport/hopbrawl_map_report [--seeds N] [--cap F]
 //   [--map NAME]... [--classic | --intended] [--areas]
 // --areas adds, per map, how often each player spawn area was used.
+//
+// --ending [--idle | --four] [--jobs N] [--seeds N] [--cap F] [--map NAME]...: whether Classic
+// matches at the menu's default goal end, at every bot level (very easy to very hard), on
+// every playable map. Two line-ups: an idle human in slot 1 (a player who never presses a key)
+// with three bots, and four bots. One table per line-up, a row per map, summed over the levels
+// and seeds: matches ended before the cap of those played, mean frames, and for each capped
+// match its level, seed and the STALL or CAP note above (player 1 is the idle human). --jobs
+// plays the matches in that many processes (the game keeps its state in globals).
 
 #include "core/gamemode.h"
 #include "core/score.h"
@@ -40,6 +48,7 @@
 #include "match/modes/spawn_modes.h"
 #include "match/modes/tag_modes.h"
 #include "match/modes/zone_modes.h"
+#include "match/mode_goals.h"
 #include "player/player.h"
 #include "support/headless_match.h"
 
@@ -53,6 +62,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -441,7 +451,9 @@ void printTable(FILE* out, const std::vector<Tally>& rows, int seeds, int cap, b
 
 int usage(FILE* out) {
     std::fprintf(out, "usage: hopbrawl_map_report [--seeds N] [--cap FRAMES] [--map NAME]... [--classic | "
-                      "--intended] [--areas]\n");
+                      "--intended] [--areas]\n"
+                      "       hopbrawl_map_report --ending [--idle | --four] [--jobs N] [--seeds N] [--cap FRAMES] "
+                      "[--map NAME]...\n");
     return 2;
 }
 
@@ -450,14 +462,191 @@ std::string displayName(const std::string& file) {
     return cut == std::string::npos ? file : file.substr(cut + 1);
 }
 
+
+// ---- Do the matches end? -------------------------------------------------------------------
+
+enum LineUp { kIdleHuman = 0, kFourBots = 1 };
+const char* const kLineUpTitles[] = {"An idle human and three bots", "Four bots"};
+
+// One Classic match of the ending report, as a line a worker process hands back.
+struct Ending {
+    int lineup = 0, map = 0, level = 0;
+    unsigned seed = 0;
+    int ended = 0, frames = 0;
+    std::string note; // empty when ended
+};
+
+// The cells of the players left and the frames since the last death among them.
+std::string capNote(int frames) {
+    std::string left;
+    int lastDeath = 0;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        const CPlayer& p = *list_players[i];
+        left += (left.empty() ? "" : ", ") + std::to_string(p.globalid + 1) + " at " +
+                std::to_string(floorDiv(p.ix + 11, TILESIZE) % MAPWIDTH) + "," +
+                std::to_string(floorDiv(p.iy + 12, TILESIZE));
+        lastDeath = std::max(lastDeath, g_lastDeath[p.globalid]);
+    }
+    const int quiet = frames - lastDeath;
+    return std::string(quiet >= kStallFrames ? "STALL" : "CAP") + " " + left + ", quiet " + std::to_string(quiet);
+}
+
+Ending playEnding(const std::string& path, int lineup, int level, unsigned seed, int cap) {
+    Ending e;
+    e.lineup = lineup;
+    e.level = level;
+    e.seed = seed;
+    MatchSpec spec;
+    spec.map = path;
+    spec.mode = 0;
+    spec.goal = g_iDefaultModeGoals[0];
+    spec.botlevel = static_cast<int16_t>(level);
+    spec.seed = seed;
+    spec.sound = false;
+    if (lineup == kIdleHuman) spec.controls[0] = CONTROL_HUMAN;
+    HeadlessMatch match;
+    if (!match.startPlaying(spec)) {
+        e.note = "the map did not start";
+        return e;
+    }
+    CGameMode* const current = game_values.gamemode;
+    std::memset(g_lastDeath, 0, sizeof(g_lastDeath));
+    for (g_frame = 0; g_frame < cap && !current->gameover; g_frame++)
+        if (!match.frame()) break;
+    e.frames = g_frame;
+    e.ended = current->gameover ? 1 : 0;
+    if (!e.ended) e.note = capNote(g_frame);
+    CleanUp();
+    return e;
+}
+
+// Plays every match of the list whose index is `worker` modulo `workers`, one line each.
+void playEndings(FILE* to, const std::vector<std::string>& paths, const std::vector<int>& lineups, int seeds,
+                 int cap, int worker, int workers) {
+    HeadlessClock clock;
+    HeadlessProgram program;
+    if (!program.loaded()) {
+        std::fprintf(to, "error the data could not be loaded: run from the build directory\n");
+        return;
+    }
+    CGameMode* const original = gamemodes[0];
+    std::unique_ptr<CGameMode> observed(observedMode(0));
+    gamemodes[0] = observed.get();
+    int index = 0;
+    for (int lineup : lineups)
+        for (size_t m = 0; m < paths.size(); m++)
+            for (int level = BOTLEVEL_VERY_EASY; level <= BOTLEVEL_VERY_HARD; level++)
+                for (int s = 0; s < seeds; s++, index++) {
+                    if (index % workers != worker) continue;
+                    Ending e = playEnding(paths[m], lineup, level, kFirstSeed + static_cast<unsigned>(s), cap);
+                    std::fprintf(to, "match %d %zu %d %u %d %d %s\n", e.lineup, m, e.level, e.seed, e.ended,
+                                 e.frames, e.note.c_str());
+                    std::fflush(to);
+                }
+    gamemodes[0] = original;
+    game_values.gamemode = gamemodes[0];
+}
+
+int endingReport(FILE* out, const std::vector<std::string>& names, const std::vector<int>& lineups, int seeds,
+                 int cap, int jobs) {
+    std::vector<std::string> paths;
+    for (const std::string& n : names)
+        paths.push_back("data/maps/" + n + ".map");
+    std::vector<FILE*> files;
+    std::vector<pid_t> workers;
+    for (int w = 0; w < jobs; w++) {
+        FILE* f = std::tmpfile();
+        if (!f) return 1;
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid < 0) return 1;
+        if (pid == 0) {
+            playEndings(f, paths, lineups, seeds, cap, w, jobs);
+            std::fclose(f);
+            _exit(0);
+        }
+        files.push_back(f);
+        workers.push_back(pid);
+    }
+    bool failed = false;
+    for (pid_t pid : workers) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    if (failed) {
+        std::fprintf(out, "a worker process failed\n");
+        return 1;
+    }
+
+    struct Row {
+        int runs = 0, ended = 0;
+        long frames = 0;
+        std::vector<std::string> notes;
+    };
+    std::map<std::pair<int, size_t>, Row> rows;
+    for (FILE* f : files) {
+        std::rewind(f);
+        char line[1024];
+        while (std::fgets(line, sizeof line, f)) {
+            if (std::strncmp(line, "error ", 6) == 0) {
+                std::fprintf(out, "%s", line + 6);
+                return 1;
+            }
+            int lineup = 0, level = 0, ended = 0, frames = 0, used = 0;
+            size_t m = 0;
+            unsigned seed = 0;
+            if (std::sscanf(line, "match %d %zu %d %u %d %d %n", &lineup, &m, &level, &seed, &ended, &frames,
+                            &used) < 6)
+                continue;
+            std::string note = line + used;
+            while (!note.empty() && (note.back() == '\n' || note.back() == ' '))
+                note.pop_back();
+            Row& r = rows[{lineup, m}];
+            r.runs++;
+            r.ended += ended;
+            r.frames += frames;
+            if (!ended) r.notes.push_back("L" + std::to_string(level) + " s" + std::to_string(seed - kFirstSeed) + ": " + note);
+        }
+        std::fclose(f);
+    }
+
+    for (int lineup : lineups) {
+        int runs = 0, ended = 0, stalls = 0;
+        for (size_t m = 0; m < names.size(); m++) {
+            const Row& r = rows[{lineup, m}];
+            runs += r.runs;
+            ended += r.ended;
+            for (const std::string& n : r.notes)
+                stalls += n.find("STALL") != std::string::npos;
+        }
+        std::fprintf(out,
+                     "%s: Classic at %d lives, bot levels 0-4, %d seed%s from %u (s0..), at most %d frames a "
+                     "match; %d/%d ended, %d capped (%d STALL)\n\n",
+                     kLineUpTitles[lineup], g_iDefaultModeGoals[0], seeds, seeds == 1 ? "" : "s", kFirstSeed, cap,
+                     ended, runs, runs - ended, stalls);
+        std::fprintf(out, "| map | ended | mean frames | stall notes |\n|---|---|---|---|\n");
+        for (size_t m = 0; m < names.size(); m++) {
+            const Row& r = rows[{lineup, m}];
+            std::string notes;
+            for (const std::string& n : r.notes)
+                notes += (notes.empty() ? "" : "; ") + n;
+            std::fprintf(out, "| %s | %d/%d | %ld | %s |\n", displayName(names[m]).c_str(), r.ended, r.runs,
+                         r.runs ? r.frames / r.runs : 0, notes.c_str());
+        }
+        std::fprintf(out, "\n");
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    int seeds = 3, cap = 20000;
-    bool classicRuns = true, intendedRuns = true, areas = false;
+    int seeds = 3, cap = 20000, jobs = 1;
+    bool classicRuns = true, intendedRuns = true, areas = false, ending = false, idleRuns = true, fourRuns = true;
     std::set<std::string> only;
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
@@ -473,10 +662,33 @@ int main(int argc, char** argv) {
             classicRuns = false;
         else if (a == "--areas")
             areas = true;
+        else if (a == "--ending")
+            ending = true;
+        else if (a == "--idle")
+            fourRuns = false;
+        else if (a == "--four")
+            idleRuns = false;
+        else if (a == "--jobs" && i + 1 < argc)
+            jobs = std::atoi(argv[++i]);
         else
             return usage(stderr);
     }
-    if (seeds < 1 || cap < 1) return usage(stderr);
+    if (seeds < 1 || cap < 1 || jobs < 1 || jobs > 64) return usage(stderr);
+
+    if (ending) {
+        FILE* out = fdopen(dup(fileno(stdout)), "w");
+        if (!out || !freopen("/dev/null", "w", stdout)) return 1;
+        std::vector<std::string> names;
+        for (const MapIntent& m : kIntents)
+            if (m.mode != kBossMode && (only.empty() || only.count(displayName(m.file)) || only.count(m.file)))
+                names.push_back(m.file);
+        std::vector<int> lineups;
+        if (idleRuns) lineups.push_back(kIdleHuman);
+        if (fourRuns) lineups.push_back(kFourBots);
+        const int result = endingReport(out, names, lineups, seeds, cap, jobs);
+        std::fclose(out);
+        return result;
+    }
 
     // The log of every file loaded goes to /dev/null; the table to the terminal.
     FILE* out = fdopen(dup(fileno(stdout)), "w");

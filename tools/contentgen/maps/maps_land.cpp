@@ -10,6 +10,8 @@ background Land_Classic.png
 music land
 eyecandy clouds
 theme grass
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -26,6 +28,22 @@ grid
 ....................
 ..b....d.....b...d..
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPP.PPPPPPPPPPPP.PPP
+PPP.PPPPPPPPPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.....P..P.....PPP
+PPP.....P..P.....PPP
+PPP.....P..P.....PPP
+....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kCaverns = R"(
@@ -35,6 +53,7 @@ music underground
 eyecandy none
 theme cave
 legend
+P nospawn:players
 a pipe:up:0
 c pipe:down:0
 grid
@@ -53,6 +72,22 @@ grid
 ....................
 ...aa......b....d...
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPPPPP.PP.PP.PPPPP
+PPPPP.PP.PP.PP...PPP
+PPPPP.PP.PP.PP...PPP
+PPPPP.PP.PP.PP...PPP
+...PP.PP....PP......
+...PP.PP....PP......
+...PP...............
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kKeep = R"(
@@ -61,6 +96,8 @@ background Castle_CastlePillars.png
 music castle
 eyecandy none
 theme castle
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -73,10 +110,26 @@ grid
 .....===....===.....
 ....................
 ..b..............b..
-####DD..====..DD####
-####............####
-####............####
+#####D..====..D#####
+#####..........#####
+#####..........#####
 ########LLLL########
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPP.PPPP.PPPPPPP
+PPPPPPP.PPPP.PPPPPPP
+PPPPPPP.PPPP.PPPPPPP
+PPPPPPP.PPPP.PPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kDunes = R"(
@@ -85,6 +138,8 @@ background Desert_Pyramids.png
 music desert
 eyecandy none
 theme desert
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -94,13 +149,29 @@ grid
 .........??.........
 ....................
 ....................
-#####..........#####
-#####..........#####
+=====..........=====
+....................
 ....................
 ...TT..........TT...
 ....................
 ..d..............b..
 ########****########
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPP.PPPP.PPPPPPP
+PPPPPPP.PPPP.PPPPPPP
+PPPPP...PPPP...PPPPP
+PPPPP...PPPP...PPPPP
+PPPPP...PPPP...PPPPP
+PPPPP...PPPP...PPPPP
+PPPPP...PPPP...PPPPP
+PPPPP...PPPP...PPPPP
+PPPPP...PPPP...PPPPP
+...PP...PPPP...PP...
+...PP...PPPP...PP...
+........PPPP........
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 platform 6,8 -> 11,8 speed 1 tiles ===
 platform 5,11 -> 12,11 speed 1.5 tiles ===
 )";
@@ -111,6 +182,8 @@ background Snow_SnowTrees.png
 music snow
 eyecandy clouds
 theme snow
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -127,6 +200,22 @@ grid
 ....................
 ..b.....d.....b.....
 ####~~~~~~~~~~~~####
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPPPPP.PP.PPPPPPPP
+PPPPP....PP....PPPPP
+PPPPP....PP....PPPPP
+PPPPP....PP....PPPPP
+....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kSkyward = R"(
@@ -135,6 +224,8 @@ background Clouds_AboveTheClouds.png
 music clouds
 eyecandy clouds
 theme cloud
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -151,6 +242,22 @@ grid
 ....................
 ....................
 ######........######
+grid
+PPPPPPPPPPPPPPPPPPPP
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+...PPPPPPPPPPPPPP...
+......PPPPPPPP......
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 platform 0,12 -> 0,3 speed 1.2 tiles ==
 platform 7,13 -> 11,10 speed 1 tiles ==
 )";
@@ -162,6 +269,7 @@ music battle
 eyecandy none
 theme metal
 legend
+P nospawn:players
 1 block:onoff0
 2 block:onoff1
 ! block:switch0
@@ -184,6 +292,22 @@ grid
 ....................
 ..b.....aa......d...
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPP.PP...PPPPPPP
+PPPPPPP.PP...PPPPPPP
+PPPPPPP.PP...PPPPPPP
+PPPPPPP.PP...PPPPPPP
+..PPPP..PP....PPPP..
+..PPPP..PP....PPPP..
+..PPPP..PP....PPPP..
+..PPPP..PP....PPPP..
+..PPPP..PP....PPPP..
+..PPPP..PP....PPPP..
+........PP..........
+........PP..........
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kHaunt = R"(
@@ -193,6 +317,7 @@ music ghost
 eyecandy ghosts
 theme ghost
 legend
+P nospawn:players
 a pipe:up:0
 n nospawn
 grid
@@ -207,26 +332,26 @@ grid
 ##...=====..=====..#
 ....................
 ....................
-.aa....FF..FF....aa.
-.[]..............[].
-.[]..b........d..[].
+.......FF..FF.......
+....................
+.aa..b........d..aa.
 ####################
 grid
-....................
-..nnnnn......nnnnn..
-....................
-....................
-....................
-....................
-....................
-....................
-....................
-....................
-....................
-....................
-....................
-....................
-....................
+PPPPPPPPPPPPPPPPPPPP
+PPnnnnnPPPPPPnnnnnPP
+PPPPPPPPPPPPPPPPPPPP
+PPP..PPPPPPPPPPPPPPP
+PPP..PPPPPPPPPPPPPPP
+PPP..PPPPPPPPPPPPPPP
+PPP..PPPPP.PPPPPPPPP
+PPP..PPPPP.PPPPPPPPP
+PPP..PPPPP.PPPPPPPPP
+PPP....PP..PP....PPP
+PPP....PP..PP....PPP
+PPP....PP..PP....PPP
+PPP..............PPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kLagoon = R"(
@@ -235,6 +360,8 @@ background Platforms_CloudsAndWaterfalls.png
 music underwater
 eyecandy none
 theme reef
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -251,6 +378,22 @@ grid
 ....................
 wwwwwwwwwwwwwwwwwwww
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+..PPP.PP....PP.PPP..
+..PPP.PP....PP.PPP..
+..PPP.PP....PP.PPP..
+..PPP..........PPP..
+....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 platform 5,4 -> 13,4 speed 1 tiles ==
 )";
 

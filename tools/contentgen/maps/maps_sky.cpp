@@ -9,6 +9,8 @@ background Battle_PlodkinPillars.png
 music battle
 eyecandy none
 theme volcano
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -25,6 +27,22 @@ grid
 ####............####
 ####............####
 ########LLLL########
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPP..PPPPPPPP..PPPP
+PPPP..PPPPPPPP..PPPP
+PPPP..PPPPPPPP..PPPP
+PPPP..PPPPPPPP..PPPP
+PPPP..PPPPPPPP..PPPP
+PPPP..PPPPPPPP..PPPP
+PPPP....PPPP....PPPP
+PPPP....PPPP....PPPP
+PPPP....PPPP....PPPP
+PPPP....PPPP....PPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 platform 4,12 -> 13,12 speed 1.2 tiles ===
 platform 9,11 -> 9,7 speed 1 tiles ==
 )";
@@ -37,6 +55,7 @@ eyecandy none
 theme metal
 switches 0 0 1 0
 legend
+P nospawn:players
 3 block:onoff2
 4 block:onoff3
 $ block:switch2
@@ -57,6 +76,22 @@ grid
 ....................
 ...d.....b.....d....
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPP..PPPPP.PPP
+PPPPPPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP.PPPPP..PPPPP.PPP
+PPP..PP......PP..PPP
+PPP..PP......PP..PPP
+PPP..PP......PP..PPP
+....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kOrchard = R"(
@@ -65,6 +100,8 @@ background Land_InTheTrees.png
 music land
 eyecandy none
 theme grass
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -97,6 +134,22 @@ grid front
 ....................
 .q....p......q...p..
 ....................
+grid
+PPPPPPPPPPPPPPPPPPPP
+PP.PPPPPPPPPPPPPPPPP
+PP.PPPPPPPPPPPPPPPPP
+PP..PPPPPPPPP.PP.PPP
+PP..PPPPPPPPP.PP.PPP
+PP..PPPPPPPPP.PP.PPP
+PP..PPPPPPPPP.PP.PPP
+PP..PPPPPPPPP.PP.PPP
+PP..PPPPPPPPP.PP.PPP
+....PP........PP....
+....PP........PP....
+....PP........PP....
+....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kPyramid = R"(
@@ -106,6 +159,7 @@ music desert
 eyecandy none
 theme desert
 legend
+P nospawn:players
 r pipe:right:0
 l pipe:left:0
 s pipe:right:1
@@ -123,9 +177,25 @@ grid
 ....................
 {{r..............l{{
 }}r.....====.....l}}
-###..............###
+===..............===
 ....................
 #######^....^#######
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPPPP.PPPPPPPP.PPPPP
+PPP...PPPPPPPP...PPP
+PPP...PPPPPPPP...PPP
+PPP...PPPPPPPP...PPP
+PPP.....PPPP.....PPP
+PPP.....PPPP.....PPP
+PPP.....PPPP.....PPP
+PPP.....PPPP.....PPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kStarfall = R"(
@@ -134,6 +204,8 @@ background Bonus_StarryNight.png
 music bonus
 eyecandy none
 theme cloud
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -150,6 +222,22 @@ grid
 ......========......
 ....................
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPP..PPPPPPPPPP..PPP
+PPP..PPPPPPPPPP..PPP
+PPP..PPPPPPPPPP..PPP
+PPP...PPPPPPPP...PPP
+PPP...PPPPPPPP...PPP
+PPP...PPPPPPPP...PPP
+......PPPPPPPP......
+......PPPPPPPP......
+......PPPPPPPP......
+......PPPPPPPP......
+......PPPPPPPP......
+......PPPPPPPP......
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 platform 1,11 -> 4,7 speed 1 tiles ==
 platform 17,11 -> 14,7 speed 1 tiles ==
 )";
@@ -161,6 +249,7 @@ music underground
 eyecandy none
 theme cave
 legend
+P nospawn:players
 a pipe:up:3
 c pipe:down:3
 n nospawn
@@ -182,21 +271,21 @@ grid
 .aa..............aa.
 ####################
 grid
-....................
-....................
-....................
-....................
-....................
-.......nnnnnn.......
-.......nnnnnn.......
-....................
-....................
-......mmmmmmmm......
-......mmmmmmmm......
-....................
-....................
-....................
-....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPnnnnnnPPPPPPP
+PPPPP..nnnnnn..PPPPP
+PPPPP..PPPPPP..PPPPP
+PPPPP..PPPPPP..PPPPP
+PPP...mnnmmnnm...PPP
+PPP...mnnmmnnm...PPP
+PPP....PP..PP....PPP
+.PP..............PP.
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kTundra = R"(
@@ -205,6 +294,8 @@ background Clouds_Clouds.png
 music snow
 eyecandy none
 theme snow
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -221,6 +312,22 @@ grid
 ....................
 ...b..........d.....
 ####~~~~~~~~~~~~####
+grid
+PPPPPPPPPPPPPPPPPPPP
+PP.PPPPPPPPPPPPPP.PP
+PP.PPPPPPPPPPPPPP.PP
+PP..PPPPPPPPPPPP..PP
+PP..PPPPPPPPPPPP..PP
+PP..PPPPPPPPPPPP..PP
+PP..PPPPPPPPPPPP..PP
+PP..PPPPPPPPPPPP..PP
+PP..PPPPPPPPPPPP..PP
+PP......PPPP......PP
+PP......PPPP......PP
+PP......PPPP......PP
+....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 platform 2,12 -> 2,6 speed 1 tiles ~~
 platform 16,12 -> 16,6 speed 1 tiles ~~
 )";
@@ -231,6 +338,8 @@ background Land_CastleWall.png
 music castle
 eyecandy none
 theme castle
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -247,6 +356,22 @@ grid
 ....................
 ..b............d....
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPP.PPPPPPPPPPPP.PPP
+PPP.PPPPPPPPPPPP.PPP
+PPP.PPPPPPPPPPPP.PPP
+PPP.P..PPPPPP..P.PPP
+PPP.P..PPPPPP..P.PPP
+PPP.P..PPPPPP..P.PPP
+PP..P..PPPPPP..P..PP
+PP.....PPPPPP.....PP
+PP.....PPPPPP.....PP
+....................
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 )";
 
 const char* const kHillside = R"(
@@ -255,6 +380,8 @@ background Platforms_GreenSpottedHills.png
 music platforms
 eyecandy clouds
 theme grass
+legend
+P nospawn:players
 grid
 ....................
 ....................
@@ -271,6 +398,22 @@ grid
 .#####........#####.
 ####################
 ####################
+grid
+PPPPPPPPPPPPPPPPPPPP
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPP........PPPPP.
+.PPPPP........PPPPP.
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
 platform 5,7 -> 12,4 speed 1 tiles ===
 platform 6,10 -> 12,10 speed 1.5 tiles ==
 )";

@@ -31,10 +31,10 @@ inline std::string BusiestShippedMap() {
     int most = -1;
     for (const std::string& map : ShippedMaps()) {
         HeadlessMatch match;
-        MatchSpec spec;
-        spec.map = map;
-        spec.sound = false;
-        if (!match.start(spec)) continue;
+        MatchSetup setup;
+        setup.map = map;
+        setup.sound = false;
+        if (!match.start(setup)) continue;
         const int things = BlockCellCount() + g_map.platform_count + g_map.back_animations.count +
                            g_map.front_animations.count;
         CleanUp();

@@ -33,14 +33,14 @@ HeadlessClock* g_clock = nullptr;
 HeadlessProgram* g_program = nullptr;
 std::string g_busiest;
 
-MatchSpec classicSpec(const std::string& map) {
-    MatchSpec spec;
-    spec.map = map;
-    spec.mode = 0;
-    spec.goal = 10;
-    spec.seed = 1;
-    spec.sound = false;
-    return spec;
+MatchSetup classicSpec(const std::string& map) {
+    MatchSetup setup;
+    setup.map = map;
+    setup.mode = 0;
+    setup.goal = 10;
+    setup.seed = 1;
+    setup.sound = false;
+    return setup;
 }
 
 } // namespace
@@ -91,9 +91,9 @@ void runFrames(benchmark::State& state, bool armed = false) {
         if (game_values.gamemode->gameover) {
             state.PauseTiming();
             CleanUp();
-            MatchSpec spec = classicSpec(g_busiest);
-            spec.seed = ++seed;
-            match.startPlaying(spec);
+            MatchSetup setup = classicSpec(g_busiest);
+            setup.seed = ++seed;
+            match.startPlaying(setup);
             state.ResumeTiming();
         }
         // The stirrer's own work is a few stores, and the objects it makes are what the

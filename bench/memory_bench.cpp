@@ -56,15 +56,15 @@ void BM_FourBotMatchPeakResident(benchmark::State& state) {
     const std::string busiest = BusiestShippedMap();
     int frames = 0;
     for (auto _ : state) {
-        MatchSpec spec;
-        spec.map = busiest;
-        spec.mode = 0;
-        spec.goal = 20;
-        spec.seed = 1;
-        spec.music = true;
+        MatchSetup setup;
+        setup.map = busiest;
+        setup.mode = 0;
+        setup.goal = 20;
+        setup.seed = 1;
+        setup.music = true;
         HeadlessMatch match;
         MatchStirrer stirrer;
-        if (!match.startPlaying(spec)) {
+        if (!match.startPlaying(setup)) {
             state.SkipWithError("the match did not start");
             break;
         }

@@ -109,17 +109,17 @@ int main() {
     for (int16_t level = 0; level <= 4; level++) {
         LevelResult result;
         for (int m = 0; m < kMatchesPerLevel; m++) {
-            MatchSpec spec;
-            spec.map = maps[static_cast<size_t>(m) % maps.size()];
-            spec.mode = 0;
-            spec.goal = -1;
-            spec.controls[kIdleSlot] = CONTROL_HUMAN;
-            spec.botlevel = level;
-            spec.seed = static_cast<unsigned>(1000 * level + m + 1);
-            spec.sound = false;
+            MatchSetup setup;
+            setup.map = maps[static_cast<size_t>(m) % maps.size()];
+            setup.mode = 0;
+            setup.goal = -1;
+            setup.controls[kIdleSlot] = CONTROL_HUMAN;
+            setup.botlevel = level;
+            setup.seed = static_cast<unsigned>(1000 * level + m + 1);
+            setup.sound = false;
             counting.reset();
             HeadlessMatch match;
-            if (!match.startPlaying(spec)) continue;
+            if (!match.startPlaying(setup)) continue;
             for (g_frame = 0; g_frame < kMaxFrames; g_frame++) {
                 if (counting.firstDeath >= 0 && g_frame >= kMinFrames) break;
                 if (!match.frame()) break;

@@ -57,13 +57,13 @@ class MatchEnd : public ::testing::Test {
 
     // Idle humans on the shelf, the fade over.
     void startIdle(int16_t mode, int16_t goal) {
-        MatchSpec spec;
-        spec.map = mapPath;
-        spec.mode = mode;
-        spec.goal = goal;
+        MatchSetup setup;
+        setup.map = mapPath;
+        setup.mode = mode;
+        setup.goal = goal;
         for (int s = 0; s < 4; s++)
-            spec.controls[s] = kFourIdleHumans[s];
-        ASSERT_TRUE(match.startPlaying(spec));
+            setup.controls[s] = kFourIdleHumans[s];
+        ASSERT_TRUE(match.startPlaying(setup));
     }
 
     // Frames until every player stands ready without its spawn shield.

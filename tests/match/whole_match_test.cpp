@@ -143,10 +143,10 @@ struct MatchResult {
 // Plays the match until it is over or the cap is reached, checking the world after every
 // frame; a finished match shows its results and is left with Exit, as players leave it.
 // `beforeFrame` runs before every frame of play.
-MatchResult play(const MatchSpec& spec, int cap = kFrameCap, const std::function<void()>& beforeFrame = {}) {
+MatchResult play(const MatchSetup& setup, int cap = kFrameCap, const std::function<void()>& beforeFrame = {}) {
     MatchResult result;
     HeadlessMatch match;
-    EXPECT_TRUE(match.startPlaying(spec)) << spec.map;
+    EXPECT_TRUE(match.startPlaying(setup)) << setup.map;
     const int blocks = BlockCellCount();
 
     CGameMode* mode = game_values.gamemode;
@@ -156,7 +156,7 @@ MatchResult play(const MatchSpec& spec, int cap = kFrameCap, const std::function
         result.digest = result.digest * 31 + MatchDigest();
         const std::string fault = worldFault();
         if (!fault.empty()) {
-            ADD_FAILURE() << spec.map << " frame " << result.frames << ": " << fault;
+            ADD_FAILURE() << setup.map << " frame " << result.frames << ": " << fault;
             break;
         }
     }
@@ -196,12 +196,12 @@ class WholeMatch : public ::testing::Test {
 class EveryMap : public WholeMatch, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryMap, FourBotsPlayClassicToTheEnd) {
-    MatchSpec spec;
-    spec.map = shippedPath(GetParam());
-    spec.mode = 0; // Classic
-    spec.goal = 5;
-    spec.seed = 20240601;
-    const MatchResult result = play(spec);
+    MatchSetup setup;
+    setup.map = shippedPath(GetParam());
+    setup.mode = 0; // Classic
+    setup.goal = 5;
+    setup.seed = 20240601;
+    const MatchResult result = play(setup);
     RecordProperty("frames", result.frames);
     ASSERT_TRUE(result.over) << "the last bots stalled";
     EXPECT_GE(result.winner, -1);
@@ -214,14 +214,14 @@ TEST_P(EveryMap, FourBotsPlayClassicToTheEnd) {
 TEST_P(EveryMap, FourBotsEndClassicAtTheDefaultGoalAtEveryBotLevel) {
     for (int16_t level = BOTLEVEL_VERY_EASY; level <= BOTLEVEL_VERY_HARD; level++) {
         SCOPED_TRACE("bot level " + std::to_string(level));
-        MatchSpec spec;
-        spec.map = shippedPath(GetParam());
-        spec.mode = 0; // Classic
-        spec.goal = g_iDefaultModeGoals[0];
-        spec.botlevel = level;
-        spec.seed = 20240601u + static_cast<unsigned>(level);
-        spec.sound = false;
-        const MatchResult result = play(spec);
+        MatchSetup setup;
+        setup.map = shippedPath(GetParam());
+        setup.mode = 0; // Classic
+        setup.goal = g_iDefaultModeGoals[0];
+        setup.botlevel = level;
+        setup.seed = 20240601u + static_cast<unsigned>(level);
+        setup.sound = false;
+        const MatchResult result = play(setup);
         EXPECT_TRUE(result.over) << "the bots stalled";
     }
 }
@@ -244,12 +244,12 @@ TEST_F(WholeMatch, TheMapListAboveIsEveryShippedMap) {
 // A boss map holds a Classic match of four bots as well as any other map: it ends, and the
 // winner is the one team with lives left (a tie when the last two went out together).
 TEST_F(WholeMatch, FourBotsOnABossMap) {
-    MatchSpec spec;
-    spec.map = "data/maps/special/volcano.map";
-    spec.mode = 0;
-    spec.goal = 10;
-    spec.seed = 7;
-    const MatchResult result = play(spec);
+    MatchSetup setup;
+    setup.map = "data/maps/special/volcano.map";
+    setup.mode = 0;
+    setup.goal = 10;
+    setup.seed = 7;
+    const MatchResult result = play(setup);
     ASSERT_TRUE(result.over) << "still running after " << result.frames << " frames";
     ASSERT_GE(result.winner, -1);
     ASSERT_LT(result.winner, 4);
@@ -279,13 +279,13 @@ TEST_F(WholeMatch, EveryWeaponItemAndEnemyInALongMatchKeepTheObjectsSound) {
         SCOPED_TRACE(map);
         SetEveryPowerupWeight(5);
         game_values.friendlyfire = true;
-        MatchSpec spec;
-        spec.map = shippedPath(map);
-        spec.mode = 0;  // Classic
-        spec.goal = 40; // lives enough that the match runs to the cap
-        spec.seed = 4242;
+        MatchSetup setup;
+        setup.map = shippedPath(map);
+        setup.mode = 0;  // Classic
+        setup.goal = 40; // lives enough that the match runs to the cap
+        setup.seed = 4242;
         MatchStirrer stirrer(120);
-        play(spec, 6000, [&] {
+        play(setup, 6000, [&] {
             stirrer.beforeFrame();
             look();
         });
@@ -354,25 +354,25 @@ TEST_F(WholeMatch, WeaponLimitsLifetimesAndWeightsAtTheEdgesOfTheirChoicesPlayTh
         ASSERT_EQ(v.storedusespeed, e.storeduse);
         ASSERT_EQ(v.boomerang_style, e.boomerangstyle);
 
-        MatchSpec spec;
-        spec.map = shippedPath("Hopbrawl_Switchyard");
-        spec.mode = 0;
-        spec.goal = 40;
-        spec.seed = 77;
+        MatchSetup setup;
+        setup.map = shippedPath("Hopbrawl_Switchyard");
+        setup.mode = 0;
+        setup.goal = 40;
+        setup.seed = 77;
         MatchStirrer stirrer(90, 31);
-        play(spec, 3000, [&] { stirrer.beforeFrame(); });
+        play(setup, 3000, [&] { stirrer.beforeFrame(); });
         EXPECT_GE(stirrer.itemsGiven, 23);
     }
 }
 
 TEST_F(WholeMatch, TheSameSeedPlaysTheSameMatch) {
-    MatchSpec spec;
-    spec.map = shippedPath("Hopbrawl_Foundry");
-    spec.mode = 0;
-    spec.goal = 5;
-    spec.seed = 99;
-    const MatchResult first = play(spec, 3000);
-    const MatchResult second = play(spec, 3000);
+    MatchSetup setup;
+    setup.map = shippedPath("Hopbrawl_Foundry");
+    setup.mode = 0;
+    setup.goal = 5;
+    setup.seed = 99;
+    const MatchResult first = play(setup, 3000);
+    const MatchResult second = play(setup, 3000);
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.winner, second.winner);
     EXPECT_EQ(first.digest, second.digest);
@@ -428,12 +428,12 @@ TEST_F(WholeMatch, ModeSettingsAtTheEdgesOfTheirChoicesPlayEveryMode) {
 
         for (int16_t mode = 0; mode < NUM_GAMEMODES; mode++) {
             SCOPED_TRACE(gamemodes[mode]->GetModeName());
-            MatchSpec spec;
-            spec.map = shippedPath("Hopbrawl_Meadow");
-            spec.mode = mode;
-            spec.goal = g_iDefaultModeGoals[mode];
-            spec.seed = 31;
-            play(spec, 900);
+            MatchSetup setup;
+            setup.map = shippedPath("Hopbrawl_Meadow");
+            setup.mode = mode;
+            setup.goal = g_iDefaultModeGoals[mode];
+            setup.seed = 31;
+            play(setup, 900);
         }
     }
 }

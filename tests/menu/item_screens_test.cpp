@@ -3,7 +3,7 @@
 
 #include "core/game_values.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "objects/powerups/powerup.h"
 #include "support/headless_match.h"
 #include "support/manual_clock.h"

@@ -6,7 +6,7 @@
 #include "core/score.h"
 #include "map/maplist.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "menu/tour_file.h"
 #include "platform/dirlist.h"
 #include "support/headless_match.h"

@@ -4,7 +4,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "platform/clock.h"
 #include "platform/dirlist.h"
 #include "platform/gfx.h"

@@ -5,7 +5,7 @@
 #include "core/gamemode.h"
 #include "core/score.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "support/headless_match.h"
 #include "support/manual_clock.h"
 #include "support/restore.h"

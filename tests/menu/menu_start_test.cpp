@@ -6,7 +6,7 @@
 #include "match/options_file.h"
 #include "match/startup.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "platform/dirlist.h"
 #include "platform/musiclist.h"
 #include "platform/sfx.h"

@@ -6,7 +6,7 @@
 #include "core/game_values.h"
 #include "core/input_types.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "support/headless_match.h"
 #include "support/manual_clock.h"
 #include "support/restore.h"

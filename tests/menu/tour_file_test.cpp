@@ -7,7 +7,7 @@
 #include "map/maplist.h"
 #include "match/modes/modes.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "menu/tour_file.h"
 #include "platform/dirlist.h"
 #include "platform/manifests.h"

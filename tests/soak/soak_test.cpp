@@ -160,18 +160,18 @@ class Soak : public ::testing::Test {
     // (so that matches end and are left within the legs), or a boss fight as the boss-map
     // switch starts it.
     bool begin(int leg, int cycle, unsigned seed) {
-        MatchSpec spec;
-        spec.seed = seed;
-        spec.music = true;
+        MatchSetup setup;
+        setup.seed = seed;
+        setup.music = true;
         if (leg < NUM_GAMEMODES) {
-            spec.map = kSoakMaps[(leg + cycle) % kMapCount];
-            spec.mode = static_cast<int16_t>(leg);
-            spec.goal = g_iModeGoalSteps[leg];
-            return match.start(spec);
+            setup.map = kSoakMaps[(leg + cycle) % kMapCount];
+            setup.mode = static_cast<int16_t>(leg);
+            setup.goal = g_iModeGoalSteps[leg];
+            return match.start(setup);
         }
         const int boss = leg - NUM_GAMEMODES;
-        spec.map = kBossMaps[boss];
-        if (!match.start(spec)) return false;
+        setup.map = kBossMaps[boss];
+        if (!match.start(setup)) return false;
         CleanUp();
         game_values.gamemode = bossgamemode;
         static_cast<CGM_Boss*>(bossgamemode)->SetBossType(static_cast<int16_t>(boss));

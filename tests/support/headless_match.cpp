@@ -177,12 +177,12 @@ HeadlessProgram::~HeadlessProgram() {
     g_fLoadMessages = g_saved.loadMessages;
 }
 
-bool HeadlessMatch::start(const MatchSpec& spec) {
-    srand(spec.seed);
+bool HeadlessMatch::start(const MatchSetup& setup) {
+    srand(setup.seed);
     gv& v = game_values;
-    v.sound = spec.sound && v.soundcapable;
-    v.music = spec.music && v.soundcapable;
-    v.botlevel = spec.botlevel;
+    v.sound = setup.sound && v.soundcapable;
+    v.music = setup.music && v.soundcapable;
+    v.botlevel = setup.botlevel;
     // NOTE: the bot turn runs on from the previous match, as in the program; a match
     // replayed from its seed starts from the turn the first match of a run starts from.
     v.botturn = -1;
@@ -190,9 +190,9 @@ bool HeadlessMatch::start(const MatchSpec& spec) {
     // Every playing slot its own team, in slot order.
     int16_t teams = 0;
     for (int16_t s = 0; s < 4; s++) {
-        v.playercontrol[s] = spec.controls[s];
+        v.playercontrol[s] = setup.controls[s];
         v.colorids[s] = s;
-        if (spec.controls[s] == CONTROL_OFF) continue;
+        if (setup.controls[s] == CONTROL_OFF) continue;
         v.teamids[teams][0] = s;
         v.teamcounts[teams] = 1;
         teams++;
@@ -201,10 +201,10 @@ bool HeadlessMatch::start(const MatchSpec& spec) {
     }
     score_cnt = teams;
 
-    currentgamemode = spec.mode;
-    gamemodes[spec.mode]->goal = spec.goal;
+    currentgamemode = setup.mode;
+    gamemodes[setup.mode]->goal = setup.goal;
     v.runstate = RUN_START_FADE;
-    const bool started = isCatalogueMap(spec.map) ? StartMatch() : startOtherMap(spec.map);
+    const bool started = isCatalogueMap(setup.map) ? StartMatch() : startOtherMap(setup.map);
     if (!started) return false;
 
     rates = FrameRates();
@@ -212,8 +212,8 @@ bool HeadlessMatch::start(const MatchSpec& spec) {
     return true;
 }
 
-bool HeadlessMatch::startPlaying(const MatchSpec& spec) {
-    if (!start(spec)) return false;
+bool HeadlessMatch::startPlaying(const MatchSetup& setup) {
+    if (!start(setup)) return false;
     while (game_values.fadealpha > 0)
         if (!frame()) return false;
     return true;

@@ -48,7 +48,7 @@ class HeadlessProgram {
 
 // One match to play: the map file, the mode (index in the mode list) with its goal, each
 // slot's control (every playing slot its own team), the bot level and the seed of rand().
-struct MatchSpec {
+struct MatchSetup {
     std::string map;
     int16_t mode = 0;
     int16_t goal = 10;
@@ -67,9 +67,9 @@ class HeadlessMatch {
     // through the match start itself, any other through the same steps), loads the slots'
     // skins and sets the match up; the fade-in frames are still to come. False when the map
     // cannot be read.
-    bool start(const MatchSpec& spec);
+    bool start(const MatchSetup& setup);
     // start(), then the 32 frames of the fade-in.
-    bool startPlaying(const MatchSpec& spec);
+    bool startPlaying(const MatchSetup& setup);
     // One frame; false when the loop returns (gv::runstate says why).
     bool frame() { return RunGameFrame(rates); }
 

@@ -278,14 +278,14 @@ void noteMapContents(Tally& t) {
 // One match: started, played to its end or the cap, cleaned up.
 void playOne(Tally& t, const std::string& path, int mode, int16_t goal, int16_t bosskind, unsigned seed,
              int cap) {
-    MatchSpec spec;
-    spec.map = path;
-    spec.mode = static_cast<int16_t>(mode == kBossMode ? 0 : mode);
-    spec.goal = goal;
-    spec.seed = seed;
-    spec.sound = false;
+    MatchSetup setup;
+    setup.map = path;
+    setup.mode = static_cast<int16_t>(mode == kBossMode ? 0 : mode);
+    setup.goal = goal;
+    setup.seed = seed;
+    setup.sound = false;
     HeadlessMatch match;
-    if (!match.start(spec)) {
+    if (!match.start(setup)) {
         t.stalls.push_back("seed " + std::to_string(seed) + ": the map did not start");
         return;
     }
@@ -496,16 +496,16 @@ Ending playEnding(const std::string& path, int lineup, int level, unsigned seed,
     e.lineup = lineup;
     e.level = level;
     e.seed = seed;
-    MatchSpec spec;
-    spec.map = path;
-    spec.mode = 0;
-    spec.goal = g_iDefaultModeGoals[0];
-    spec.botlevel = static_cast<int16_t>(level);
-    spec.seed = seed;
-    spec.sound = false;
-    if (lineup == kIdleHuman) spec.controls[0] = CONTROL_HUMAN;
+    MatchSetup setup;
+    setup.map = path;
+    setup.mode = 0;
+    setup.goal = g_iDefaultModeGoals[0];
+    setup.botlevel = static_cast<int16_t>(level);
+    setup.seed = seed;
+    setup.sound = false;
+    if (lineup == kIdleHuman) setup.controls[0] = CONTROL_HUMAN;
     HeadlessMatch match;
-    if (!match.startPlaying(spec)) {
+    if (!match.startPlaying(setup)) {
         e.note = "the map did not start";
         return e;
     }

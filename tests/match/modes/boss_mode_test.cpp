@@ -2,7 +2,7 @@
 // reward, the extra enemies and Lavlets of its kinds, and whole boss matches on the three
 // boss maps run through the game loop.
 
-#include "match/modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
@@ -393,11 +393,11 @@ class WholeBossMatch : public ::testing::TestWithParam<BossMap> {
     // The match as the boss-map switch starts it: the boss mode current with its kind, the
     // boss map loaded, then the usual set-up and the fade-in.
     bool startBoss(int16_t kind, const char* path, unsigned seed, bool humanfirst) {
-        MatchSpec spec;
-        spec.map = path;
-        spec.seed = seed;
-        if (humanfirst) spec.controls[0] = CONTROL_HUMAN;
-        if (!match.start(spec)) return false;
+        MatchSetup setup;
+        setup.map = path;
+        setup.seed = seed;
+        if (humanfirst) setup.controls[0] = CONTROL_HUMAN;
+        if (!match.start(setup)) return false;
         CleanUp();
         game_values.gamemode = bossgamemode;
         static_cast<CGM_Boss*>(bossgamemode)->SetBossType(kind);

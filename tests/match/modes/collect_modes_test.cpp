@@ -2,7 +2,7 @@
 // them on a shipped map.
 
 #include "match/modes/collect_modes.h"
-#include "match/modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 #include "objects/modeobjects/coins.h"
 #include "objects/modeobjects/eggs.h"
 #include "objects/modeobjects/flags.h"
@@ -275,15 +275,15 @@ class CollectMatches : public CollectMatch, public ::testing::WithParamInterface
 
 TEST_P(CollectMatches, FourBotsPlayToAWinner) {
     const MatchCase& c = GetParam();
-    MatchSpec spec;
-    spec.map = std::string("data/maps/") + c.map + ".map";
-    spec.mode = c.mode;
-    spec.goal = c.goal;
-    spec.seed = c.seed;
-    spec.sound = false;
+    MatchSetup setup;
+    setup.map = std::string("data/maps/") + c.map + ".map";
+    setup.mode = c.mode;
+    setup.goal = c.goal;
+    setup.seed = c.seed;
+    setup.sound = false;
 
     HeadlessMatch match;
-    ASSERT_TRUE(match.startPlaying(spec));
+    ASSERT_TRUE(match.startPlaying(setup));
     CGameMode* mode = game_values.gamemode;
     ASSERT_EQ(mode, gamemodes[c.mode]);
     int frame = 0;

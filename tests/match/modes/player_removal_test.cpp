@@ -5,7 +5,7 @@
 #include "effects/effect_layers.h"
 #include "match/game_loop.h"
 #include "match/modes/collect_modes.h"
-#include "match/modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 #include "objects/modeobjects/eggs.h"
 #include "objects/modeobjects/flags.h"
 #include "objects/modeobjects/zones.h"

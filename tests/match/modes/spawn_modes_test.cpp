@@ -2,7 +2,7 @@
 // cards and hazards, what each brings, how Stomp scores and when a frenzy owner is released;
 // then a whole match of four bots in each mode.
 
-#include "match/modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 
 #include "core/game_values.h"
 #include "effects/effect_layers.h"
@@ -537,14 +537,14 @@ class SpawnModeMatch : public ::testing::Test {
     // Plays the match to its end or the cap; `seen` is asked after every frame whether the
     // mode's own objects are at work.
     Played play(const char* map, int16_t modeindex, int16_t goal, unsigned seed, bool (*seen)()) {
-        MatchSpec spec;
-        spec.map = std::string("data/maps/") + map + ".map";
-        spec.mode = modeindex;
-        spec.goal = goal;
-        spec.seed = seed;
+        MatchSetup setup;
+        setup.map = std::string("data/maps/") + map + ".map";
+        setup.mode = modeindex;
+        setup.goal = goal;
+        setup.seed = seed;
         HeadlessMatch match;
         Played result;
-        EXPECT_TRUE(match.startPlaying(spec)) << spec.map;
+        EXPECT_TRUE(match.startPlaying(setup)) << setup.map;
         CGameMode* mode = game_values.gamemode;
         EXPECT_EQ(mode, gamemodes[modeindex]);
         for (; result.frames < kFrameCap && !mode->gameover; result.frames++) {

@@ -8,7 +8,7 @@
 #include "effects/effects.h"
 #include "effects/text_effects.h"
 #include "match/game_loop.h"
-#include "match/modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 #include "objects/modeobjects/star.h"
 #include "objects/object.h"
 #include "platform/eyecandy.h"
@@ -819,13 +819,13 @@ TEST_P(TagModesMatch, FourBotsPlayToAWinner) {
     game_values.modesettings.star.time = 5;
     game_values.modesettings.star.startype = m.shine;
 
-    MatchSpec spec;
-    spec.map = std::string("data/maps/") + m.map + ".map";
-    spec.mode = m.mode;
-    spec.goal = m.goal;
-    spec.seed = m.seed;
+    MatchSetup setup;
+    setup.map = std::string("data/maps/") + m.map + ".map";
+    setup.mode = m.mode;
+    setup.goal = m.goal;
+    setup.seed = m.seed;
     HeadlessMatch match;
-    ASSERT_TRUE(match.startPlaying(spec));
+    ASSERT_TRUE(match.startPlaying(setup));
 
     CGameMode* mode = game_values.gamemode;
     ASSERT_EQ(mode, gamemodes[m.mode]);

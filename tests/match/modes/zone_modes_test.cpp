@@ -6,7 +6,7 @@
 #include "match/game_loop.h"
 #include "match/modes/object_modes.h"
 #include "match/modes/zone_modes.h"
-#include "match/modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 #include "objects/modeobjects/zones.h"
 #include "support/empty_map_cells.h"
 #include "support/headless_match.h"
@@ -258,14 +258,14 @@ class ZoneModeMatch : public ::testing::Test {
     // mode's objects (in `container`, of `type`) stay in play the whole match.
     int play(int16_t modeindex, const char* map, int16_t goal, unsigned seed, int cap,
              CObjectContainer& container, ObjectType type) {
-        MatchSpec spec;
-        spec.map = std::string("data/maps/") + map + ".map";
-        spec.mode = modeindex;
-        spec.goal = goal;
-        spec.seed = seed;
-        spec.sound = false;
+        MatchSetup setup;
+        setup.map = std::string("data/maps/") + map + ".map";
+        setup.mode = modeindex;
+        setup.goal = goal;
+        setup.seed = seed;
+        setup.sound = false;
         HeadlessMatch match;
-        EXPECT_TRUE(match.startPlaying(spec));
+        EXPECT_TRUE(match.startPlaying(setup));
         CGameMode* mode = game_values.gamemode;
         const int16_t objects = container.countTypes(type);
         EXPECT_GT(objects, 0);

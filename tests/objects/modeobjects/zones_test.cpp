@@ -6,7 +6,7 @@
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/map.h"
-#include "match/modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 #include "objects/modeobjects/zones.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"

@@ -6,7 +6,7 @@
 
 #include "match/startup.h"
 #include "menu/menu.h"
-#include "menu/menu_home.h"
+#include "support/menu_home.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "support/game_values_guard.h"

@@ -7,7 +7,7 @@
 #include "match/mode_goals.h"
 #include "match/options_file.h"
 #include "menu/menu.h"
-#include "menu/menu_road.h"
+#include "e2e/menu_road.h"
 #include "support/key_events.h"
 
 #include <gtest/gtest.h>

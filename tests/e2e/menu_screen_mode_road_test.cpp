@@ -5,7 +5,7 @@
 
 #include "core/game_values.h"
 #include "menu/menu.h"
-#include "menu/menu_road.h"
+#include "e2e/menu_road.h"
 #include "platform/gfx.h"
 #include "support/key_events.h"
 #include "support/video_mode.h"

@@ -7,7 +7,7 @@
 #include "core/game_values.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
-#include "kill_recording_mode.h"
+#include "objects/kill_recording_mode.h"
 #include "map/map.h"
 #include "objects/blocks/block.h"
 #include "objects/object.h"

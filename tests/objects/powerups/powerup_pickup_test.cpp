@@ -1,6 +1,6 @@
 #include "effects/effects.h"
 #include "objects/powerups/powerup.h"
-#include "powerup_test_support.h"
+#include "objects/powerups/powerup_test_support.h"
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "core/score.h"
 #include "map/maplist.h"
 #include "menu/menu.h"
-#include "menu/menu_road.h"
+#include "e2e/menu_road.h"
 #include "menu/tour_file.h"
 #include "platform/dirlist.h"
 #include "ui/scoreboard.h"

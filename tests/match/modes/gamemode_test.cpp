@@ -1,4 +1,4 @@
-#include "modes_fixture.h"
+#include "match/modes/modes_fixture.h"
 
 #include "match/mode_goals.h"
 #include "match/modes/kill_modes.h"

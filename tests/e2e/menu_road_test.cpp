@@ -8,7 +8,7 @@
 #include "match/mode_goals.h"
 #include "match/options_file.h"
 #include "menu/menu.h"
-#include "menu/menu_road.h"
+#include "e2e/menu_road.h"
 #include "ui/player_select.h"
 #include "ui/scoreboard.h"
 #include "ui/select_field.h"

@@ -1,4 +1,4 @@
-#include "block_fixture.h"
+#include "objects/blocks/block_fixture.h"
 
 #include "effects/effects.h"
 

@@ -6,7 +6,7 @@
 #include "match/mode_goals.h"
 #include "match/options_file.h"
 #include "menu/menu.h"
-#include "menu/menu_road.h"
+#include "e2e/menu_road.h"
 #include "support/key_events.h"
 #include "support/temp_dir.h"
 #include "ui/basic_widgets.h"

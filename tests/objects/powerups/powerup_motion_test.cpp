@@ -1,7 +1,7 @@
 #include "objects/carried/carried_kinds.h"
 #include "objects/powerups/powerup.h"
 #include "platform/gfx.h"
-#include "powerup_test_support.h"
+#include "objects/powerups/powerup_test_support.h"
 #include "support/pixels.h"
 
 #include <cmath>

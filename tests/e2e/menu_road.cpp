@@ -1,4 +1,4 @@
-#include "menu/menu_road.h"
+#include "e2e/menu_road.h"
 
 #include "core/game_values.h"
 #include "core/gamemode.h"

@@ -4,6 +4,7 @@
 
 #include "player/player.h"
 
+#include "core/friction.h"
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "effects/effect_layers.h"
@@ -319,13 +320,7 @@ float CPlayer::topSpeed(bool dashing) const {
 // With no direction held, friction brings the speed to rest, less of it on ice or in the air.
 void CPlayer::slowDownByFriction() {
     const float friction = (onice || inair) ? kFrictionIceOrAir : kFrictionGround;
-    if (velx > 0.0f) {
-        velx -= friction;
-        if (velx < 0.0f) velx = 0.0f;
-    } else if (velx < 0.0f) {
-        velx += friction;
-        if (velx > 0.0f) velx = 0.0f;
-    }
+    velx = slowedToRest(velx, friction);
 }
 
 bool CPlayer::updateaftermove() {

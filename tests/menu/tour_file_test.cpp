@@ -219,16 +219,24 @@ struct ClearTour {
     }
 };
 
-// Confirming the teams of the first tour reads its file and shows its first stop.
-TEST(TourThroughTheMenu, TeamsReadyShowsTheFirstStop) {
+// A loaded program with its menu built, on the manual clock; the tour is cleared after.
+class TourThroughTheMenu : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.loaded());
+        menu = std::make_unique<Menu>();
+        menu->CreateMenu();
+    }
+
     MenuHome home;
     HeadlessProgram program;
     ManualClock clock;
     ClearTour clearTour;
-    ASSERT_TRUE(program.loaded());
-    auto menu = std::make_unique<Menu>();
-    menu->CreateMenu();
+    std::unique_ptr<Menu> menu;
+};
 
+// Confirming the teams of the first tour reads its file and shows its first stop.
+TEST_F(TourThroughTheMenu, TeamsReadyShowsTheFirstStop) {
     std::srand(1);
     const TourFileContents expected = ReadTourStops(tourlist.GetIndex(0), maplist);
     ASSERT_FALSE(expected.stops.empty());
@@ -254,15 +262,7 @@ TEST(TourThroughTheMenu, TeamsReadyShowsTheFirstStop) {
 // each team's standing keeps its true total (first place three times the weight, second
 // twice, third once), the scoreboard's digits, which have no minus sign, show such totals
 // as 0, and the tour goes to the most points all the same.
-TEST(TourThroughTheMenu, AStopOfNegativePointsShowsItsSignAndLowersTheStandings) {
-    MenuHome home;
-    HeadlessProgram program;
-    ManualClock clock;
-    ClearTour clearTour;
-    ASSERT_TRUE(program.loaded());
-    auto menu = std::make_unique<Menu>();
-    menu->CreateMenu();
-
+TEST_F(TourThroughTheMenu, AStopOfNegativePointsShowsItsSignAndLowersTheStandings) {
     TempDir dir;
     const TourFileContents tour =
         ReadTourStops(dir.write("minus.txt", "1.7.0.2\nmeadow,7,5,-2,1,Minus\n"), maplist);

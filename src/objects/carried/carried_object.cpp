@@ -4,6 +4,7 @@
 #include "objects/carried/carried_object.h"
 #include "objects/carried/carried_kinds.h"
 
+#include "core/friction.h"
 #include "core/game_values.h"
 #include "core/playfield.h"
 #include "effects/effect_layers.h"
@@ -131,13 +132,7 @@ void MO_CarriedObject::PlaceAtOwner(int16_t right, int16_t left, int16_t dy) {
 
 void MO_CarriedObject::ApplyFriction() {
     const float friction = (inair || onice) ? kAirFriction : kGroundFriction;
-    if (velx > 0.0f) {
-        velx -= friction;
-        if (velx < 0.0f) velx = 0.0f;
-    } else if (velx < 0.0f) {
-        velx += friction;
-        if (velx > 0.0f) velx = 0.0f;
-    }
+    velx = slowedToRest(velx, friction);
 }
 
 void MO_CarriedObject::DrawFrame(int16_t srcx, int16_t srcy) {

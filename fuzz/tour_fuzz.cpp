@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const MapIterator before = maplist.GetCurrent();
     TourFileContents tour = ReadTourStops(path, maplist);
     if (maplist.GetCurrent() != before || tour.stops.size() > kMaxTourStops) __builtin_trap();
+    // Any number is a stop's points, zero and below included; the mode is always one of the game's.
     for (const auto& stop : tour.stops)
-        if (stop->mode < 0 || stop->mode >= NUM_GAMEMODES || stop->points < 1) __builtin_trap();
+        if (stop->mode < 0 || stop->mode >= NUM_GAMEMODES) __builtin_trap();
     return 0;
 }

@@ -86,6 +86,12 @@ bool wheelStopped() {
     return at(&Menu::bonuswheelmenu) && runMenu->bonuswheel->GetPowerupSelectionDone();
 }
 
+Step chooseMatchType(SDLKey key) {
+    return {"match type",
+            [] { return at(&Menu::mainmenu); },
+            {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, key, key, SDLK_RETURN, SDLK_UP, SDLK_UP}};
+}
+
 Step chooseOneHumanThreeBots() {
     return {"players",
             [] { return at(&Menu::mainmenu); },

@@ -91,6 +91,9 @@ bool wheelStopped();
 // games end.
 constexpr unsigned kGameSeed = 11;
 
+// Main menu: the "Match" field moved two entries with `key` (Right: "Tournament 3"; Left,
+// wrapping past "Single Game": the last tours), then back up to the top.
+Step chooseMatchType(SDLKey key);
 // Main menu: players human, bot, bot, bot (two humans and two off at first); then Start.
 Step chooseOneHumanThreeBots();
 // Team selection: player 1 joins player 2's team, is ready, and confirms.

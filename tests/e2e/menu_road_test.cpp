@@ -166,9 +166,7 @@ TEST_F(MenuRoad, ThreeGameTournamentEndsAtTheMainMenu) {
     bool mainAfterTheWheel = false;
 
     std::vector<Step> road = {
-        {"match type",
-         [] { return at(&Menu::mainmenu); },
-         {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RIGHT, SDLK_RIGHT, SDLK_RETURN, SDLK_UP, SDLK_UP}},
+        chooseMatchType(SDLK_RIGHT),
         chooseOneHumanThreeBots(),
         formTeams(),
         setUpClassic(),

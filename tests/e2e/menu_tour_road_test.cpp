@@ -55,9 +55,7 @@ TEST_F(TourRoad, AShippedTourIsPlayedStopByStopToItsWinner) {
     bool backAtMain = false;
 
     std::vector<Step> road = {
-        {"match type",
-         [] { return at(&Menu::mainmenu); },
-         {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_LEFT, SDLK_LEFT, SDLK_RETURN, SDLK_UP, SDLK_UP}},
+        chooseMatchType(SDLK_LEFT),
         chooseOneHumanThreeBots(),
         formTeams(),
     };

@@ -403,6 +403,17 @@ TEST(OptionsFileDecoding, ValuesOutsideTheirChoicesKeepTheirDefaults) {
          [](const gv& v, auto) {
              expectTeams(v, {{0, 2}, {1}, {}, {3}});
          }},
+        {"slot 3 switched on joins its own team of two",
+         [](auto& b) {
+             put16(b, 513, 0); // the pair of slots 0 and 2 is team 3 instead of team 0
+             put16(b, 519, 2);
+             put16(b, 521 + 2 * 9, 0);
+             put16(b, 521 + 2 * 10, 2);
+             put16(b, 563, CONTROL_BOT);
+         },
+         [](const gv& v, auto) {
+             expectTeams(v, {{}, {1}, {}, {0, 2, 3}});
+         }},
         {"slot 2 switched off after the teams were chosen", [](auto& b) { put16(b, 561, CONTROL_OFF); },
          [](const gv& v, auto) {
              expectTeams(v, {{0}, {1}});

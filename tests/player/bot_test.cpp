@@ -340,7 +340,7 @@ TEST_F(BotTest, ScanSortsObjectsIntoSlots) {
 }
 
 // Players: opponents are of other teams and ready; a chicken of another team is the only
-// opponent; in the jail mode a jailed team-mate fills the team-mate slot.
+// opponent; in the jail mode a jailed team-mate, never a free one, fills the team-mate slot.
 TEST_F(BotTest, ScanPicksOpponentsAndTeammates) {
     CPlayer& p = bot(300);
     CPlayer& mate = other(1, 0, 310);
@@ -371,6 +371,9 @@ TEST_F(BotTest, ScanPicksOpponentsAndTeammates) {
     p.ai->GetNearestObjects();
     EXPECT_EQ(p.ai->nearest.teammate, &mate);
     EXPECT_EQ(p.ai->nearest.teammatedist, 100);
+    mate.jailtimer = 0;
+    p.ai->GetNearestObjects();
+    EXPECT_EQ(p.ai->nearest.teammate, nullptr) << "a free team-mate is no target";
     mode.gamemode = GAME_MODE_FRAG;
 }
 
@@ -410,6 +413,13 @@ TEST_F(BotTest, SituationsToKeys) {
     auto plodkin = [=](int16_t dx, int16_t dy) {
         return add(&objectcollisionitems, OBJECT_MOVING, MOVING_PLODKIN, dx, dy, 1);
     };
+    // A team-mate in the jail mode, jailed for a while or free.
+    auto mateInJailModeAt = [=](int16_t dx, int16_t jailtimer) {
+        return [=](CPlayer&) {
+            mode.gamemode = GAME_MODE_JAIL;
+            other(1, 0, static_cast<int16_t>(x + dx), y).jailtimer = jailtimer;
+        };
+    };
 
     const Case cases[] = {
         {"nothing to do", [](CPlayer&) {}, "------"},
@@ -443,6 +453,13 @@ TEST_F(BotTest, SituationsToKeys) {
         {"plodkin level within reach: jump", plodkin(40, 0), "L-J-T-"},
         {"plodkin under the feet: stomp", plodkin(10, 40), "-RJDT-"},
         {"plodkin below, out of reach", plodkin(80, 40), "-R?-T-"},
+        {"jail: a coin nearer than a jailed team-mate", both(coinAt(100, 0), mateInJailModeAt(-150, 100)),
+         "-R?-T-"},
+        {"jail: a jailed team-mate nearer than a coin", both(coinAt(150, 0), mateInJailModeAt(-100, 100)),
+         "L-?-T-"},
+        {"jail: a jailed team-mate as near as a coin", both(coinAt(100, 0), mateInJailModeAt(-100, 100)),
+         "L-?-T-"},
+        {"jail: a free team-mate is no target", both(coinAt(150, 0), mateInJailModeAt(-100, 0)), "-R?-T-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -460,6 +477,7 @@ TEST_F(BotTest, SituationsToKeys) {
             list_players[i] = nullptr;
         list_players_cnt = 1;
         mode.tagged = mode.chicken = nullptr;
+        mode.gamemode = GAME_MODE_FRAG;
     }
 }
 

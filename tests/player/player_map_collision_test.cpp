@@ -403,6 +403,20 @@ TEST_F(MapCollisionTest, OffTheTopAndOutAtTheBottom) {
     EXPECT_TRUE(p.inair);
     EXPECT_EQ(p.superjumpwindow, 0);
 
+    // Only the head above the screen: the feet are in row 0, so a wall there stops the body
+    // either way.
+    g_map.tile_types[5][0] = TILE_FREE;
+    g_map.tile_types[4][0] = g_map.tile_types[6][0] = TILE_SOLID;
+    for (int dir : {1, -1}) {
+        SCOPED_TRACE(dir);
+        const float startx = dir > 0 ? 169 : 161;
+        CPlayer& h = ready(startx, -20, 3.0f * dir, 1);
+        h.collision_detection_map();
+        EXPECT_NEAR(h.fx, dir > 0 ? 6 * 32 - 22.2f : 5 * 32 + 0.2f, kEps);
+        EXPECT_EQ(h.velx, 0.0f);
+        EXPECT_NEAR(h.fy, -19, kEps);
+    }
+
     // Feet reaching y 480 come back in at the top with the same speed.
     CPlayer& q = ready(165, 450, 0, 6);
     q.collision_detection_map();

@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
@@ -117,7 +118,7 @@ void EC_FallingObject::update() {
         dead = true;
         return;
     }
-    vely += 0.4f;
+    vely += kGravity;
     if (delay <= 0) return;
     if (++timer != delay) return;
     timer = 0;
@@ -166,7 +167,7 @@ void EC_Corpse::update() {
         }
     }
     y += vely;
-    vely = CapFallingVelocity(vely + 0.4f);
+    vely = CapFallingVelocity(vely + kGravity);
 }
 
 void EC_Corpse::draw() {

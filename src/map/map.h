@@ -32,6 +32,11 @@ constexpr int MAXWARPS = 32; // warp exits
 constexpr int NUMWARPCONNECTIONS = 10;
 constexpr int NUM_AUTO_FILTERS = 8;
 
+// The map cell (column or row) of a pixel position: truncated toward zero, then whole cells.
+inline int16_t CellOf(float pixel) {
+    return static_cast<int16_t>(static_cast<int>(pixel) / TILESIZE);
+}
+
 enum TileType : int32_t {
     TILE_FREE = 0,
     TILE_SOLID = 1,

@@ -32,7 +32,7 @@ enum Action { ACTION_ATTACK, ACTION_GOAL, ACTION_THREAT, ACTION_TEAMMATE, ACTION
 
 // The column of a pixel x on the wrapping playfield.
 int16_t columnOf(int x) {
-    return static_cast<int16_t>(wrapX(x) / 32);
+    return static_cast<int16_t>(wrapX(x) / TILESIZE);
 }
 
 bool isGround(TileType type, bool block) {
@@ -129,7 +129,7 @@ class BotTurn {
     // x, which can then lie a little outside 0-639.
     int16_t leftColumn() const { return columnOf(ix); }
     int16_t rightColumn() const { return columnOf(ix + 22); }
-    int16_t topRow() const { return iy / 32 < 0 ? 0 : static_cast<int16_t>(iy / 32); }
+    int16_t topRow() const { return iy / TILESIZE < 0 ? 0 : static_cast<int16_t>(iy / TILESIZE); }
 
     CPlayer& player;
     const NearestObjects& n;

@@ -1,12 +1,14 @@
 // The player's move against the map: platforms first, then side walls, then the ceiling or
-// the floor, with pipes, blocks, one-way floors, ice and deadly tiles. The clearances (0.2
-// from a surface, 0.4 gravity and resting speed, 0.01 speed dead zone, the pipe-centring
-// margins) are part of the feel of the game and of the stomp test, which reads oldfy.
+// the floor, with pipes, blocks, one-way floors, ice and deadly tiles. The clearances (the
+// rest gap off a surface, gravity and the resting speed, the speed dead zone, the
+// pipe-centring margins) are part of the feel of the game and of the stomp test, which reads
+// oldfy.
 
 #include "player/player.h"
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "map/corner_push.h"
 #include "map/map.h"
@@ -15,19 +17,11 @@
 
 namespace {
 
-constexpr float kClearance = 0.2f;
-constexpr float kGravity = 0.4f;
-constexpr float kDeadZone = 0.01f;
-
 // Side-test wrap of a column that may lie one screen width out.
 int16_t wrapColumn(int16_t c) {
     if (c < 0) return static_cast<int16_t>(c + MAPWIDTH);
     if (c >= MAPWIDTH) return static_cast<int16_t>(c - MAPWIDTH);
     return c;
-}
-
-int16_t floatCell(float v) {
-    return static_cast<int16_t>(static_cast<int16_t>(v) / TILESIZE);
 }
 
 bool inGrid(int c, int r) {
@@ -96,30 +90,30 @@ bool CPlayer::collision_detection_checktop() {
     int16_t cr = wrappedColumn(ix + 22);
     if (!inGrid(cl, r) || !inGrid(cr, r)) return false;
     if (!blocksCheck(cl, r) && !blocksCheck(cr, r)) return false;
-    yf((r + 1) * TILESIZE + kClearance);
+    yf((r + 1) * TILESIZE + kRestGap);
     return true;
 }
 
 bool CPlayer::collision_detection_checkleft() {
     if (fy < 0.0f) return false;
-    int16_t rt = floatCell(fy);
+    int16_t rt = CellOf(fy);
     int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
     int16_t c = static_cast<int16_t>(ix / TILESIZE);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
     if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
-    xf((c + 1) * TILESIZE + kClearance);
+    xf((c + 1) * TILESIZE + kRestGap);
     flipsidesifneeded();
     return true;
 }
 
 bool CPlayer::collision_detection_checkright() {
     if (fy < 0.0f) return false;
-    int16_t rt = floatCell(fy);
+    int16_t rt = CellOf(fy);
     int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
     int16_t c = wrappedColumn(ix + 22);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
     if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
-    xf(c * TILESIZE - 22 - kClearance);
+    xf(c * TILESIZE - 22 - kRestGap);
     flipsidesifneeded();
     return true;
 }
@@ -141,7 +135,7 @@ void CPlayer::collision_detection_checksides() {
     if (bottomRows && leftCol && blocked(cells.leftcolumn, cells.bottomrow)) code |= CORNER_BOTTOMLEFT;
     if (bottomRows && rightCol && blocked(cells.rightcolumn, cells.bottomrow)) code |= CORNER_BOTTOMRIGHT;
 
-    const CornerPush push = cornerPush(code, cells, ix, 22, 25, kClearance);
+    const CornerPush push = cornerPush(code, cells, ix, 22, 25, kRestGap);
     if (push.movey) yf(push.y);
     if (push.movex) {
         xf(push.x);
@@ -186,8 +180,8 @@ void CPlayer::collision_detection_map() {
     if (meetSideWalls(platvx, protectedPlayer)) return;
 
     const BodyColumns columns = bodyColumns();
-    const float testvely = platform ? vely + platvy - kGravity : vely;
-    if (testvely < -kDeadZone) {
+    const float testvely = platform ? vely + platvy - kRestingSpeed : vely;
+    if (testvely < -kSpeedDeadZone) {
         if (riseIntoCeiling(columns, protectedPlayer)) return;
     } else {
         if (fallOntoFloor(columns, protectedPlayer)) return;
@@ -253,9 +247,9 @@ bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
     if (fy + 25.0f < 0.0f) return false;
     const float sidevel = velx + platvx;
     int dir = 0; // the way of the move: 1 right, -1 left
-    if (sidevel > kDeadZone || platformhitx == COLLIDE_LEFT)
+    if (sidevel > kSpeedDeadZone || platformhitx == COLLIDE_LEFT)
         dir = 1;
-    else if (sidevel < -kDeadZone || platformhitx == COLLIDE_RIGHT)
+    else if (sidevel < -kSpeedDeadZone || platformhitx == COLLIDE_RIGHT)
         dir = -1;
     if (dir == 0) return false;
 
@@ -270,7 +264,7 @@ bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
 CPlayer::SideMove CPlayer::sideMove(bool goingRight) const {
     SideMove move;
     move.goingRight = goingRight;
-    move.toprow = floatCell(fy);
+    move.toprow = CellOf(fy);
     move.bottomrow = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
     move.column = wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + 22.0f))
                                         : static_cast<int16_t>(static_cast<int16_t>(fx) / TILESIZE));
@@ -279,7 +273,7 @@ CPlayer::SideMove CPlayer::sideMove(bool goingRight) const {
     move.blockdir = goingRight ? COLLIDE_RIGHT : COLLIDE_LEFT;
     move.crushcode = goingRight ? COLLIDE_LEFT : COLLIDE_RIGHT;
     const int16_t c = move.column;
-    move.wallx = goingRight ? c * TILESIZE - 22 - kClearance : (c + 1) * TILESIZE + kClearance;
+    move.wallx = goingRight ? c * TILESIZE - 22 - kRestGap : (c + 1) * TILESIZE + kRestGap;
     return move;
 }
 
@@ -351,11 +345,11 @@ CPlayer::BodyColumns CPlayer::bodyColumns() const {
     if (ix + 11 < b) {
         cols.primary = cols.left;
         cols.secondary = cols.right;
-        cols.escapex = cols.right * TILESIZE - 22 - kClearance;
+        cols.escapex = cols.right * TILESIZE - 22 - kRestGap;
     } else {
         cols.primary = cols.right;
         cols.secondary = cols.left;
-        cols.escapex = (cols.left + 1) * TILESIZE + kClearance;
+        cols.escapex = (cols.left + 1) * TILESIZE + kRestGap;
     }
     return cols;
 }
@@ -375,7 +369,7 @@ void CPlayer::crushIfLiftedIntoCeiling() {
 // Rising: a ceiling pipe, then blocks and ceiling tiles over the head, then free rise.
 bool CPlayer::riseIntoCeiling(const BodyColumns& cols, bool protectedPlayer) {
     fallthrough = false;
-    const int16_t r = floatCell(nextfy);
+    const int16_t r = CellOf(nextfy);
     if (enterCeilingPipe(cols, r)) return true;
 
     // The block over the middle of the head.
@@ -402,7 +396,7 @@ bool CPlayer::enterCeilingPipe(const BodyColumns& cols, int16_t r) {
     Warp* wp = g_map.warp(cols.primary, r);
     Warp* ws = g_map.warp(cols.secondary, r);
     if (!keyHeld(*this, GAMEKEY_JUMP) || !pipeOpen(*this, wp, ws, WARPDIR_DOWN)) return false;
-    yf((r + 1) * TILESIZE + kClearance);
+    yf((r + 1) * TILESIZE + kRestGap);
     enterwarp(ws);
     warpplane = iy;
     centreInPipeMouth(cols);
@@ -412,7 +406,7 @@ bool CPlayer::enterCeilingPipe(const BodyColumns& cols, int16_t r) {
 // The ceiling over the larger part of the body sends the player down at half its speed.
 bool CPlayer::bumpHeadOnCeiling(TileType tp, int16_t r, bool protectedPlayer) {
     if (!stopsHead(tp, protectedPlayer)) return false;
-    yf((r + 1) * TILESIZE + kClearance);
+    yf((r + 1) * TILESIZE + kRestGap);
     oldfy = fy - 1.0f;
     if (vely < 0.0f) vely *= -0.5f;
     crushIfLiftedIntoCeiling();
@@ -475,7 +469,7 @@ bool CPlayer::enterFloorPipe(const BodyColumns& cols, int16_t r) {
     Warp* wl = g_map.warp(cols.left, r);
     Warp* wr = g_map.warp(cols.right, r);
     if (!keyHeld(*this, GAMEKEY_DOWN) || !pipeOpen(*this, wl, wr, WARPDIR_UP)) return false;
-    yf(r * TILESIZE - 25 - kClearance);
+    yf(r * TILESIZE - 25 - kRestGap);
     enterwarp(wr);
     warpplane = static_cast<int16_t>(iy + 26);
     fallthrough = false;
@@ -513,18 +507,18 @@ bool CPlayer::landOnBlocks(const BodyColumns& cols, int16_t r) {
 // floor is under the other foot.
 void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
     if (!fallthrough || floorUnder) {
-        yf(r * TILESIZE - 25 - kClearance);
-        vely = kGravity;
+        yf(r * TILESIZE - 25 - kRestGap);
+        vely = kRestingSpeed;
         if (!platform) {
             inair = false;
             featherjumps = 0;
             killsinrowinair = 0;
         }
     } else {
-        yf(r * TILESIZE - 25 + kClearance);
+        yf(r * TILESIZE - 25 + kRestGap);
         if (!platform) inair = true;
     }
-    oldfy = fy - kGravity;
+    oldfy = fy - kRestingSpeed;
     if (!platform) {
         fallthrough = false;
         onice = false;
@@ -538,8 +532,8 @@ void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
 bool CPlayer::landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1, TileType t2, bool floorUnder,
                                 bool protectedPlayer) {
     if (floorUnder || (protectedPlayer && (isDeadlyFloor(t1) || isDeadlyFloor(t2)))) {
-        yf(r * TILESIZE - 25 - kClearance);
-        vely = kGravity;
+        yf(r * TILESIZE - 25 - kRestGap);
+        vely = kRestingSpeed;
         if (!platform) {
             const TileType fp = g_map.map(cols.primary, r);
             const TileType fs = g_map.map(cols.secondary, r);

@@ -1,5 +1,6 @@
 // The blocks that change how a map plays: breakable, note, donut, flip and bounce blocks.
 
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/blocks/block.h"
@@ -175,7 +176,7 @@ BlockType B_NoteBlock::getBlockType() {
 
 bool B_NoteBlock::hitleft(CPlayer* player, bool useBehavior) {
     if (!useBehavior) return false;
-    player->xf(homeix - 22.0f - 0.2f);
+    player->xf(homeix - 22.0f - kRestGap);
     player->oldfx = player->fx;
     player->velx = -5.0f;
     if (state == 0) {
@@ -188,7 +189,7 @@ bool B_NoteBlock::hitleft(CPlayer* player, bool useBehavior) {
 
 bool B_NoteBlock::hitright(CPlayer* player, bool useBehavior) {
     if (!useBehavior) return false;
-    player->xf(homeix + framewidth + 0.2f);
+    player->xf(homeix + framewidth + kRestGap);
     player->oldfx = player->fx;
     player->velx = 5.0f;
     if (state == 0) {
@@ -201,7 +202,7 @@ bool B_NoteBlock::hitright(CPlayer* player, bool useBehavior) {
 
 bool B_NoteBlock::hitbottom(CPlayer* player, bool useBehavior) {
     if (!useBehavior) return false;
-    player->yf(homeiy + frameheight + 0.2f);
+    player->yf(homeiy + frameheight + kRestGap);
     player->vely = 5.0f;
     if (state == 0) {
         bumpplayer = player;
@@ -349,7 +350,7 @@ bool B_FlipBlock::hittop(IO_MovingObject* object) {
 
 bool B_FlipBlock::hitbottom(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->yf(homeiy + frameheight + 0.2f);
+    object->yf(homeiy + frameheight + kRestGap);
     object->vely = -object->vely;
     return true;
 }

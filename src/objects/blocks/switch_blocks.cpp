@@ -1,5 +1,6 @@
 // The coloured on/off switches with their switch blocks, and the throw-block block.
 
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/map.h"
@@ -162,21 +163,21 @@ bool B_SwitchBlock::hittop(IO_MovingObject* object) {
 
 bool B_SwitchBlock::hitbottom(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->yf(homeiy + frameheight + 0.2f);
+    object->yf(homeiy + frameheight + kRestGap);
     object->vely = -object->vely;
     return true;
 }
 
 bool B_SwitchBlock::hitright(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->xf(homeix + framewidth + 0.2f);
+    object->xf(homeix + framewidth + kRestGap);
     if (object->velx < 0.0f) object->velx = -object->velx;
     return true;
 }
 
 bool B_SwitchBlock::hitleft(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->xf(homeix - object->collisionwidth - 0.2f);
+    object->xf(homeix - object->collisionwidth - kRestGap);
     if (object->velx > 0.0f) object->velx = -object->velx;
     return true;
 }

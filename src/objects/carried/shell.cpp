@@ -4,6 +4,7 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/carried/carried_rules.h"
@@ -21,7 +22,6 @@ enum ShellState : int16_t { kSprouting = 0, kSliding = 1, kResting = 2, kHeld = 
 
 constexpr int16_t kFrameSize = 32;
 constexpr float kSproutStep = 2.0f; // px per frame out of the block
-constexpr float kRestingVely = 0.4f;
 
 constexpr float kKickSpeed = 5.0f;
 constexpr float kSuperKickSpeed = 10.0f;
@@ -59,7 +59,7 @@ CO_Shell::CO_Shell(int16_t type, int16_t x, int16_t y, bool dieOnMovingPlayerCol
       firekills(dieOnFire), stompkills(killBouncePlayer), lifecounter(0),
       kindoffset(static_cast<int16_t>(type * kFrameSize)), bouncetimer(0), killstreak(0) {
     state = kSprouting;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_MOVING;
     movingobjecttype = MOVING_SHELL;
     // NOTE: only the float y starts inside the block; the integer y keeps the given value
@@ -84,7 +84,7 @@ void CO_Shell::update() {
         yf(fy - kSproutStep);
         if (fy <= desty) {
             state = kResting;
-            vely = kRestingVely;
+            vely = kRestingSpeed;
             yi(desty);
         }
         return;

@@ -4,6 +4,7 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "map/map.h"
 #include "objects/carried/carried_rules.h"
 #include "platform/gfx.h"
@@ -46,7 +47,7 @@ CO_Spring::CO_Spring(gfxSprite* nspr)
     : MO_CarriedObject(nspr, 0, 0, 4, 4, 30, 30, 1, 1), spawnradius(kRingStartRadius),
       spawnangle(static_cast<float>(rand() % 1000) * 0.00628f), soulcolor(kSpringSoul) {
     state = kAppearing;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     movingobjecttype = MOVING_SPRING;
     place();
 }

@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "core/score.h"
 #include "map/map.h"
@@ -66,7 +67,7 @@ CO_Egg::CO_Egg(gfxSprite* nspr)
     : MO_CarriedObject(nspr, 0, 0, kEggFrames, kEggAnimationSpeed, kEggBox, kEggBox, 1, 1, 0, 0, -1,
                        kEggFrameWidth) {
     state = 1;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_EGG;
     movingobjecttype = MOVING_EGG;
     placeEgg();

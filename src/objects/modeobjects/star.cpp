@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "effects/text_effects.h"
@@ -50,7 +51,7 @@ CO_Star::CO_Star(gfxSprite* nspr)
       loosetimer(0), typeoffset(game_values.modesettings.star.startype == STARTYPE_SHINE ? kShineRow : 0),
       sparkletimer(0), sparkleframe(0) {
     state = 1;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_STAR;
     movingobjecttype = MOVING_STAR;
     placeStar();

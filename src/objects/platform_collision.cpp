@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int16_t kPlayerWidth = 22;
-constexpr int16_t kPlayerHeight = 25;
-
 // Platform positions from screen positions; `top` is the platform's y for this test.
 float platformX(const MovingPlatform& p, float u) {
     return u - p.x + p.half_width;

@@ -7,6 +7,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/input_types.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "map/map.h"
 #include "objects/carried/carried_kinds.h"
@@ -128,7 +129,7 @@ class BotTurn {
     // NOTE: both scans take x on the wrapping playfield: the think runs before the move wraps
     // x, which can then lie a little outside 0-639.
     int16_t leftColumn() const { return columnOf(ix); }
-    int16_t rightColumn() const { return columnOf(ix + 22); }
+    int16_t rightColumn() const { return columnOf(ix + kPlayerWidth); }
     int16_t topRow() const { return iy / TILESIZE < 0 ? 0 : static_cast<int16_t>(iy / TILESIZE); }
 
     CPlayer& player;
@@ -319,7 +320,7 @@ void BotTurn::fleeThreat(const Approach& a) {
 
 // Comes at the enemy from above; one on the same level is not met head on.
 void BotTurn::stompTarget(const Approach& a) {
-    const bool below = a.ty > iy + 25; // under the feet
+    const bool below = a.ty > iy + kPlayerHeight; // under the feet
     if (below || player.invincible || holdsthrowable)
         a.toward.down = true;
     else if (n.stompdist < kTooNear)

@@ -285,7 +285,7 @@ void CPlayer::drawarrows() {
     if (iy >= 0) return;
     // NOTE: these thresholds differ from the off-top timer's; a player whose feet just touch
     // the top shows the arrow only while it does not fall fast.
-    int feet = iy + 25;
+    int feet = iy + kPlayerHeight;
     if (!(feet < -1 || ((feet == -1 || feet == 0) && vely <= 1.0f))) return;
 
     spr_abovearrows.draw(int16_t(ix - 5), 0, int16_t(colorid * 32), 0, 32, 26);

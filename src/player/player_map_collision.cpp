@@ -87,7 +87,7 @@ bool CPlayer::collision_detection_checktop() {
     if (iy < 0) return false;
     int16_t r = static_cast<int16_t>(iy / TILESIZE);
     int16_t cl = static_cast<int16_t>(ix / TILESIZE);
-    int16_t cr = wrappedColumn(ix + 22);
+    int16_t cr = wrappedColumn(ix + kPlayerWidth);
     if (!inGrid(cl, r) || !inGrid(cr, r)) return false;
     if (!blocksCheck(cl, r) && !blocksCheck(cr, r)) return false;
     yf((r + 1) * TILESIZE + kRestGap);
@@ -97,7 +97,7 @@ bool CPlayer::collision_detection_checktop() {
 bool CPlayer::collision_detection_checkleft() {
     if (fy < 0.0f) return false;
     int16_t rt = CellOf(fy);
-    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
+    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
     int16_t c = static_cast<int16_t>(ix / TILESIZE);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
     if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
@@ -109,22 +109,24 @@ bool CPlayer::collision_detection_checkleft() {
 bool CPlayer::collision_detection_checkright() {
     if (fy < 0.0f) return false;
     int16_t rt = CellOf(fy);
-    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
-    int16_t c = wrappedColumn(ix + 22);
+    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
+    int16_t c = wrappedColumn(ix + kPlayerWidth);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
     if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
-    xf(c * TILESIZE - 22 - kRestGap);
+    xf(c * TILESIZE - kPlayerWidth - kRestGap);
     flipsidesifneeded();
     return true;
 }
 
 void CPlayer::collision_detection_checksides() {
-    const CornerCells cells = cornerCells(ix, iy, 22, 25);
+    const CornerCells cells = cornerCells(ix, iy, kPlayerWidth, kPlayerHeight);
 
     auto blocked = [](int16_t c, int16_t r) {
         return solidBlockAt(c, r) || TileStopsSideways(g_map.map(c, r));
     };
     const bool topRows = iy >= 0 && cells.toprow <= 14;
+    // NOTE: the bottom corners count from iy + 22 >= 0 (22, not the box's height): a box whose
+    // feet reach only one to three pixels into the screen is not pushed out at its feet.
     const bool bottomRows = iy + 22 >= 0 && cells.bottomrow <= 14;
     const bool leftCol = cells.leftcolumn >= 0 && cells.leftcolumn < MAPWIDTH;
     const bool rightCol = cells.rightcolumn >= 0 && cells.rightcolumn < MAPWIDTH;
@@ -135,7 +137,7 @@ void CPlayer::collision_detection_checksides() {
     if (bottomRows && leftCol && blocked(cells.leftcolumn, cells.bottomrow)) code |= CORNER_BOTTOMLEFT;
     if (bottomRows && rightCol && blocked(cells.rightcolumn, cells.bottomrow)) code |= CORNER_BOTTOMRIGHT;
 
-    const CornerPush push = cornerPush(code, cells, ix, 22, 25, kRestGap);
+    const CornerPush push = cornerPush(code, cells, ix, kPlayerWidth, kPlayerHeight, kRestGap);
     if (push.movey) yf(push.y);
     if (push.movex) {
         xf(push.x);
@@ -219,7 +221,7 @@ bool CPlayer::meetMovingPlatforms(float startfy) {
 
 // No tile is tested while the whole box is above the screen.
 bool CPlayer::fallWhileAboveScreen() {
-    if (nextfy + 25.0f >= 0.0f) return false;
+    if (nextfy + kPlayerHeight >= 0.0f) return false;
     yf(nextfy);
     vely = CapFallingVelocity(vely + kGravity);
     if (!platform) {
@@ -233,9 +235,9 @@ bool CPlayer::fallWhileAboveScreen() {
 
 // Out at the bottom, in again at the top with the same speed.
 bool CPlayer::wrapFromBottomToTop() {
-    if (nextfy + 25.0f < kPlayfieldHeight) return false;
-    yi(-25);
-    oldfy = -26.0f;
+    if (nextfy + kPlayerHeight < kPlayfieldHeight) return false;
+    yi(-kPlayerHeight);
+    oldfy = -kPlayerHeight - 1.0f;
     fallthrough = false;
     onice = false;
     return true;
@@ -244,7 +246,7 @@ bool CPlayer::wrapFromBottomToTop() {
 // The side walls, tested on the rows of the frame's starting fy: a pipe mouth, else blocks,
 // else tiles. A platform that pushes the player into a wall crushes it.
 bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
-    if (fy + 25.0f < 0.0f) return false;
+    if (fy + kPlayerHeight < 0.0f) return false;
     const float sidevel = velx + platvx;
     int dir = 0; // the way of the move: 1 right, -1 left
     if (sidevel > kSpeedDeadZone || platformhitx == COLLIDE_LEFT)
@@ -265,15 +267,15 @@ CPlayer::SideMove CPlayer::sideMove(bool goingRight) const {
     SideMove move;
     move.goingRight = goingRight;
     move.toprow = CellOf(fy);
-    move.bottomrow = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
-    move.column = wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + 22.0f))
+    move.bottomrow = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
+    move.column = wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + kPlayerWidth))
                                         : static_cast<int16_t>(static_cast<int16_t>(fx) / TILESIZE));
     move.pipedir = goingRight ? WARPDIR_LEFT : WARPDIR_RIGHT;
     move.key = goingRight ? GAMEKEY_RIGHT : GAMEKEY_LEFT;
     move.blockdir = goingRight ? COLLIDE_RIGHT : COLLIDE_LEFT;
     move.crushcode = goingRight ? COLLIDE_LEFT : COLLIDE_RIGHT;
     const int16_t c = move.column;
-    move.wallx = goingRight ? c * TILESIZE - 22 - kRestGap : (c + 1) * TILESIZE + kRestGap;
+    move.wallx = goingRight ? c * TILESIZE - kPlayerWidth - kRestGap : (c + 1) * TILESIZE + kRestGap;
     return move;
 }
 
@@ -287,11 +289,11 @@ bool CPlayer::enterSidePipe(const SideMove& move) {
     if (!keyHeld(*this, move.key) || !pipeOpen(*this, wt, wb, move.pipedir)) return false;
     xf(move.wallx);
     enterwarp(wb);
-    warpplane = move.goingRight ? static_cast<int16_t>(ix + 23) : ix;
+    warpplane = move.goingRight ? static_cast<int16_t>(ix + kPlayerWidth + 1) : ix;
     if (iy - 4 < rt * TILESIZE)
         yi(static_cast<int16_t>(rt * TILESIZE + 4));
-    else if (iy + 25 > (rb + 1) * TILESIZE - 3)
-        yi(static_cast<int16_t>((rb + 1) * TILESIZE - 28));
+    else if (iy + kPlayerHeight > (rb + 1) * TILESIZE - 3)
+        yi(static_cast<int16_t>((rb + 1) * TILESIZE - 3 - kPlayerHeight));
     return true;
 }
 
@@ -339,13 +341,13 @@ bool CPlayer::stopAtSideWall(const SideMove& move, bool protectedPlayer) {
 CPlayer::BodyColumns CPlayer::bodyColumns() const {
     BodyColumns cols;
     cols.left = wrapColumn(static_cast<int16_t>(ix / TILESIZE));
-    cols.middle = wrappedColumn(ix + 11);
-    cols.right = wrappedColumn(ix + 22);
+    cols.middle = wrappedColumn(ix + kPlayerWidth / 2);
+    cols.right = wrappedColumn(ix + kPlayerWidth);
     const int b = wrapRightSide((cols.left + 1) * TILESIZE + 1);
-    if (ix + 11 < b) {
+    if (ix + kPlayerWidth / 2 < b) {
         cols.primary = cols.left;
         cols.secondary = cols.right;
-        cols.escapex = cols.right * TILESIZE - 22 - kRestGap;
+        cols.escapex = cols.right * TILESIZE - kPlayerWidth - kRestGap;
     } else {
         cols.primary = cols.right;
         cols.secondary = cols.left;
@@ -357,8 +359,8 @@ CPlayer::BodyColumns CPlayer::bodyColumns() const {
 void CPlayer::centreInPipeMouth(const BodyColumns& cols) {
     if (ix - 5 < cols.left * TILESIZE + 1)
         xi(static_cast<int16_t>(cols.left * TILESIZE + 5));
-    else if (ix + 27 > (cols.right + 1) * TILESIZE)
-        xi(static_cast<int16_t>((cols.right + 1) * TILESIZE - 27));
+    else if (ix + kPlayerWidth + 5 > (cols.right + 1) * TILESIZE)
+        xi(static_cast<int16_t>((cols.right + 1) * TILESIZE - 5 - kPlayerWidth));
 }
 
 // A platform lifting the player into a ceiling or a stopping block crushes it.
@@ -450,7 +452,7 @@ bool CPlayer::riseOnPastCorner(const BodyColumns& cols, TileType tp, TileType ts
 
 // Falling or level: a floor pipe, then blocks, one-way floors and floor tiles under the feet.
 bool CPlayer::fallOntoFloor(const BodyColumns& cols, bool protectedPlayer) {
-    const int16_t r = static_cast<int16_t>((static_cast<int16_t>(nextfy) + 25) / TILESIZE);
+    const int16_t r = static_cast<int16_t>((static_cast<int16_t>(nextfy) + kPlayerHeight) / TILESIZE);
     if (enterFloorPipe(cols, r)) return true;
     if (landOnBlocks(cols, r)) return true;
 
@@ -458,7 +460,7 @@ bool CPlayer::fallOntoFloor(const BodyColumns& cols, bool protectedPlayer) {
     const TileType t2 = g_map.map(cols.right, r);
     const bool floorUnder = isFloor(t1) || isFloor(t2);
     // A one-way floor holds only feet that were above its top.
-    if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) && oldfy + 25.0f <= r * TILESIZE) {
+    if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) && oldfy + kPlayerHeight <= r * TILESIZE) {
         landOnOneWayFloor(r, floorUnder);
         return true;
     }
@@ -469,9 +471,9 @@ bool CPlayer::enterFloorPipe(const BodyColumns& cols, int16_t r) {
     Warp* wl = g_map.warp(cols.left, r);
     Warp* wr = g_map.warp(cols.right, r);
     if (!keyHeld(*this, GAMEKEY_DOWN) || !pipeOpen(*this, wl, wr, WARPDIR_UP)) return false;
-    yf(r * TILESIZE - 25 - kRestGap);
+    yf(r * TILESIZE - kPlayerHeight - kRestGap);
     enterwarp(wr);
-    warpplane = static_cast<int16_t>(iy + 26);
+    warpplane = static_cast<int16_t>(iy + kPlayerHeight + 1);
     fallthrough = false;
     platform = nullptr;
     centreInPipeMouth(cols);
@@ -507,7 +509,7 @@ bool CPlayer::landOnBlocks(const BodyColumns& cols, int16_t r) {
 // floor is under the other foot.
 void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
     if (!fallthrough || floorUnder) {
-        yf(r * TILESIZE - 25 - kRestGap);
+        yf(r * TILESIZE - kPlayerHeight - kRestGap);
         vely = kRestingSpeed;
         if (!platform) {
             inair = false;
@@ -515,7 +517,7 @@ void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
             killsinrowinair = 0;
         }
     } else {
-        yf(r * TILESIZE - 25 + kRestGap);
+        yf(r * TILESIZE - kPlayerHeight + kRestGap);
         if (!platform) inair = true;
     }
     oldfy = fy - kRestingSpeed;
@@ -532,7 +534,7 @@ void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
 bool CPlayer::landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1, TileType t2, bool floorUnder,
                                 bool protectedPlayer) {
     if (floorUnder || (protectedPlayer && (isDeadlyFloor(t1) || isDeadlyFloor(t2)))) {
-        yf(r * TILESIZE - 25 - kRestGap);
+        yf(r * TILESIZE - kPlayerHeight - kRestGap);
         vely = kRestingSpeed;
         if (!platform) {
             const TileType fp = g_map.map(cols.primary, r);

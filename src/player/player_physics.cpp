@@ -7,6 +7,7 @@
 #include "core/friction.h"
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/map.h"
@@ -153,8 +154,9 @@ void CPlayer::updatestatue() {
 bool CPlayer::candropthrough() {
     // The map wraps the columns of the feet itself.
     nextfy = fy + vely;
-    const int row = (static_cast<int16_t>(nextfy) + 25) / TILESIZE;
-    if (dropsthrough(g_map.map(ix / TILESIZE, row), g_map.map((ix + 22) / TILESIZE, row))) return true;
+    const int row = (static_cast<int16_t>(nextfy) + kPlayerHeight) / TILESIZE;
+    if (dropsthrough(g_map.map(ix / TILESIZE, row), g_map.map((ix + kPlayerWidth) / TILESIZE, row)))
+        return true;
 
     if (platform) {
         nextfy += platform->old_vel_y;
@@ -341,7 +343,8 @@ bool CPlayer::updateaftermove() {
     }
 
     // Above the top: counted in periods per life; coming back down resets nothing.
-    const bool abovetop = iy < 0 && (iy + 25 < -1 || (iy + 25 <= 1 && vely <= 0.8f));
+    const int feet = iy + kPlayerHeight;
+    const bool abovetop = iy < 0 && (feet < -1 || (feet <= 1 && vely <= 0.8f));
     if (abovetop && game_values.boundstime > 0 && !invincible) {
         if (++outofboundstimer >= kFramesPerBoundsPeriod) {
             outofboundstimer = 0;

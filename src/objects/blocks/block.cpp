@@ -69,7 +69,7 @@ bool IO_Block::isTransparent() {
 
 bool IO_Block::hittop(CPlayer* player, bool useBehavior) {
     if (useBehavior) {
-        player->yf(homeiy - 25.0f - kRestGap);
+        player->yf(homeiy - kPlayerHeight - kRestGap);
         player->inair = false;
         player->fallthrough = false;
         player->killsinrowinair = 0;
@@ -98,7 +98,7 @@ bool IO_Block::hitright(CPlayer* player, bool useBehavior) {
 
 bool IO_Block::hitleft(CPlayer* player, bool useBehavior) {
     if (useBehavior) {
-        player->xf(homeix - 22.0f - kRestGap);
+        player->xf(homeix - kPlayerWidth - kRestGap);
         player->oldfx = player->fx;
         if (player->velx > 0.0f) player->velx = 0.0f;
     }

@@ -176,7 +176,7 @@ BlockType B_NoteBlock::getBlockType() {
 
 bool B_NoteBlock::hitleft(CPlayer* player, bool useBehavior) {
     if (!useBehavior) return false;
-    player->xf(homeix - 22.0f - kRestGap);
+    player->xf(homeix - kPlayerWidth - kRestGap);
     player->oldfx = player->fx;
     player->velx = -5.0f;
     if (state == 0) {
@@ -304,10 +304,12 @@ void B_FlipBlock::update() {
 }
 
 bool B_FlipBlock::collide(CPlayer* player, int16_t direction, bool useBehavior) {
-    if (direction == COLLIDE_DOWN && player->oldfy + 25.0f <= homeiy) return hittop(player, useBehavior);
+    if (direction == COLLIDE_DOWN && player->oldfy + kPlayerHeight <= homeiy)
+        return hittop(player, useBehavior);
     if (direction == COLLIDE_UP && player->oldfy >= homeiy + frameheight)
         return hitbottom(player, useBehavior);
-    if (direction == COLLIDE_RIGHT && player->oldfx + 22.0f <= homeix) return hitleft(player, useBehavior);
+    if (direction == COLLIDE_RIGHT && player->oldfx + kPlayerWidth <= homeix)
+        return hitleft(player, useBehavior);
     if (direction == COLLIDE_LEFT && player->oldfx >= homeix + framewidth)
         return hitright(player, useBehavior);
     return true;

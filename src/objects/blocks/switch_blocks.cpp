@@ -141,9 +141,9 @@ bool B_SwitchBlock::collide(CPlayer* player, int16_t direction, bool useBehavior
     if (state == 1 || !useBehavior) return true;
 
     // A player who was inside the square when it turned solid walks out freely.
-    if (direction == COLLIDE_DOWN && player->oldfy + 25.0f <= homeiy) return hittop(player, true);
+    if (direction == COLLIDE_DOWN && player->oldfy + kPlayerHeight <= homeiy) return hittop(player, true);
     if (direction == COLLIDE_UP && player->oldfy >= homeiy + frameheight) return hitbottom(player, true);
-    if (direction == COLLIDE_RIGHT && player->oldfx + 22.0f <= homeix) return hitleft(player, true);
+    if (direction == COLLIDE_RIGHT && player->oldfx + kPlayerWidth <= homeix) return hitleft(player, true);
     if (direction == COLLIDE_LEFT && player->oldfx >= homeix + framewidth) return hitright(player, true);
     return true;
 }

@@ -2,6 +2,7 @@
 // and puts it down.
 
 #include "objects/carried/carried_object.h"
+#include "core/movement.h"
 #include "objects/carried/carried_kinds.h"
 
 #include "core/friction.h"

@@ -121,8 +121,8 @@ bool CO_Shell::collide(CPlayer* player) {
     if (player->invincible) {
         bool breaks = state == kSprouting || state == kResting || (state == kHeld && owner != player);
         if (state == kSliding) {
-            const bool left = player->ix + carried::wrapShift(*player, *this) + carried::kPlayerWidth / 2 <
-                              ix + (framewidth >> 1);
+            const bool left =
+                player->ix + carried::wrapShift(*player, *this) + kPlayerWidth / 2 < ix + (framewidth >> 1);
             breaks = carried::movesToward(*this, left);
         }
         if (breaks) {
@@ -150,7 +150,7 @@ bool CO_Shell::HitTop(CPlayer* player) {
         Kick(false);
         smoking = false;
         // NOTE: away from the stomper's side, without the wrap shift.
-        velx = player->ix + carried::kPlayerWidth / 2 < ix + framewidth / 2 ? kKickSpeed : -kKickSpeed;
+        velx = player->ix + kPlayerWidth / 2 < ix + framewidth / 2 ? kKickSpeed : -kKickSpeed;
         stopdelay = kStopDelay;
     } else if (state == kSliding && stopdelay == 0) {
         owner = nullptr;
@@ -178,16 +178,16 @@ bool CO_Shell::HitOther(CPlayer* player) {
         } else {
             owner = player;
             Kick(false);
-            const bool left = player->ix + carried::wrapShift(*player, *this) + carried::kPlayerWidth / 2 <
-                              ix + (framewidth >> 1);
+            const bool left =
+                player->ix + carried::wrapShift(*player, *this) + kPlayerWidth / 2 < ix + (framewidth >> 1);
             velx = left ? kKickSpeed : -kKickSpeed;
         }
         return false;
     }
 
     if (state == kSliding) {
-        const bool left = player->ix + carried::wrapShift(*player, *this) + carried::kPlayerWidth / 2 <
-                          ix + (framewidth >> 1);
+        const bool left =
+            player->ix + carried::wrapShift(*player, *this) + kPlayerWidth / 2 < ix + (framewidth >> 1);
         if (carried::movesToward(*this, left)) return KillPlayer(player);
         return false;
     }

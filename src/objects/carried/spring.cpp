@@ -105,7 +105,7 @@ void CO_Spring::draw() {
 
 bool CO_Spring::collide(CPlayer* player) {
     if (state != kReady || owner) return false;
-    if (player->oldfy + carried::kPlayerHeight <= oldfy && player->iy + carried::kPlayerHeight >= iy)
+    if (player->oldfy + kPlayerHeight <= oldfy && player->iy + kPlayerHeight >= iy)
         hittop(player);
     else
         hitother(player);
@@ -120,7 +120,7 @@ void CO_Spring::hittop(CPlayer* player) {
     state = kLaunching;
     drawframe = static_cast<int16_t>(drawframe + framewidth);
 
-    player->yi(static_cast<int16_t>(iy - carried::kPlayerHeight - 1));
+    player->yi(static_cast<int16_t>(iy - kPlayerHeight - 1));
     player->collision_detection_checktop();
     player->platform = nullptr;
     player->inair = false;

@@ -120,7 +120,7 @@ bool MO_Plodkin::collide(CPlayer* player) {
 
     // The player's feet were above the enemy's top at the start of the frame and have
     // reached it now.
-    if (player->oldfy + 25 <= oldfy && player->iy + 25 >= iy) return hittop(player);
+    if (player->oldfy + kPlayerHeight <= oldfy && player->iy + kPlayerHeight >= iy) return hittop(player);
     return hitother(player);
 }
 

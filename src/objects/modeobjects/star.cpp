@@ -113,8 +113,8 @@ bool CO_Star::collide(CPlayer* player) {
     mode->starholder = player;
 
     const char* caption = typeoffset == kShineRow ? "Shine Get!" : "Ztarred!";
-    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(player->ix + 11),
-                                      static_cast<int16_t>(player->iy + 25), caption, -13.5f));
+    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(player->ix + kPlayerWidth / 2),
+                                      static_cast<int16_t>(player->iy + kPlayerHeight), caption, -13.5f));
     puffAt(*player);
     if (game_values.sound) sfx_transform.play();
     return false;

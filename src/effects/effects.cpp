@@ -31,12 +31,6 @@ void wrapDrifter(float& x) {
         x += kPlayfieldWidth;
 }
 
-bool blocksCorpse(int16_t col, int16_t row) {
-    if (TileStopsSideways(g_map.map(col, row))) return true;
-    IO_Block* block = g_map.block(col, row);
-    return block && !block->isTransparent();
-}
-
 } // namespace
 
 // ---- EC_Cloud --------------------------------------------------------------------------
@@ -158,7 +152,7 @@ void EC_Corpse::update() {
         if ((g_map.map(tilex, row) == TILE_SOLID_ON_TOP || g_map.map(tilex2, row) == TILE_SOLID_ON_TOP) &&
             (y + 32.0f - vely) / 32.0f < row)
             lands = true;
-        else if (blocksCorpse(tilex, row) || blocksCorpse(tilex2, row))
+        else if (WallCellAt(tilex, row) || WallCellAt(tilex2, row))
             lands = true;
         if (lands) {
             y = static_cast<float>(row * 32 - 32);

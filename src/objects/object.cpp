@@ -241,14 +241,6 @@ float IO_MovingObject::BottomBounce() {
 
 void IO_MovingObject::KilledByMap() {}
 
-namespace {
-
-bool isSolidBlock(IO_Block* block) {
-    return block && !block->isTransparent();
-}
-
-} // namespace
-
 void IO_MovingObject::collision_detection_map() {
     putback = false;
 
@@ -362,8 +354,8 @@ bool IO_MovingObject::crushedByPlatform(int16_t platformside) {
 bool IO_MovingObject::riseUnderCeiling(int16_t leftcolumn, int16_t rightcolumn) {
     const int16_t row = CellOf(nextfy);
     IO_Block* hit = g_map.block(leftcolumn, row);
-    if (!isSolidBlock(hit)) hit = g_map.block(rightcolumn, row);
-    if (isSolidBlock(hit)) {
+    if (!IsSolidBlock(hit)) hit = g_map.block(rightcolumn, row);
+    if (IsSolidBlock(hit)) {
         // A platform pushing up into a block crushes the object.
         if (crushedByPlatform(COLLIDE_DOWN)) return true;
         hit->collide(this, COLLIDE_UP);
@@ -405,8 +397,8 @@ bool IO_MovingObject::fallOntoFloor(int16_t leftcolumn, int16_t rightcolumn) {
 bool IO_MovingObject::landOnBlocks(int16_t leftcolumn, int16_t rightcolumn, int16_t row) {
     IO_Block* leftblock = g_map.block(leftcolumn, row);
     IO_Block* rightblock = g_map.block(rightcolumn, row);
-    const bool leftsolid = isSolidBlock(leftblock);
-    const bool rightsolid = isSolidBlock(rightblock);
+    const bool leftsolid = IsSolidBlock(leftblock);
+    const bool rightsolid = IsSolidBlock(rightblock);
     if (!leftsolid && !rightsolid) return false;
 
     bool goeson = true;
@@ -455,8 +447,7 @@ bool IO_MovingObject::landOnSolidTiles(TileType lefttile, TileType righttile, in
     if (!platform) {
         inair = false;
         // On ice when the corners stand on ice, or on ice beside nothing.
-        onice = (lefttile == TILE_ICE && (righttile == TILE_ICE || righttile == TILE_FREE)) ||
-                (righttile == TILE_ICE && lefttile == TILE_FREE);
+        onice = LandsOnIce(lefttile, righttile);
     }
     platform = nullptr;
     return crushedByPlatform(COLLIDE_UP);
@@ -465,8 +456,8 @@ bool IO_MovingObject::landOnSolidTiles(TileType lefttile, TileType righttile, in
 bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow, int16_t direction,
                               int16_t crushcode) {
     IO_Block* hit = g_map.block(column, toprow);
-    if (!isSolidBlock(hit)) hit = g_map.block(column, bottomrow);
-    if (isSolidBlock(hit)) {
+    if (!IsSolidBlock(hit)) hit = g_map.block(column, bottomrow);
+    if (IsSolidBlock(hit)) {
         if (platformhitx == crushcode) {
             KillObjectMapHazard();
             return true;
@@ -506,7 +497,7 @@ bool IO_MovingObject::collision_detection_checksides() {
 
     auto inwall = [](int16_t column, int16_t row) {
         if (column < 0 || column > 19) return false;
-        return isSolidBlock(g_map.block(column, row)) || TileStopsSideways(g_map.map(column, row));
+        return WallCellAt(column, row);
     };
 
     int mask = 0;

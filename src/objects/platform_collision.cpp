@@ -43,25 +43,6 @@ float wrappedRightEdge(float fx, int16_t width) {
     return edge;
 }
 
-bool isDeadlyFromAbove(TileType type) {
-    return type == TILE_DEATH || type == TILE_DEATH_ON_TOP;
-}
-
-bool isPlayerFloor(TileType type) {
-    return type == TILE_SOLID || type == TILE_ICE || type == TILE_DEATH_ON_BOTTOM;
-}
-
-bool landsOnIce(TileType t1, TileType t2) {
-    return (t1 == TILE_ICE && (t2 == TILE_ICE || t2 == TILE_FREE)) || (t2 == TILE_ICE && t1 == TILE_FREE);
-}
-
-// A map cell that stops a mover pushed out of a platform's side.
-bool mapWallAt(int16_t column, int16_t row) {
-    IO_Block* block = g_map.block(column, row);
-    if (block && !block->isTransparent()) return true;
-    return TileStopsSideways(g_map.map(column, row));
-}
-
 // The relative speed of a mover (vx, vy) against platform p, given what it rides.
 void relativeSpeed(const MovingPlatform& p, float velx, float vely, bool inair, const MovingPlatform* riding,
                    float* rvx, float* rvy) {
@@ -136,7 +117,7 @@ template <typename Mover> void keepOutOfMapWallOnRight(Mover* mover, int16_t w, 
     // NOTE: the float sum can reach the width where the whole-number sum does not.
     if (mover->fx + w >= kPlayfieldWidth) mapedge -= kPlayfieldWidth;
     const int16_t wallcolumn = static_cast<int16_t>(mapedge / TILESIZE);
-    if (mapWallAt(wallcolumn, span.toprow) || mapWallAt(wallcolumn, span.bottomrow)) {
+    if (WallCellAt(wallcolumn, span.toprow) || WallCellAt(wallcolumn, span.bottomrow)) {
         mover->xf(wallcolumn * TILESIZE - w - kRestGap);
         mover->flipsidesifneeded();
     }
@@ -144,7 +125,7 @@ template <typename Mover> void keepOutOfMapWallOnRight(Mover* mover, int16_t w, 
 
 template <typename Mover> void keepOutOfMapWallOnLeft(Mover* mover, const MoverSpan& span) {
     const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(mover->fx) / TILESIZE);
-    if (mapWallAt(wallcolumn, span.toprow) || mapWallAt(wallcolumn, span.bottomrow)) {
+    if (WallCellAt(wallcolumn, span.toprow) || WallCellAt(wallcolumn, span.bottomrow)) {
         mover->xf((wallcolumn + 1) * TILESIZE + kRestGap);
         mover->flipsidesifneeded();
     }
@@ -257,7 +238,7 @@ void MovingPlatform::landPlayer(CPlayer* player, float leftx, float rightx, bool
     const int16_t row = CellOf(q);
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
-    const bool floor = isPlayerFloor(t1) || isPlayerFloor(t2);
+    const bool floor = TileIsFloor(t1) || TileIsFloor(t2);
 
     // One-way tiles catch feet that were at or above their top before the platform moved.
     if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
@@ -302,7 +283,7 @@ void MovingPlatform::landPlayerOnFloor(CPlayer* player, int16_t row, TileType t1
                                        bool isprotected) {
     // A floor carries the player, and so does a deadly top a protected player lands on; any
     // other player dies on a deadly top. Off the platform's floor a rider walks off.
-    if (floor || (isprotected && (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)))) {
+    if (floor || (isprotected && (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)))) {
         if (player->platformhity == COLLIDE_UP) {
             player->KillPlayerMapHazard();
             return;
@@ -310,8 +291,8 @@ void MovingPlatform::landPlayerOnFloor(CPlayer* player, int16_t row, TileType t1
         carryPlayer(player, row);
         player->oldfy = player->nextfy - vel_y;
         player->fallthrough = false;
-        player->onice = landsOnIce(t1, t2);
-    } else if (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)) {
+        player->onice = LandsOnIce(t1, t2);
+    } else if (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)) {
         player->KillPlayerMapHazard();
     } else if (player->platform == this) {
         player->platform = nullptr; // walked off the platform's floor
@@ -328,7 +309,7 @@ void MovingPlatform::bumpPlayerHead(CPlayer* player, float leftx, float rightx, 
 
     // Solid tiles stop the head, and so do deadly ones for a protected player; deadly ones
     // kill any other player from below.
-    if ((t1 & 1) || (t2 & 1) || (isprotected && ((t1 & 4) || (t2 & 4)))) {
+    if (TileStopsHead(t1, isprotected) || TileStopsHead(t2, isprotected)) {
         // Pressed down against the tile by a platform above: crushed.
         if (player->platformhity == COLLIDE_DOWN) {
             player->KillPlayerMapHazard();
@@ -339,7 +320,7 @@ void MovingPlatform::bumpPlayerHead(CPlayer* player, float leftx, float rightx, 
         if (player->vely < 0.0f && vel_y > 0.0f) player->nextfy += vel_y;
         if (player->vely < 0.0f) player->vely = CapFallingVelocity(player->vely * -0.5f + vel_y);
         player->platformhity = COLLIDE_UP;
-    } else if ((t1 & 4) || (t2 & 4)) {
+    } else if (TileIsDeadly(t1) || TileIsDeadly(t2)) {
         player->KillPlayerMapHazard();
     }
 }
@@ -429,7 +410,7 @@ void MovingPlatform::landObject(IO_MovingObject* object, float leftx, float righ
         object->oldfy = object->nextfy - vel_y;
         object->vely = object->BottomBounce();
         object->inair = false;
-        object->onice = oneway ? false : landsOnIce(t1, t2);
+        object->onice = oneway ? false : LandsOnIce(t1, t2);
     } else if (object->platform == this) {
         object->platform = nullptr;
     }

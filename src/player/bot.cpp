@@ -36,17 +36,8 @@ int16_t columnOf(int x) {
     return static_cast<int16_t>(wrapX(x) / TILESIZE);
 }
 
-bool isGround(TileType type, bool block) {
-    return block || type == TILE_SOLID || type == TILE_SOLID_ON_TOP || type == TILE_ICE ||
-           type == TILE_DEATH_ON_BOTTOM;
-}
-
-bool isDeadlyFloor(TileType type) {
-    return type == TILE_DEATH || type == TILE_DEATH_ON_TOP;
-}
-
 bool isCeiling(TileType type, bool block) {
-    return block || type == TILE_SOLID || type == TILE_DEATH_ON_TOP || type == TILE_ICE;
+    return block || TileIsSolid(type);
 }
 
 bool isDeadlyCeiling(TileType type) {
@@ -366,11 +357,11 @@ void BotTurn::escapeDeadlyFloor(int16_t& hazardescape) {
     for (int16_t row = topRow(); row < MAPHEIGHT; row++) {
         const TileType tl = g_map.map(cl, row);
         const TileType tr = g_map.map(cr, row);
-        if (isGround(tl, g_map.block(cl, row)) && isGround(tr, g_map.block(cr, row))) {
+        if (GroundCellAt(cl, row) && GroundCellAt(cr, row)) {
             hazardescape = 0;
             break;
         }
-        if (isDeadlyFloor(tl) || isDeadlyFloor(tr)) {
+        if (TileDeadlyFromAbove(tl) || TileDeadlyFromAbove(tr)) {
             if (hazardescape == 0) hazardescape = keys.right.down ? -1 : 1;
             break;
         }

@@ -28,28 +28,6 @@ bool inGrid(int c, int r) {
     return c >= 0 && c < MAPWIDTH && r >= 0 && r < MAPHEIGHT;
 }
 
-bool solidBlock(IO_Block* block) {
-    return block && !block->isTransparent();
-}
-
-bool solidBlockAt(int16_t c, int16_t r) {
-    return solidBlock(g_map.block(c, r));
-}
-
-bool isDeadlyFloor(TileType t) {
-    return t == TILE_DEATH || t == TILE_DEATH_ON_TOP;
-}
-
-bool isFloor(TileType t) {
-    return t == TILE_SOLID || t == TILE_ICE || t == TILE_DEATH_ON_BOTTOM;
-}
-
-// The check functions' wall rule: anything but free or one-way, or a solid block.
-bool blocksCheck(int16_t c, int16_t r) {
-    TileType t = g_map.map(c, r);
-    return (t != TILE_FREE && t != TILE_SOLID_ON_TOP) || solidBlockAt(c, r);
-}
-
 bool connectionHasExit(int16_t connection) {
     for (int16_t i = 0; i < g_map.warp_exit_count; i++)
         if (g_map.warp_exits[i].connection == connection) return true;
@@ -65,11 +43,6 @@ bool pipeOpen(const CPlayer& player, const Warp* w1, const Warp* w2, int16_t dir
     if (g_map.isconnectionlocked(w1->connection) || g_map.isconnectionlocked(w2->connection)) return false;
     if (game_values.slowdownfreeze && game_values.slowdownteam != player.teamid) return false;
     return connectionHasExit(w1->connection);
-}
-
-// The ceiling rule: solid tiles stop the head, and deadly ones do too for a protected player.
-bool stopsHead(TileType t, bool protectedPlayer) {
-    return (t & 0x1) || (protectedPlayer && (t & 0x4));
 }
 
 bool keyHeld(const CPlayer& player, GameKey key) {
@@ -89,7 +62,7 @@ bool CPlayer::collision_detection_checktop() {
     int16_t cl = static_cast<int16_t>(ix / TILESIZE);
     int16_t cr = wrappedColumn(ix + kPlayerWidth);
     if (!inGrid(cl, r) || !inGrid(cr, r)) return false;
-    if (!blocksCheck(cl, r) && !blocksCheck(cr, r)) return false;
+    if (!WallCellAt(cl, r) && !WallCellAt(cr, r)) return false;
     yf((r + 1) * TILESIZE + kRestGap);
     return true;
 }
@@ -100,7 +73,7 @@ bool CPlayer::collision_detection_checkleft() {
     int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
     int16_t c = static_cast<int16_t>(ix / TILESIZE);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
-    if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
+    if (!WallCellAt(c, rt) && !WallCellAt(c, rb)) return false;
     xf((c + 1) * TILESIZE + kRestGap);
     flipsidesifneeded();
     return true;
@@ -112,7 +85,7 @@ bool CPlayer::collision_detection_checkright() {
     int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
     int16_t c = wrappedColumn(ix + kPlayerWidth);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
-    if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
+    if (!WallCellAt(c, rt) && !WallCellAt(c, rb)) return false;
     xf(c * TILESIZE - kPlayerWidth - kRestGap);
     flipsidesifneeded();
     return true;
@@ -121,9 +94,6 @@ bool CPlayer::collision_detection_checkright() {
 void CPlayer::collision_detection_checksides() {
     const CornerCells cells = cornerCells(ix, iy, kPlayerWidth, kPlayerHeight);
 
-    auto blocked = [](int16_t c, int16_t r) {
-        return solidBlockAt(c, r) || TileStopsSideways(g_map.map(c, r));
-    };
     const bool topRows = iy >= 0 && cells.toprow <= 14;
     // NOTE: the bottom corners count from iy + 22 >= 0 (22, not the box's height): a box whose
     // feet reach only one to three pixels into the screen is not pushed out at its feet.
@@ -132,10 +102,10 @@ void CPlayer::collision_detection_checksides() {
     const bool rightCol = cells.rightcolumn >= 0 && cells.rightcolumn < MAPWIDTH;
 
     int code = 0;
-    if (topRows && leftCol && blocked(cells.leftcolumn, cells.toprow)) code |= CORNER_TOPLEFT;
-    if (topRows && rightCol && blocked(cells.rightcolumn, cells.toprow)) code |= CORNER_TOPRIGHT;
-    if (bottomRows && leftCol && blocked(cells.leftcolumn, cells.bottomrow)) code |= CORNER_BOTTOMLEFT;
-    if (bottomRows && rightCol && blocked(cells.rightcolumn, cells.bottomrow)) code |= CORNER_BOTTOMRIGHT;
+    if (topRows && leftCol && WallCellAt(cells.leftcolumn, cells.toprow)) code |= CORNER_TOPLEFT;
+    if (topRows && rightCol && WallCellAt(cells.rightcolumn, cells.toprow)) code |= CORNER_TOPRIGHT;
+    if (bottomRows && leftCol && WallCellAt(cells.leftcolumn, cells.bottomrow)) code |= CORNER_BOTTOMLEFT;
+    if (bottomRows && rightCol && WallCellAt(cells.rightcolumn, cells.bottomrow)) code |= CORNER_BOTTOMRIGHT;
 
     const CornerPush push = cornerPush(code, cells, ix, kPlayerWidth, kPlayerHeight, kRestGap);
     if (push.movey) yf(push.y);
@@ -258,7 +228,7 @@ bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
     const SideMove move = sideMove(dir > 0);
     if (enterSidePipe(move)) return true;
     // Blocks take the contact; the tiles of the column are not tested then.
-    if (solidBlockAt(move.column, move.toprow) || solidBlockAt(move.column, move.bottomrow))
+    if (SolidBlockAt(move.column, move.toprow) || SolidBlockAt(move.column, move.bottomrow))
         return pushAgainstSideBlocks(move);
     return stopAtSideWall(move, protectedPlayer);
 }
@@ -301,8 +271,8 @@ bool CPlayer::enterSidePipe(const SideMove& move) {
 bool CPlayer::pushAgainstSideBlocks(const SideMove& move) {
     IO_Block* bt = g_map.block(move.column, move.toprow);
     IO_Block* bb = g_map.block(move.column, move.bottomrow);
-    const bool topSolid = solidBlock(bt);
-    const bool bottomSolid = solidBlock(bb) && bb != bt;
+    const bool topSolid = IsSolidBlock(bt);
+    const bool bottomSolid = IsSolidBlock(bb) && bb != bt;
     IO_Block* touched[2] = {topSolid ? bt : nullptr, bottomSolid ? bb : nullptr};
     for (IO_Block* block : touched) {
         if (!block) continue;
@@ -376,7 +346,7 @@ bool CPlayer::riseIntoCeiling(const BodyColumns& cols, bool protectedPlayer) {
 
     // The block over the middle of the head.
     IO_Block* bm = g_map.block(cols.middle, r);
-    if (solidBlock(bm) && !bm->collide(this, COLLIDE_UP, true)) {
+    if (IsSolidBlock(bm) && !bm->collide(this, COLLIDE_UP, true)) {
         crushIfLiftedIntoCeiling();
         return true;
     }
@@ -407,7 +377,7 @@ bool CPlayer::enterCeilingPipe(const BodyColumns& cols, int16_t r) {
 
 // The ceiling over the larger part of the body sends the player down at half its speed.
 bool CPlayer::bumpHeadOnCeiling(TileType tp, int16_t r, bool protectedPlayer) {
-    if (!stopsHead(tp, protectedPlayer)) return false;
+    if (!TileStopsHead(tp, protectedPlayer)) return false;
     yf((r + 1) * TILESIZE + kRestGap);
     oldfy = fy - 1.0f;
     if (vely < 0.0f) vely *= -0.5f;
@@ -419,8 +389,8 @@ bool CPlayer::bumpHeadOnCeiling(TileType tp, int16_t r, bool protectedPlayer) {
 bool CPlayer::bumpHeadOnBlocks(const BodyColumns& cols, int16_t r) {
     const int16_t cl = cols.left;
     const int16_t cr = cols.right;
-    const bool leftSolid = solidBlockAt(cl, r);
-    const bool rightSolid = solidBlockAt(cr, r);
+    const bool leftSolid = SolidBlockAt(cl, r);
+    const bool rightSolid = SolidBlockAt(cr, r);
     if (leftSolid && !g_map.block(cl, r)->collide(this, COLLIDE_UP, cols.primary == cl || !rightSolid)) {
         crushIfLiftedIntoCeiling();
         return true;
@@ -434,13 +404,13 @@ bool CPlayer::bumpHeadOnBlocks(const BodyColumns& cols, int16_t r) {
 
 // A clipped corner slides the player into the free column; a deadly tile above kills.
 bool CPlayer::riseOnPastCorner(const BodyColumns& cols, TileType tp, TileType ts, bool protectedPlayer) {
-    if (stopsHead(ts, protectedPlayer)) {
+    if (TileStopsHead(ts, protectedPlayer)) {
         xf(cols.escapex);
         oldfx = fx;
         flipsidesifneeded();
         yf(nextfy);
         vely += kGravity;
-    } else if ((tp & 0x4) || (ts & 0x4)) {
+    } else if (TileIsDeadly(tp) || TileIsDeadly(ts)) {
         KillPlayerMapHazard();
         return true;
     } else {
@@ -458,7 +428,7 @@ bool CPlayer::fallOntoFloor(const BodyColumns& cols, bool protectedPlayer) {
 
     const TileType t1 = g_map.map(cols.left, r);
     const TileType t2 = g_map.map(cols.right, r);
-    const bool floorUnder = isFloor(t1) || isFloor(t2);
+    const bool floorUnder = TileIsFloor(t1) || TileIsFloor(t2);
     // A one-way floor holds only feet that were above its top.
     if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) && oldfy + kPlayerHeight <= r * TILESIZE) {
         landOnOneWayFloor(r, floorUnder);
@@ -485,8 +455,8 @@ bool CPlayer::enterFloorPipe(const BodyColumns& cols, int16_t r) {
 bool CPlayer::landOnBlocks(const BodyColumns& cols, int16_t r) {
     const int16_t cl = cols.left;
     const int16_t cr = cols.right;
-    const bool leftSolid = solidBlockAt(cl, r);
-    const bool rightSolid = solidBlockAt(cr, r);
+    const bool leftSolid = SolidBlockAt(cl, r);
+    const bool rightSolid = SolidBlockAt(cr, r);
     if (!leftSolid && !rightSolid) return false;
     bool pass = true;
     if (leftSolid) {
@@ -533,7 +503,7 @@ void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
 // feet kill an unprotected player; with nothing under the feet the player falls on.
 bool CPlayer::landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1, TileType t2, bool floorUnder,
                                 bool protectedPlayer) {
-    if (floorUnder || (protectedPlayer && (isDeadlyFloor(t1) || isDeadlyFloor(t2)))) {
+    if (floorUnder || (protectedPlayer && (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)))) {
         yf(r * TILESIZE - kPlayerHeight - kRestGap);
         vely = kRestingSpeed;
         if (!platform) {
@@ -549,7 +519,7 @@ bool CPlayer::landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1,
             KillPlayerMapHazard();
             return true;
         }
-    } else if (isDeadlyFloor(t1) || isDeadlyFloor(t2)) {
+    } else if (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)) {
         KillPlayerMapHazard();
         return true;
     } else {

@@ -16,6 +16,18 @@
 
 #include <cstdio>
 
+bool IsSolidBlock(IO_Block* block) {
+    return block && !block->isTransparent();
+}
+
+bool SolidBlockAt(int16_t col, int16_t row) {
+    return IsSolidBlock(g_map.block(col, row));
+}
+
+bool WallCellAt(int16_t col, int16_t row) {
+    return SolidBlockAt(col, row) || TileStopsSideways(g_map.map(col, row));
+}
+
 IO_Block::IO_Block(gfxSprite* nspr, int16_t x, int16_t y)
     : CObject(nspr, x, y), bumpplayer(nullptr), homefx(fx), homefy(fy), homeix(x), homeiy(y),
       col(static_cast<int16_t>(x / TILESIZE)), row(static_cast<int16_t>(y / TILESIZE)) {}

@@ -48,17 +48,6 @@ bool roomyCell(int16_t col, int16_t row) {
     return (t == TILE_FREE || t == TILE_SOLID_ON_TOP) && !g_map.block(col, row);
 }
 
-bool groundCell(int16_t col, int16_t row) {
-    const TileType t = g_map.map(col, row);
-    return t == TILE_SOLID || t == TILE_SOLID_ON_TOP || t == TILE_ICE || t == TILE_DEATH_ON_BOTTOM ||
-           g_map.block(col, row);
-}
-
-bool deadlyCell(int16_t col, int16_t row) {
-    const TileType t = g_map.map(col, row);
-    return t == TILE_DEATH || t == TILE_DEATH_ON_TOP;
-}
-
 } // namespace
 
 // ---- CO_Egg ----------------------------------------------------------------------------
@@ -182,7 +171,7 @@ void OMO_Kobin::placeKobin() {
         if (!roomyCell(lx, ty) || !roomyCell(rx, ty) || !roomyCell(lx, by) || !roomyCell(rx, by)) continue;
 
         for (int16_t j = by; j <= kLastRow; j++) {
-            if (groundCell(lx, j) || groundCell(rx, j)) {
+            if (GroundCellAt(lx, j) || GroundCellAt(rx, j)) {
                 const int16_t sy = static_cast<int16_t>((j * 32 - frameheight) / 32);
                 const int16_t above = static_cast<int16_t>(j - 1);
                 if (g_map.spawn(kItemSpawnAreas, lx, sy) && g_map.spawn(kItemSpawnAreas, rx, sy) &&
@@ -193,7 +182,7 @@ void OMO_Kobin::placeKobin() {
                 }
                 break;
             }
-            if (deadlyCell(lx, j) || deadlyCell(rx, j)) break;
+            if (TileDeadlyFromAbove(g_map.map(lx, j)) || TileDeadlyFromAbove(g_map.map(rx, j))) break;
         }
     }
 

@@ -45,16 +45,9 @@ bool matchOver() {
     return game_values.gamemode && game_values.gamemode->gameover;
 }
 
-// The ground a zone can rest on: the solid kinds, ice and the tiles deadly only below.
-bool isZoneGround(int16_t col, int16_t row) {
-    const TileType t = g_map.map(col, row);
-    return t == TILE_SOLID || t == TILE_SOLID_ON_TOP || t == TILE_ICE || t == TILE_DEATH_ON_BOTTOM ||
-           g_map.block(col, row) != nullptr;
-}
-
 bool isZoneTileBlocked(int16_t col, int16_t row) {
-    const int t = g_map.map(col, row);
-    return (t & 1) || (t & 4) || !g_map.spawn(1, col, row) || g_map.block(col, row) != nullptr;
+    return TileStopsSideways(g_map.map(col, row)) || !g_map.spawn(1, col, row) ||
+           g_map.block(col, row) != nullptr;
 }
 
 } // namespace
@@ -277,7 +270,7 @@ void OMO_KingOfTheHillZone::placeArea() {
         bool ground = false;
         do {
             for (int16_t c = x; c < x + n && !ground; c++)
-                ground = isZoneGround(c, row);
+                ground = GroundCellAt(c, row);
             if (ground) break;
             if (++row > MAPHEIGHT - 1) row = n;
         } while (row != start);

@@ -84,9 +84,9 @@ inline bool TileStopsHead(TileType type, bool protectedPlayer) {
     return TileIsSolid(type) || (protectedPlayer && TileIsDeadly(type));
 }
 
-// A moving object landing with its two bottom corners on these tiles slides: ice under both,
-// or ice beside nothing. NOTE: the player reads its ice by the column holding the larger part
-// of its body instead (player_map_collision).
+// A body landing with its two bottom corners on these tiles slides: ice under both, or ice
+// beside nothing. Moving objects land by it everywhere, players on a platform; NOTE: a player
+// landing on the map reads its ice by the column holding the larger part of its body instead.
 inline bool LandsOnIce(TileType left, TileType right) {
     return (left == TILE_ICE && (right == TILE_ICE || right == TILE_FREE)) ||
            (right == TILE_ICE && left == TILE_FREE);

@@ -254,9 +254,7 @@ void MovingPlatform::carryPlayer(CPlayer* player, int16_t row) {
     player->platformhity = COLLIDE_DOWN;
     player->nextfy = row * TILESIZE - kPlayerHeight - kRestGap + y - half_height;
     player->vely = kRestingSpeed;
-    player->inair = false;
-    player->killsinrowinair = 0;
-    player->featherjumps = 0;
+    player->landed();
 }
 
 void MovingPlatform::catchPlayerOnOneWayTile(CPlayer* player, int16_t row, bool floor) {

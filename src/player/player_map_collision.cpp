@@ -51,6 +51,12 @@ bool keyHeld(const CPlayer& player, GameKey key) {
 
 } // namespace
 
+void CPlayer::landed() {
+    inair = false;
+    featherjumps = 0;
+    killsinrowinair = 0;
+}
+
 void CPlayer::flipsidesifneeded() {
     float x = fx;
     if (wrapSides(ix, x, oldfx)) xf(x);
@@ -481,11 +487,7 @@ void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
     if (!fallthrough || floorUnder) {
         yf(r * TILESIZE - kPlayerHeight - kRestGap);
         vely = kRestingSpeed;
-        if (!platform) {
-            inair = false;
-            featherjumps = 0;
-            killsinrowinair = 0;
-        }
+        if (!platform) landed();
     } else {
         yf(r * TILESIZE - kPlayerHeight + kRestGap);
         if (!platform) inair = true;
@@ -507,12 +509,12 @@ bool CPlayer::landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1,
         yf(r * TILESIZE - kPlayerHeight - kRestGap);
         vely = kRestingSpeed;
         if (!platform) {
+            // NOTE: the ice goes by the column holding the larger part of the body, not by both
+            // corners as on a platform (LandsOnIce).
             const TileType fp = g_map.map(cols.primary, r);
             const TileType fs = g_map.map(cols.secondary, r);
             onice = fp == TILE_ICE || (fp == TILE_FREE && fs == TILE_ICE);
-            inair = false;
-            featherjumps = 0;
-            killsinrowinair = 0;
+            landed();
         }
         platform = nullptr;
         if (platformhity == COLLIDE_UP) {

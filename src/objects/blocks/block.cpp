@@ -82,10 +82,8 @@ bool IO_Block::isTransparent() {
 bool IO_Block::hittop(CPlayer* player, bool useBehavior) {
     if (useBehavior) {
         player->yf(homeiy - kPlayerHeight - kRestGap);
-        player->inair = false;
+        player->landed();
         player->fallthrough = false;
-        player->killsinrowinair = 0;
-        player->featherjumps = 0;
         player->vely = kRestingSpeed;
     }
     return false;

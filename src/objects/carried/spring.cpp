@@ -123,10 +123,8 @@ void CO_Spring::hittop(CPlayer* player) {
     player->yi(static_cast<int16_t>(iy - kPlayerHeight - 1));
     player->collision_detection_checktop();
     player->platform = nullptr;
-    player->inair = false;
+    player->landed();
     player->fallthrough = false;
-    player->killsinrowinair = 0;
-    player->featherjumps = 0;
     player->superjumpwindow = kSuperJumpWindow;
     player->vely = kLaunchVely;
 

@@ -32,8 +32,6 @@ constexpr float kTopTaggedTurbo = 6.5f;
 constexpr float kTopStarDash = 10.0f;
 constexpr float kTopSlowed = 2.2f;
 constexpr float kTopFrozen = 0.0f;
-constexpr float kFrictionGround = 0.2f;
-constexpr float kFrictionIceOrAir = 0.06f;
 constexpr float kJump = -9.0f;
 constexpr float kJumpRunning = -10.2f;
 constexpr float kJumpSlowed = -7.0f;
@@ -321,8 +319,7 @@ float CPlayer::topSpeed(bool dashing) const {
 
 // With no direction held, friction brings the speed to rest, less of it on ice or in the air.
 void CPlayer::slowDownByFriction() {
-    const float friction = (onice || inair) ? kFrictionIceOrAir : kFrictionGround;
-    velx = slowedToRest(velx, friction);
+    velx = slowedToRest(velx, frictionOf(onice || inair));
 }
 
 bool CPlayer::updateaftermove() {

@@ -165,19 +165,21 @@ void OMO_Kobin::placeKobin() {
     for (int tries = 0; tries < kKobinTries; tries++) {
         const int16_t x = static_cast<int16_t>(spanx > 0 ? rand() % spanx : 0);
         const int16_t y = static_cast<int16_t>(spany > 0 ? rand() % spany : 0);
-        const int16_t lx = static_cast<int16_t>(x / 32), rx = static_cast<int16_t>((x + framewidth) / 32);
-        const int16_t ty = static_cast<int16_t>(y / 32), by = static_cast<int16_t>((y + frameheight) / 32);
+        const int16_t lx = static_cast<int16_t>(x / TILESIZE),
+                      rx = static_cast<int16_t>((x + framewidth) / TILESIZE);
+        const int16_t ty = static_cast<int16_t>(y / TILESIZE),
+                      by = static_cast<int16_t>((y + frameheight) / TILESIZE);
 
         if (!roomyCell(lx, ty) || !roomyCell(rx, ty) || !roomyCell(lx, by) || !roomyCell(rx, by)) continue;
 
         for (int16_t j = by; j <= kLastRow; j++) {
             if (GroundCellAt(lx, j) || GroundCellAt(rx, j)) {
-                const int16_t sy = static_cast<int16_t>((j * 32 - frameheight) / 32);
+                const int16_t sy = static_cast<int16_t>((j * TILESIZE - frameheight) / TILESIZE);
                 const int16_t above = static_cast<int16_t>(j - 1);
                 if (g_map.spawn(kItemSpawnAreas, lx, sy) && g_map.spawn(kItemSpawnAreas, rx, sy) &&
                     g_map.spawn(kItemSpawnAreas, lx, above) && g_map.spawn(kItemSpawnAreas, rx, above)) {
                     xi(x);
-                    yi(static_cast<int16_t>(j * 32 - frameheight));
+                    yi(static_cast<int16_t>(j * TILESIZE - frameheight));
                     return;
                 }
                 break;

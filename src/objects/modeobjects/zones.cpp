@@ -180,7 +180,7 @@ OMO_KingOfTheHillZone::OMO_KingOfTheHillZone(gfxSprite* nspr) : IO_OverMapObject
     if (size < 2) size = 2;
     if (size > 5) size = 5;
 
-    framewidth = frameheight = collisionwidth = collisionheight = static_cast<int16_t>(size * 32);
+    framewidth = frameheight = collisionwidth = collisionheight = static_cast<int16_t>(size * TILESIZE);
     state = 1;
     objecttype = OBJECT_KINGOFTHEHILLZONE;
     placeArea();
@@ -286,13 +286,14 @@ void OMO_KingOfTheHillZone::placeArea() {
             if (blocked > limit) continue;
         }
 
-        if (!g_map.IsInPlatformNoSpawnZone(static_cast<int16_t>(x * 32), static_cast<int16_t>(y * 32),
-                                           static_cast<int16_t>(n * 32), static_cast<int16_t>(n * 32)))
+        if (!g_map.IsInPlatformNoSpawnZone(
+                static_cast<int16_t>(x * TILESIZE), static_cast<int16_t>(y * TILESIZE),
+                static_cast<int16_t>(n * TILESIZE), static_cast<int16_t>(n * TILESIZE)))
             break;
     }
 
-    xi(static_cast<int16_t>(x * 32));
-    yi(static_cast<int16_t>(y * 32));
+    xi(static_cast<int16_t>(x * TILESIZE));
+    yi(static_cast<int16_t>(y * TILESIZE));
 }
 
 // ---- OMO_RaceGoal -----------------------------------------------------------------------

@@ -1,8 +1,19 @@
 #pragma once
 
 // The playfield: one screen of 640x480 pixels, the same size as the display, that wraps from
-// side to side (a body leaving past one side edge comes in at the other). Its size and the
-// wrap rule live here alone; everything that wraps a position calls one of these.
+// side to side (a body leaving past one side edge comes in at the other). Its size lives here
+// alone, and so do the wrap rules that bodies, effects, drawing and bots share.
+//
+// NOTE: a few steps keep a wrap of their own on purpose, each with the reason beside it: the
+// map's cell accessors wrap a column by any number of widths (map.cpp), the player's map step
+// by one (player_map_collision.cpp); a moving object's side test moves oldfx with its right
+// edge (object.cpp); the platform tests wrap a right edge only past the width and overlap boxes
+// across the edge in floats (platform_collision.cpp), where the collision passes do it in
+// 16-bit integers, one side strict (match/collision.cpp); the boomerang wraps by its right end
+// (boomerang.cpp); two Zoomrods meeting across the edge explode between them
+// (flying_enemies.cpp); a drifting effect loses a pixel a lap (effects.cpp); a text lying
+// left of 0 draws its copy to the right even when it is wider than the screen
+// (text_effects.cpp).
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "map/map.h"
@@ -21,6 +22,9 @@ int16_t sheetHeight(const gfxSprite* spr) {
     return static_cast<int16_t>(spr ? spr->getHeight() : 0);
 }
 
+// The corpse's picture, and the box that lands: 32 pixels square.
+constexpr int16_t kCorpseSize = 32;
+
 // NOTE: unlike the wrap of everything else, the right edge takes off only the last column's
 // x, not the width, and only past it: a drifter loses a pixel per lap.
 void wrapDrifter(float& x) {
@@ -28,12 +32,6 @@ void wrapDrifter(float& x) {
         x -= kPlayfieldRight;
     else if (x < 0.0f)
         x += kPlayfieldWidth;
-}
-
-bool blocksCorpse(int16_t col, int16_t row) {
-    if (TileStopsSideways(g_map.map(col, row))) return true;
-    IO_Block* block = g_map.block(col, row);
-    return block && !block->isTransparent();
 }
 
 } // namespace
@@ -117,7 +115,7 @@ void EC_FallingObject::update() {
         dead = true;
         return;
     }
-    vely += 0.4f;
+    vely += kGravity;
     if (delay <= 0) return;
     if (++timer != delay) return;
     timer = 0;
@@ -133,8 +131,8 @@ void EC_FallingObject::draw() {
 
 EC_Corpse::EC_Corpse(gfxSprite* nspr, float nx, float ny, int16_t iSrcOffsetX)
     : spr(nspr), x(nx), y(ny), tilex(0), tilex2(0), vely(1.0f), timeleft(200), srcx(iSrcOffsetX) {
-    tilex = static_cast<int16_t>(wrapLeftSide(x + 5.0f) / 32.0f);
-    tilex2 = static_cast<int16_t>(wrapRightSide(x + 27.0f) / 32.0f);
+    tilex = static_cast<int16_t>(wrapLeftSide(x + 5.0f) / TILESIZE);
+    tilex2 = static_cast<int16_t>(wrapRightSide(x + 27.0f) / TILESIZE);
 }
 
 void EC_Corpse::update() {
@@ -146,31 +144,31 @@ void EC_Corpse::update() {
         return;
     }
 
-    const int t = static_cast<int>(y + 32.0f + vely); // the row its bottom reaches in this step
+    const int t = static_cast<int>(y + kCorpseSize + vely); // the row its bottom reaches in this step
     if (t > kPlayfieldBottom) {
         dead = true;
         return;
     }
     if (t >= 0) {
-        const int16_t row = static_cast<int16_t>(t / 32);
+        const int16_t row = static_cast<int16_t>(t / TILESIZE);
         bool lands = false;
         if ((g_map.map(tilex, row) == TILE_SOLID_ON_TOP || g_map.map(tilex2, row) == TILE_SOLID_ON_TOP) &&
-            (y + 32.0f - vely) / 32.0f < row)
+            (y + kCorpseSize - vely) / TILESIZE < row)
             lands = true;
-        else if (blocksCorpse(tilex, row) || blocksCorpse(tilex2, row))
+        else if (WallCellAt(tilex, row) || WallCellAt(tilex2, row))
             lands = true;
         if (lands) {
-            y = static_cast<float>(row * 32 - 32);
+            y = static_cast<float>(row * TILESIZE - kCorpseSize);
             vely = 0.0f;
             return;
         }
     }
     y += vely;
-    vely = CapFallingVelocity(vely + 0.4f);
+    vely = CapFallingVelocity(vely + kGravity);
 }
 
 void EC_Corpse::draw() {
-    if (spr) spr->draw(static_cast<int16_t>(x), static_cast<int16_t>(y), srcx, 0, 32, 32);
+    if (spr) spr->draw(static_cast<int16_t>(x), static_cast<int16_t>(y), srcx, 0, kCorpseSize, kCorpseSize);
 }
 
 // ---- EC_Door ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "effects/text_effects.h"
 
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "platform/gfx.h"
 
@@ -35,7 +36,7 @@ void EC_GravText::update() {
         return;
     }
     y += vely;
-    vely += 0.4f;
+    vely += kGravity;
     if (y > kPlayfieldHeight) dead = true;
 }
 

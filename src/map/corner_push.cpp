@@ -3,43 +3,38 @@
 #include "map/corner_push.h"
 
 #include "core/playfield.h"
-
-namespace {
-
-constexpr int kTile = 32;
-
-} // namespace
+#include "map/map.h"
 
 int16_t wrappedColumn(int x) {
-    return static_cast<int16_t>(wrapRightSide(x) / kTile);
+    return static_cast<int16_t>(wrapRightSide(x) / TILESIZE);
 }
 
 CornerCells cornerCells(int ix, int iy, int width, int height) {
-    return {static_cast<int16_t>(ix / kTile), wrappedColumn(ix + width), static_cast<int16_t>(iy / kTile),
-            static_cast<int16_t>((iy + height) / kTile)};
+    return {static_cast<int16_t>(ix / TILESIZE), wrappedColumn(ix + width),
+            static_cast<int16_t>(iy / TILESIZE), static_cast<int16_t>((iy + height) / TILESIZE)};
 }
 
 CornerPush cornerPush(int mask, const CornerCells& cells, int ix, int width, int height, float gap) {
     const int centre = ix + (width >> 1);
-    const bool leftcentre = (cells.leftcolumn + 1) * kTile < centre; // the left wall covers less than half
-    const bool rightcentre = centre < cells.rightcolumn * kTile;
+    const bool leftcentre = (cells.leftcolumn + 1) * TILESIZE < centre; // the left wall covers less than half
+    const bool rightcentre = centre < cells.rightcolumn * TILESIZE;
 
     CornerPush push;
     auto right = [&] {
         push.movex = true;
-        push.x = (cells.leftcolumn + 1) * kTile + gap;
+        push.x = (cells.leftcolumn + 1) * TILESIZE + gap;
     };
     auto left = [&] {
         push.movex = true;
-        push.x = (cells.rightcolumn * kTile - width) - gap;
+        push.x = (cells.rightcolumn * TILESIZE - width) - gap;
     };
     auto down = [&] {
         push.movey = true;
-        push.y = (cells.toprow + 1) * kTile + gap;
+        push.y = (cells.toprow + 1) * TILESIZE + gap;
     };
     auto up = [&] {
         push.movey = true;
-        push.y = (cells.bottomrow * kTile - height) - gap;
+        push.y = (cells.bottomrow * TILESIZE - height) - gap;
     };
 
     switch (mask) {
@@ -103,7 +98,7 @@ CornerPush cornerPush(int mask, const CornerCells& cells, int ix, int width, int
         break;
     case 15:
         push.movey = true;
-        push.y = (cells.bottomrow + 1) * kTile + gap;
+        push.y = (cells.bottomrow + 1) * TILESIZE + gap;
         break;
     default:
         break;

@@ -32,6 +32,11 @@ constexpr int MAXWARPS = 32; // warp exits
 constexpr int NUMWARPCONNECTIONS = 10;
 constexpr int NUM_AUTO_FILTERS = 8;
 
+// The map cell (column or row) of a pixel position: truncated toward zero, then whole cells.
+inline int16_t CellOf(float pixel) {
+    return static_cast<int16_t>(static_cast<int>(pixel) / TILESIZE);
+}
+
 enum TileType : int32_t {
     TILE_FREE = 0,
     TILE_SOLID = 1,
@@ -42,9 +47,49 @@ enum TileType : int32_t {
     TILE_DEATH_ON_BOTTOM = 6
 };
 
-// The solid kinds (bit 0) and the deadly kinds (bit 2) stop a mover from the side.
+// The solid kinds (bit 0): they stop a mover from every side.
+inline bool TileIsSolid(TileType type) {
+    return (type & 1) != 0;
+}
+
+// The deadly kinds (bit 2), whichever side they kill from.
+inline bool TileIsDeadly(TileType type) {
+    return (type & 4) != 0;
+}
+
+// The solid kinds and the deadly kinds stop a mover from the side: a wall tile.
 inline bool TileStopsSideways(TileType type) {
     return (type & 5) != 0;
+}
+
+// A tile that kills a player coming down onto it: the plain deadly tile and the one deadly on
+// top (the one deadly underneath is a floor).
+inline bool TileDeadlyFromAbove(TileType type) {
+    return type == TILE_DEATH || type == TILE_DEATH_ON_TOP;
+}
+
+// A floor a player lands on and lives: solid, ice, and the tile deadly only underneath.
+inline bool TileIsFloor(TileType type) {
+    return type == TILE_SOLID || type == TILE_ICE || type == TILE_DEATH_ON_BOTTOM;
+}
+
+// Ground a player can stand on: a floor or a one-way floor.
+inline bool TileIsGround(TileType type) {
+    return TileIsFloor(type) || type == TILE_SOLID_ON_TOP;
+}
+
+// The ceiling over a rising player: solid tiles stop the head, and deadly ones do too for a
+// protected player (any other dies on them).
+inline bool TileStopsHead(TileType type, bool protectedPlayer) {
+    return TileIsSolid(type) || (protectedPlayer && TileIsDeadly(type));
+}
+
+// A body landing with its two bottom corners on these tiles slides: ice under both, or ice
+// beside nothing. Moving objects land by it everywhere, players on a platform; NOTE: a player
+// landing on the map reads its ice by the column holding the larger part of its body instead.
+inline bool LandsOnIce(TileType left, TileType right) {
+    return (left == TILE_ICE && (right == TILE_ICE || right == TILE_FREE)) ||
+           (right == TILE_ICE && left == TILE_FREE);
 }
 
 enum BlockCellCode : int16_t {
@@ -253,6 +298,11 @@ extern const char* const g_szBackgroundConversion[26];
 extern const int16_t g_iMusicCategoryConversion[26];
 
 extern CMap g_map; // the level being played or previewed, with the tile set
+
+// A cell of g_map something can stand on: ground tiles, or a block of any kind.
+inline bool GroundCellAt(int16_t col, int16_t row) {
+    return TileIsGround(g_map.map(col, row)) || g_map.block(col, row) != nullptr;
+}
 
 // The map's background picture and its layers drawn once per map (predrawbackground,
 // predrawforeground), empty until a map is drawn.

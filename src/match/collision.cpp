@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "objects/object.h"
 #include "player/player.h"
@@ -12,9 +13,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr int16_t kPlayerWidth = 22;
-constexpr int16_t kPlayerHeight = 25;
 
 // Sums are formed as 16-bit values, as the coordinates are.
 int16_t add16(int16_t a, int16_t b) {

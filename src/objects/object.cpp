@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -240,23 +241,6 @@ float IO_MovingObject::BottomBounce() {
 
 void IO_MovingObject::KilledByMap() {}
 
-namespace {
-
-constexpr float kGravity = 0.4f;
-constexpr float kSideThreshold = 0.01f;
-constexpr float kRestGap = 0.2f; // objects rest this far off a surface they touched
-
-// Map cells from pixel values: truncation toward zero, then a whole cell of 32.
-int16_t cellOf(float pixel) {
-    return static_cast<int16_t>(static_cast<int>(pixel) / 32);
-}
-
-bool isSolidBlock(IO_Block* block) {
-    return block && !block->isTransparent();
-}
-
-} // namespace
-
 void IO_MovingObject::collision_detection_map() {
     putback = false;
 
@@ -276,10 +260,10 @@ void IO_MovingObject::collision_detection_map() {
 
     // The vertical tests use the columns after the side tests, and a rider's speed
     // relative to its platform.
-    const int16_t leftcolumn = static_cast<int16_t>(ix / 32);
+    const int16_t leftcolumn = static_cast<int16_t>(ix / TILESIZE);
     const int16_t rightcolumn = wrappedColumn(ix + collisionwidth);
     const float vspeed = platform ? vely + carryy - bounce : vely;
-    const bool frameover = vspeed < -kSideThreshold ? riseUnderCeiling(leftcolumn, rightcolumn)
+    const bool frameover = vspeed < -kSpeedDeadZone ? riseUnderCeiling(leftcolumn, rightcolumn)
                                                     : fallOntoFloor(leftcolumn, rightcolumn);
     if (frameover) return;
 
@@ -338,23 +322,23 @@ bool IO_MovingObject::wrapOutOfBottom() {
 
 bool IO_MovingObject::hitSideWalls(float sidespeed) {
     // Side tests, from the y at the start of the frame.
-    const int16_t toprow = cellOf(fy);
-    const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(fy) + collisionheight) / 32);
+    const int16_t toprow = CellOf(fy);
+    const int16_t bottomrow = static_cast<int16_t>((static_cast<int>(fy) + collisionheight) / TILESIZE);
     if (!(fy + collisionheight >= 0.0f)) return false; // wholly above the screen
-    if (sidespeed > kSideThreshold || platformhitx == COLLIDE_LEFT) {
+    if (sidespeed > kSpeedDeadZone || platformhitx == COLLIDE_LEFT) {
         const float edge = fx + collisionwidth;
         int16_t column;
         // The edge's column and oldfx move together, so this stays apart from the wrap rules.
         if (edge >= kPlayfieldWidth) {
-            column = cellOf(edge - kPlayfieldWidth);
+            column = CellOf(edge - kPlayfieldWidth);
             oldfx -= kPlayfieldWidth;
         } else {
-            column = cellOf(edge);
+            column = CellOf(edge);
         }
         return sideHit(column, toprow, bottomrow, COLLIDE_RIGHT, COLLIDE_LEFT);
     }
-    if (sidespeed < -kSideThreshold || platformhitx == COLLIDE_RIGHT) {
-        int16_t column = cellOf(fx);
+    if (sidespeed < -kSpeedDeadZone || platformhitx == COLLIDE_RIGHT) {
+        int16_t column = CellOf(fx);
         if (column < 0) column = 0;
         return sideHit(column, toprow, bottomrow, COLLIDE_LEFT, COLLIDE_RIGHT);
     }
@@ -368,10 +352,10 @@ bool IO_MovingObject::crushedByPlatform(int16_t platformside) {
 }
 
 bool IO_MovingObject::riseUnderCeiling(int16_t leftcolumn, int16_t rightcolumn) {
-    const int16_t row = cellOf(nextfy);
+    const int16_t row = CellOf(nextfy);
     IO_Block* hit = g_map.block(leftcolumn, row);
-    if (!isSolidBlock(hit)) hit = g_map.block(rightcolumn, row);
-    if (isSolidBlock(hit)) {
+    if (!IsSolidBlock(hit)) hit = g_map.block(rightcolumn, row);
+    if (IsSolidBlock(hit)) {
         // A platform pushing up into a block crushes the object.
         if (crushedByPlatform(COLLIDE_DOWN)) return true;
         hit->collide(this, COLLIDE_UP);
@@ -380,7 +364,7 @@ bool IO_MovingObject::riseUnderCeiling(int16_t leftcolumn, int16_t rightcolumn) 
 
     if (TileStopsSideways(g_map.map(leftcolumn, row)) || TileStopsSideways(g_map.map(rightcolumn, row))) {
         if (crushedByPlatform(COLLIDE_DOWN)) return true;
-        yf((row + 1) * 32.0f + kRestGap);
+        yf((row + 1) * TILESIZE + kRestGap);
         oldfy = fy - 1.0f;
         if (vely < 0.0f) vely = -vely;
     } else {
@@ -395,7 +379,7 @@ bool IO_MovingObject::riseUnderCeiling(int16_t leftcolumn, int16_t rightcolumn) 
 }
 
 bool IO_MovingObject::fallOntoFloor(int16_t leftcolumn, int16_t rightcolumn) {
-    const int16_t row = static_cast<int16_t>((static_cast<int>(nextfy) + collisionheight) / 32);
+    const int16_t row = static_cast<int16_t>((static_cast<int>(nextfy) + collisionheight) / TILESIZE);
     if (landOnBlocks(leftcolumn, rightcolumn, row)) return true;
 
     const TileType lefttile = g_map.map(leftcolumn, row);
@@ -413,8 +397,8 @@ bool IO_MovingObject::fallOntoFloor(int16_t leftcolumn, int16_t rightcolumn) {
 bool IO_MovingObject::landOnBlocks(int16_t leftcolumn, int16_t rightcolumn, int16_t row) {
     IO_Block* leftblock = g_map.block(leftcolumn, row);
     IO_Block* rightblock = g_map.block(rightcolumn, row);
-    const bool leftsolid = isSolidBlock(leftblock);
-    const bool rightsolid = isSolidBlock(rightblock);
+    const bool leftsolid = IsSolidBlock(leftblock);
+    const bool rightsolid = IsSolidBlock(rightblock);
     if (!leftsolid && !rightsolid) return false;
 
     bool goeson = true;
@@ -441,11 +425,11 @@ bool IO_MovingObject::landOnBlocks(int16_t leftcolumn, int16_t rightcolumn, int1
 bool IO_MovingObject::landOnOneWayFloor(TileType lefttile, TileType righttile, int16_t row) {
     // A one-way floor holds only what was above it at the start of the frame.
     const bool oneway = lefttile == TILE_SOLID_ON_TOP || righttile == TILE_SOLID_ON_TOP;
-    if (!oneway || !((oldfy + collisionheight) / 32.0f < row)) return false;
-    const float rowtop = row * 32.0f;
+    if (!oneway || !((oldfy + collisionheight) / TILESIZE < row)) return false;
+    const float rowtop = row * TILESIZE;
     vely = BottomBounce();
     yf(rowtop - collisionheight - kRestGap);
-    oldfy = fy - kGravity;
+    oldfy = fy - kRestingSpeed;
     if (!platform) {
         inair = false;
         onice = false;
@@ -456,15 +440,14 @@ bool IO_MovingObject::landOnOneWayFloor(TileType lefttile, TileType righttile, i
 }
 
 bool IO_MovingObject::landOnSolidTiles(TileType lefttile, TileType righttile, int16_t row) {
-    const float rowtop = row * 32.0f;
+    const float rowtop = row * TILESIZE;
     vely = BottomBounce();
     yf(rowtop - collisionheight - kRestGap);
     oldfy = fy;
     if (!platform) {
         inair = false;
         // On ice when the corners stand on ice, or on ice beside nothing.
-        onice = (lefttile == TILE_ICE && (righttile == TILE_ICE || righttile == TILE_FREE)) ||
-                (righttile == TILE_ICE && lefttile == TILE_FREE);
+        onice = LandsOnIce(lefttile, righttile);
     }
     platform = nullptr;
     return crushedByPlatform(COLLIDE_UP);
@@ -473,8 +456,8 @@ bool IO_MovingObject::landOnSolidTiles(TileType lefttile, TileType righttile, in
 bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow, int16_t direction,
                               int16_t crushcode) {
     IO_Block* hit = g_map.block(column, toprow);
-    if (!isSolidBlock(hit)) hit = g_map.block(column, bottomrow);
-    if (isSolidBlock(hit)) {
+    if (!IsSolidBlock(hit)) hit = g_map.block(column, bottomrow);
+    if (IsSolidBlock(hit)) {
         if (platformhitx == crushcode) {
             KillObjectMapHazard();
             return true;
@@ -487,11 +470,11 @@ bool IO_MovingObject::sideHit(int16_t column, int16_t toprow, int16_t bottomrow,
             return true;
         }
         if (direction == COLLIDE_RIGHT) {
-            xf(column * 32.0f - collisionwidth - kRestGap);
+            xf(column * TILESIZE - collisionwidth - kRestGap);
             oldfx = fx;
             if (velx > 0.0f) velx = -velx;
         } else {
-            xf((column + 1) * 32.0f + kRestGap);
+            xf((column + 1) * TILESIZE + kRestGap);
             oldfx = fx;
             if (velx < 0.0f) velx = -velx;
         }
@@ -514,7 +497,7 @@ bool IO_MovingObject::collision_detection_checksides() {
 
     auto inwall = [](int16_t column, int16_t row) {
         if (column < 0 || column > 19) return false;
-        return isSolidBlock(g_map.block(column, row)) || TileStopsSideways(g_map.map(column, row));
+        return WallCellAt(column, row);
     };
 
     int mask = 0;

@@ -3,6 +3,7 @@
 // test runs in the platform's own coordinates, by the mover's speed relative to it.
 
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
@@ -12,12 +13,6 @@
 
 namespace {
 
-constexpr int16_t kPlayerWidth = 22;
-constexpr int16_t kPlayerHeight = 25;
-constexpr float kGravity = 0.4f;
-constexpr float kSideThreshold = 0.01f;
-constexpr float kRestGap = 0.2f;
-
 // Platform positions from screen positions; `top` is the platform's y for this test.
 float platformX(const MovingPlatform& p, float u) {
     return u - p.x + p.half_width;
@@ -25,10 +20,6 @@ float platformX(const MovingPlatform& p, float u) {
 
 float platformY(const MovingPlatform& p, float v, float top) {
     return v - top + p.half_height;
-}
-
-int16_t cellOf(float position) {
-    return static_cast<int16_t>(static_cast<int>(position) / 32);
 }
 
 bool onPlatformX(const MovingPlatform& p, float position) {
@@ -42,7 +33,7 @@ bool onPlatformY(const MovingPlatform& p, float position) {
 // The type of the platform cell at platform position (px, py); free off the platform.
 TileType typeAt(const MovingPlatform& p, float px, float py) {
     if (!onPlatformX(p, px) || !onPlatformY(p, py)) return TILE_FREE;
-    return g_map.tileset_types[p.tiles[cellOf(px)][cellOf(py)]];
+    return g_map.tileset_types[p.tiles[CellOf(px)][CellOf(py)]];
 }
 
 // A right edge past the screen's right border (strictly) is looked at one screen further left.
@@ -52,34 +43,15 @@ float wrappedRightEdge(float fx, int16_t width) {
     return edge;
 }
 
-bool isDeadlyFromAbove(TileType type) {
-    return type == TILE_DEATH || type == TILE_DEATH_ON_TOP;
-}
-
-bool isPlayerFloor(TileType type) {
-    return type == TILE_SOLID || type == TILE_ICE || type == TILE_DEATH_ON_BOTTOM;
-}
-
-bool landsOnIce(TileType t1, TileType t2) {
-    return (t1 == TILE_ICE && (t2 == TILE_ICE || t2 == TILE_FREE)) || (t2 == TILE_ICE && t1 == TILE_FREE);
-}
-
-// A map cell that stops a mover pushed out of a platform's side.
-bool mapWallAt(int16_t column, int16_t row) {
-    IO_Block* block = g_map.block(column, row);
-    if (block && !block->isTransparent()) return true;
-    return TileStopsSideways(g_map.map(column, row));
-}
-
 // The relative speed of a mover (vx, vy) against platform p, given what it rides.
 void relativeSpeed(const MovingPlatform& p, float velx, float vely, bool inair, const MovingPlatform* riding,
                    float* rvx, float* rvy) {
     *rvx = velx - p.old_vel_x;
     *rvy = vely - p.old_vel_y;
     if (!riding) {
-        if (!inair) *rvy -= kGravity;
+        if (!inair) *rvy -= kRestingSpeed;
     } else {
-        *rvy += riding->old_vel_y - kGravity;
+        *rvy += riding->old_vel_y - kRestingSpeed;
         if (velx < -0.6f || velx > 0.6f) *rvx += riding->old_vel_x;
     }
 }
@@ -128,8 +100,8 @@ MoverSpan sideSpan(const MovingPlatform& p, const MovingPlatform* riding, float 
     MoverSpan span;
     span.platformtop = platformY(p, fy, sidetop);
     span.platformbottom = platformY(p, fy + h, sidetop);
-    span.toprow = cellOf(fy);
-    span.bottomrow = static_cast<int16_t>((static_cast<int>(fy) + h) / 32);
+    span.toprow = CellOf(fy);
+    span.bottomrow = static_cast<int16_t>((static_cast<int>(fy) + h) / TILESIZE);
     return span;
 }
 
@@ -144,17 +116,17 @@ template <typename Mover> void keepOutOfMapWallOnRight(Mover* mover, int16_t w, 
     int mapedge = static_cast<int>(mover->fx) + w;
     // NOTE: the float sum can reach the width where the whole-number sum does not.
     if (mover->fx + w >= kPlayfieldWidth) mapedge -= kPlayfieldWidth;
-    const int16_t wallcolumn = static_cast<int16_t>(mapedge / 32);
-    if (mapWallAt(wallcolumn, span.toprow) || mapWallAt(wallcolumn, span.bottomrow)) {
-        mover->xf(wallcolumn * 32.0f - w - kRestGap);
+    const int16_t wallcolumn = static_cast<int16_t>(mapedge / TILESIZE);
+    if (WallCellAt(wallcolumn, span.toprow) || WallCellAt(wallcolumn, span.bottomrow)) {
+        mover->xf(wallcolumn * TILESIZE - w - kRestGap);
         mover->flipsidesifneeded();
     }
 }
 
 template <typename Mover> void keepOutOfMapWallOnLeft(Mover* mover, const MoverSpan& span) {
-    const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(mover->fx) / 32);
-    if (mapWallAt(wallcolumn, span.toprow) || mapWallAt(wallcolumn, span.bottomrow)) {
-        mover->xf((wallcolumn + 1) * 32.0f + kRestGap);
+    const int16_t wallcolumn = static_cast<int16_t>(static_cast<int>(mover->fx) / TILESIZE);
+    if (WallCellAt(wallcolumn, span.toprow) || WallCellAt(wallcolumn, span.bottomrow)) {
+        mover->xf((wallcolumn + 1) * TILESIZE + kRestGap);
         mover->flipsidesifneeded();
     }
 }
@@ -215,9 +187,9 @@ void MovingPlatform::collide(CPlayer* player) {
 
 bool MovingPlatform::pushPlayerSideways(CPlayer* player, float rvx) {
     const MoverSpan span = sideSpan(*this, player->platform, player->fy, kPlayerHeight);
-    if (rvx > kSideThreshold || player->platformhitx == COLLIDE_LEFT)
+    if (rvx > kSpeedDeadZone || player->platformhitx == COLLIDE_LEFT)
         return stopPlayerMovingRight(player, span);
-    if (rvx < -kSideThreshold || player->platformhitx == COLLIDE_RIGHT)
+    if (rvx < -kSpeedDeadZone || player->platformhitx == COLLIDE_RIGHT)
         return stopPlayerMovingLeft(player, span);
     return false;
 }
@@ -232,7 +204,7 @@ bool MovingPlatform::stopPlayerMovingRight(CPlayer* player, const MoverSpan& spa
         player->KillPlayerMapHazard();
         return true;
     }
-    player->xf(cellOf(px) * 32.0f - kPlayerWidth - kRestGap + x - half_width);
+    player->xf(CellOf(px) * TILESIZE - kPlayerWidth - kRestGap + x - half_width);
     player->flipsidesifneeded();
     keepOutOfMapWallOnRight(player, kPlayerWidth, span);
 
@@ -250,7 +222,7 @@ bool MovingPlatform::stopPlayerMovingLeft(CPlayer* player, const MoverSpan& span
         player->KillPlayerMapHazard();
         return true;
     }
-    player->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
+    player->xf((CellOf(px) + 1) * TILESIZE + kRestGap + x - half_width);
     player->flipsidesifneeded();
     keepOutOfMapWallOnLeft(player, span);
 
@@ -263,14 +235,14 @@ bool MovingPlatform::stopPlayerMovingLeft(CPlayer* player, const MoverSpan& span
 void MovingPlatform::landPlayer(CPlayer* player, float leftx, float rightx, bool isprotected) {
     const float q = platformY(*this, player->nextfy + kPlayerHeight, y);
     if (!onPlatformY(*this, q)) return;
-    const int16_t row = cellOf(q);
+    const int16_t row = CellOf(q);
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
-    const bool floor = isPlayerFloor(t1) || isPlayerFloor(t2);
+    const bool floor = TileIsFloor(t1) || TileIsFloor(t2);
 
     // One-way tiles catch feet that were at or above their top before the platform moved.
     if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
-        player->oldfy + kPlayerHeight <= row * 32.0f + old_y - half_height) {
+        player->oldfy + kPlayerHeight <= row * TILESIZE + old_y - half_height) {
         catchPlayerOnOneWayTile(player, row, floor);
         return;
     }
@@ -280,11 +252,9 @@ void MovingPlatform::landPlayer(CPlayer* player, float leftx, float rightx, bool
 void MovingPlatform::carryPlayer(CPlayer* player, int16_t row) {
     player->platform = this;
     player->platformhity = COLLIDE_DOWN;
-    player->nextfy = row * 32.0f - kPlayerHeight - kRestGap + y - half_height;
-    player->vely = kGravity;
-    player->inair = false;
-    player->killsinrowinair = 0;
-    player->featherjumps = 0;
+    player->nextfy = row * TILESIZE - kPlayerHeight - kRestGap + y - half_height;
+    player->vely = kRestingSpeed;
+    player->landed();
 }
 
 void MovingPlatform::catchPlayerOnOneWayTile(CPlayer* player, int16_t row, bool floor) {
@@ -298,7 +268,7 @@ void MovingPlatform::catchPlayerOnOneWayTile(CPlayer* player, int16_t row, bool 
     } else {
         // Dropping through: the feet pass the tile's top and the player keeps falling.
         player->nextfy =
-            row * 32.0f - kPlayerHeight + (vel_y > 0.0f ? vel_y : 0.0f) + kRestGap + y - half_height;
+            row * TILESIZE - kPlayerHeight + (vel_y > 0.0f ? vel_y : 0.0f) + kRestGap + y - half_height;
         player->inair = true;
         player->platform = nullptr;
     }
@@ -311,7 +281,7 @@ void MovingPlatform::landPlayerOnFloor(CPlayer* player, int16_t row, TileType t1
                                        bool isprotected) {
     // A floor carries the player, and so does a deadly top a protected player lands on; any
     // other player dies on a deadly top. Off the platform's floor a rider walks off.
-    if (floor || (isprotected && (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)))) {
+    if (floor || (isprotected && (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)))) {
         if (player->platformhity == COLLIDE_UP) {
             player->KillPlayerMapHazard();
             return;
@@ -319,8 +289,8 @@ void MovingPlatform::landPlayerOnFloor(CPlayer* player, int16_t row, TileType t1
         carryPlayer(player, row);
         player->oldfy = player->nextfy - vel_y;
         player->fallthrough = false;
-        player->onice = landsOnIce(t1, t2);
-    } else if (isDeadlyFromAbove(t1) || isDeadlyFromAbove(t2)) {
+        player->onice = LandsOnIce(t1, t2);
+    } else if (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)) {
         player->KillPlayerMapHazard();
     } else if (player->platform == this) {
         player->platform = nullptr; // walked off the platform's floor
@@ -331,24 +301,24 @@ void MovingPlatform::bumpPlayerHead(CPlayer* player, float leftx, float rightx, 
     const float q =
         platformY(*this, player->inair || player->platform == this ? player->nextfy : player->fy, y);
     if (!onPlatformY(*this, q)) return;
-    const int16_t row = cellOf(q);
+    const int16_t row = CellOf(q);
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
 
     // Solid tiles stop the head, and so do deadly ones for a protected player; deadly ones
     // kill any other player from below.
-    if ((t1 & 1) || (t2 & 1) || (isprotected && ((t1 & 4) || (t2 & 4)))) {
+    if (TileStopsHead(t1, isprotected) || TileStopsHead(t2, isprotected)) {
         // Pressed down against the tile by a platform above: crushed.
         if (player->platformhity == COLLIDE_DOWN) {
             player->KillPlayerMapHazard();
             return;
         }
-        player->nextfy = (row + 1) * 32.0f + kRestGap + y - half_height;
-        player->oldfy = player->nextfy - vel_y - kGravity;
+        player->nextfy = (row + 1) * TILESIZE + kRestGap + y - half_height;
+        player->oldfy = player->nextfy - vel_y - kRestingSpeed;
         if (player->vely < 0.0f && vel_y > 0.0f) player->nextfy += vel_y;
         if (player->vely < 0.0f) player->vely = CapFallingVelocity(player->vely * -0.5f + vel_y);
         player->platformhity = COLLIDE_UP;
-    } else if ((t1 & 4) || (t2 & 4)) {
+    } else if (TileIsDeadly(t1) || TileIsDeadly(t2)) {
         player->KillPlayerMapHazard();
     }
 }
@@ -377,8 +347,8 @@ void MovingPlatform::collide(IO_MovingObject* object) {
 bool MovingPlatform::pushObjectSideways(IO_MovingObject* object, float rvx) {
     const int16_t w = object->collisionwidth;
     const MoverSpan span = sideSpan(*this, object->platform, object->fy, object->collisionheight);
-    const bool movingright = rvx > kSideThreshold || object->platformhitx == COLLIDE_LEFT;
-    const bool movingleft = !movingright && (rvx < -kSideThreshold || object->platformhitx == COLLIDE_RIGHT);
+    const bool movingright = rvx > kSpeedDeadZone || object->platformhitx == COLLIDE_LEFT;
+    const bool movingleft = !movingright && (rvx < -kSpeedDeadZone || object->platformhitx == COLLIDE_RIGHT);
     if (!movingright && !movingleft) return false;
 
     const float px = platformX(*this, movingright ? wrappedRightEdge(object->fx, w) : object->fx);
@@ -390,11 +360,11 @@ bool MovingPlatform::pushObjectSideways(IO_MovingObject* object, float rvx) {
     }
 
     if (movingright) {
-        object->xf(cellOf(px) * 32.0f - w - kRestGap + x - half_width);
+        object->xf(CellOf(px) * TILESIZE - w - kRestGap + x - half_width);
         object->flipsidesifneeded();
         keepOutOfMapWallOnRight(object, w, span);
     } else {
-        object->xf((cellOf(px) + 1) * 32.0f + kRestGap + x - half_width);
+        object->xf((CellOf(px) + 1) * TILESIZE + kRestGap + x - half_width);
         object->flipsidesifneeded();
         keepOutOfMapWallOnLeft(object, span);
     }
@@ -418,11 +388,11 @@ void MovingPlatform::landObject(IO_MovingObject* object, float leftx, float righ
     const int16_t h = object->collisionheight;
     const float q = platformY(*this, object->nextfy + h, y);
     if (!onPlatformY(*this, q)) return;
-    const int16_t row = cellOf(q);
+    const int16_t row = CellOf(q);
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
     const bool oneway = (t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) &&
-                        object->oldfy + h <= row * 32.0f + old_y - half_height;
+                        object->oldfy + h <= row * TILESIZE + old_y - half_height;
     const bool floor = TileStopsSideways(t1) || TileStopsSideways(t2);
 
     if (oneway || floor) {
@@ -434,11 +404,11 @@ void MovingPlatform::landObject(IO_MovingObject* object, float leftx, float righ
         // NOTE: a bouncing object (negative bounce) is never carried.
         if (object->bounce >= 0.0f) object->platform = this;
         object->platformhity = COLLIDE_DOWN;
-        object->nextfy = row * 32.0f - h - kRestGap + y - half_height;
+        object->nextfy = row * TILESIZE - h - kRestGap + y - half_height;
         object->oldfy = object->nextfy - vel_y;
         object->vely = object->BottomBounce();
         object->inair = false;
-        object->onice = oneway ? false : landsOnIce(t1, t2);
+        object->onice = oneway ? false : LandsOnIce(t1, t2);
     } else if (object->platform == this) {
         object->platform = nullptr;
     }
@@ -449,7 +419,7 @@ void MovingPlatform::bumpObjectTop(IO_MovingObject* object, float leftx, float r
     const float q =
         platformY(*this, object->inair || object->platform == this ? object->nextfy : object->fy, y);
     if (!onPlatformY(*this, q)) return;
-    const int16_t row = cellOf(q);
+    const int16_t row = CellOf(q);
     const TileType t1 = typeAt(*this, leftx, q);
     const TileType t2 = typeAt(*this, rightx, q);
     if (!TileStopsSideways(t1) && !TileStopsSideways(t2)) return;
@@ -458,8 +428,8 @@ void MovingPlatform::bumpObjectTop(IO_MovingObject* object, float leftx, float r
         object->KillObjectMapHazard();
         return;
     }
-    object->nextfy = (row + 1) * 32.0f + kRestGap + y - half_height;
-    object->oldfy = object->nextfy - vel_y - kGravity;
+    object->nextfy = (row + 1) * TILESIZE + kRestGap + y - half_height;
+    object->oldfy = object->nextfy - vel_y - kRestingSpeed;
     if (object->vely < 0.0f && vel_y > 0.0f) object->nextfy += vel_y;
     if (object->vely < 0.0f) object->vely = CapFallingVelocity(vel_y - object->vely);
     object->platformhity = COLLIDE_UP;

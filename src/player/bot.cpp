@@ -7,6 +7,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/input_types.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "map/map.h"
 #include "objects/carried/carried_kinds.h"
@@ -32,20 +33,11 @@ enum Action { ACTION_ATTACK, ACTION_GOAL, ACTION_THREAT, ACTION_TEAMMATE, ACTION
 
 // The column of a pixel x on the wrapping playfield.
 int16_t columnOf(int x) {
-    return static_cast<int16_t>(wrapX(x) / 32);
-}
-
-bool isGround(TileType type, bool block) {
-    return block || type == TILE_SOLID || type == TILE_SOLID_ON_TOP || type == TILE_ICE ||
-           type == TILE_DEATH_ON_BOTTOM;
-}
-
-bool isDeadlyFloor(TileType type) {
-    return type == TILE_DEATH || type == TILE_DEATH_ON_TOP;
+    return static_cast<int16_t>(wrapX(x) / TILESIZE);
 }
 
 bool isCeiling(TileType type, bool block) {
-    return block || type == TILE_SOLID || type == TILE_DEATH_ON_TOP || type == TILE_ICE;
+    return block || TileIsSolid(type);
 }
 
 bool isDeadlyCeiling(TileType type) {
@@ -128,8 +120,8 @@ class BotTurn {
     // NOTE: both scans take x on the wrapping playfield: the think runs before the move wraps
     // x, which can then lie a little outside 0-639.
     int16_t leftColumn() const { return columnOf(ix); }
-    int16_t rightColumn() const { return columnOf(ix + 22); }
-    int16_t topRow() const { return iy / 32 < 0 ? 0 : static_cast<int16_t>(iy / 32); }
+    int16_t rightColumn() const { return columnOf(ix + kPlayerWidth); }
+    int16_t topRow() const { return iy / TILESIZE < 0 ? 0 : static_cast<int16_t>(iy / TILESIZE); }
 
     CPlayer& player;
     const NearestObjects& n;
@@ -319,7 +311,7 @@ void BotTurn::fleeThreat(const Approach& a) {
 
 // Comes at the enemy from above; one on the same level is not met head on.
 void BotTurn::stompTarget(const Approach& a) {
-    const bool below = a.ty > iy + 25; // under the feet
+    const bool below = a.ty > iy + kPlayerHeight; // under the feet
     if (below || player.invincible || holdsthrowable)
         a.toward.down = true;
     else if (n.stompdist < kTooNear)
@@ -365,11 +357,11 @@ void BotTurn::escapeDeadlyFloor(int16_t& hazardescape) {
     for (int16_t row = topRow(); row < MAPHEIGHT; row++) {
         const TileType tl = g_map.map(cl, row);
         const TileType tr = g_map.map(cr, row);
-        if (isGround(tl, g_map.block(cl, row)) && isGround(tr, g_map.block(cr, row))) {
+        if (GroundCellAt(cl, row) && GroundCellAt(cr, row)) {
             hazardescape = 0;
             break;
         }
-        if (isDeadlyFloor(tl) || isDeadlyFloor(tr)) {
+        if (TileDeadlyFromAbove(tl) || TileDeadlyFromAbove(tr)) {
             if (hazardescape == 0) hazardescape = keys.right.down ? -1 : 1;
             break;
         }

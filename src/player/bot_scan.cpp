@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "objects/carried/carried_kinds.h"
 #include "objects/enemies/hazards.h"
@@ -261,8 +262,10 @@ void CPlayerAI::DistanceToObject(CObject* object, CObject** target, int* nearest
 }
 
 void CPlayerAI::DistanceToObjectCenter(CObject* object, CObject** target, int* nearest, bool* wrap) {
-    const int16_t dx = static_cast<int16_t>(object->ix + object->collisionwidth / 2 - player->ix - 11);
-    const int16_t dy = static_cast<int16_t>(object->iy + object->collisionheight / 2 - player->iy - 12);
+    const int16_t dx =
+        static_cast<int16_t>(object->ix + object->collisionwidth / 2 - player->ix - kPlayerWidth / 2);
+    const int16_t dy =
+        static_cast<int16_t>(object->iy + object->collisionheight / 2 - player->iy - kPlayerHeight / 2);
     if (offerOffset(dx, dy, nearest, wrap)) *target = object;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "map/map.h"
 #include "player/bot.h"
 #include "player/player_draw.h"
@@ -170,7 +171,7 @@ void CPlayer::SetupNewPlayer() {
 }
 
 void CPlayer::FindSpawnPoint() {
-    g_map.findspawnpoint(0, &ix, &iy, 22, 25, false);
+    g_map.findspawnpoint(0, &ix, &iy, kPlayerWidth, kPlayerHeight, false);
     fx = ix;
     fy = iy;
 }

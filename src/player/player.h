@@ -134,6 +134,9 @@ class CPlayer {
     void Jump(int16_t direction, float modifier);
     // The stomp rebound: true (and the jump locked) when Jump is held.
     bool bouncejump();
+    // The bookkeeping of a landing on a floor, a block, a platform or a spring: out of the air,
+    // so the feather's air jumps come back and the count of kills in a row in the air ends.
+    void landed();
     // Another team's clock runs, or the player is jailed: lower top speed and jumps.
     bool isslowed() const;
     // Another team's clock has frozen time: no movement input is read.

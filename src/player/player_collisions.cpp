@@ -7,6 +7,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -49,8 +50,8 @@ void handOverTag(CPlayer& from, CPlayer& to) {
     from.shieldtimer = kTagShieldFrames;
     eyecandyfront.add(new EC_SingleAnimation(&spr_fireballexplosion, static_cast<int16_t>(to.ix - 5),
                                              static_cast<int16_t>(to.iy - 4), 3, 8));
-    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(to.ix + 11),
-                                      static_cast<int16_t>(to.iy + 25), "Tagged!", -13.5f));
+    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(to.ix + kPlayerWidth / 2),
+                                      static_cast<int16_t>(to.iy + kPlayerHeight), "Tagged!", -13.5f));
     if (game_values.sound) sfx_transform.play();
 }
 
@@ -59,6 +60,9 @@ void freeFromJail(CPlayer& p) {
     transformPuff(p);
     p.jailtimer = 0;
 }
+
+// Two players pushed apart stand a pixel clear of each other: one box width and one.
+constexpr int kApart = kPlayerWidth + 1;
 
 // Positions set by the push may lie one screen width out; the player is brought back onto
 // the wrapping screen before the wall test, which then looks at the cells it really touches.
@@ -70,10 +74,10 @@ void placeAt(CPlayer& p, int x) {
 } // namespace
 
 bool CPlayer::isstomping(CPlayer& other) {
-    if (!(oldfy + 25.0f <= other.oldfy && iy + 25 >= other.iy)) return false;
+    if (!(oldfy + kPlayerHeight <= other.oldfy && iy + kPlayerHeight >= other.iy)) return false;
 
     if (state == PLAYER_READY) {
-        yi(static_cast<int16_t>(other.iy - 25));
+        yi(static_cast<int16_t>(other.iy - kPlayerHeight));
         collision_detection_checktop();
         platform = nullptr;
     }
@@ -137,34 +141,34 @@ void _collisionhandler_p2p_pushback(CPlayer& a, CPlayer& b) {
     }
 
     // a near the left edge and b near the right edge touch across it: b is really left of a.
-    const bool wrap = meetAcrossWrap(a.ix + 22, b.ix);
+    const bool wrap = meetAcrossWrap(a.ix + kPlayerWidth, b.ix);
 
     if (a.iswarping() || (a.velx == 0.0f && b.iswarping() && b.velx != 0.0f)) {
         if (!wrap) {
-            placeAt(b, a.ix + 23);
+            placeAt(b, a.ix + kApart);
             b.collision_detection_checkright();
         } else {
-            placeAt(b, a.ix - 23 + kPlayfieldWidth);
+            placeAt(b, a.ix - kApart + kPlayfieldWidth);
             b.collision_detection_checkleft();
         }
     } else if (b.iswarping() || (b.velx == 0.0f && a.iswarping() && a.velx != 0.0f)) {
         if (!wrap) {
-            placeAt(a, b.ix - 23);
+            placeAt(a, b.ix - kApart);
             a.collision_detection_checkleft();
         } else {
-            placeAt(a, b.ix + 23 - kPlayfieldWidth);
+            placeAt(a, b.ix + kApart - kPlayfieldWidth);
             a.collision_detection_checkright();
         }
     } else if (!wrap) {
-        const int16_t m = static_cast<int16_t>(b.ix + (a.ix + 22 - b.ix) / 2);
-        placeAt(a, m - 23);
+        const int16_t m = static_cast<int16_t>(b.ix + (a.ix + kPlayerWidth - b.ix) / 2);
+        placeAt(a, m - kApart);
         placeAt(b, m + 1);
         a.collision_detection_checkleft();
         b.collision_detection_checkright();
     } else {
-        const int16_t m = static_cast<int16_t>(b.ix + (a.ix + 22 - b.ix - kPlayfieldWidth) / 2);
+        const int16_t m = static_cast<int16_t>(b.ix + (a.ix + kPlayerWidth - b.ix - kPlayfieldWidth) / 2);
         placeAt(a, m + 1);
-        placeAt(b, m - 23 + kPlayfieldWidth);
+        placeAt(b, m - kApart + kPlayfieldWidth);
         a.collision_detection_checkright();
         b.collision_detection_checkleft();
     }

@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -239,12 +240,14 @@ void AddAwardKill(CPlayer* killer, CPlayer* killed, killstyle style) {
     if (killer->killsinrow >= 2) {
         const STextAward& award = awardFor(killer->killsinrow);
         snprintf(text, sizeof(text), "%d - %s", killer->killsinrow, award.name);
-        addGravText(award, int16_t(killer->ix + 11), int16_t(killer->iy + 25), text, -9.0f);
+        addGravText(award, int16_t(killer->ix + kPlayerWidth / 2), int16_t(killer->iy + kPlayerHeight), text,
+                    -9.0f);
     }
     if (killed && killed->killsinrow >= 2) {
         const STextAward& award = awardFor(killed->killsinrow);
         snprintf(text, sizeof(text), "%s Stopped!", award.name);
-        addGravText(award, int16_t(killed->ix + 11), int16_t(killed->iy + 25), text, -11.7f);
+        addGravText(award, int16_t(killed->ix + kPlayerWidth / 2), int16_t(killed->iy + kPlayerHeight), text,
+                    -11.7f);
     }
 }
 
@@ -253,8 +256,9 @@ void CPlayer::DeathAwards() {
         explodeawards();
     } else if (game_values.awardstyle == AWARDSTYLE_SOULS && killsinrow >= 3) {
         // The effect copies at most ten icons.
-        eyecandyfront.add(new EC_SoulsAward(&spr_awardsouls, &spr_awardsoulspawn, int16_t(ix + 11),
-                                            int16_t(iy + 12), 60, 9.0f, killsinrow, awardicons));
+        eyecandyfront.add(new EC_SoulsAward(&spr_awardsouls, &spr_awardsoulspawn,
+                                            int16_t(ix + kPlayerWidth / 2), int16_t(iy + kPlayerHeight / 2),
+                                            60, 9.0f, killsinrow, awardicons));
     }
 }
 

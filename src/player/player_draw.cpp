@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -37,8 +38,6 @@ constexpr int16_t kVariantZtarHolder = 192;
 constexpr int16_t kVariantShineHolder = 224;
 constexpr int16_t kVariantFrozen = 256;
 constexpr int16_t kVariantShielded = 128;
-
-constexpr float kRestingVely = 0.4f;
 
 bool facesRight(int16_t frame) {
     if (frame == kSkidMovingRight) return false;
@@ -189,7 +188,7 @@ void CPlayer::draw() {
     if (fusebud) {
         if (spr_fusebud[colorid]) currentsprites = spr_fusebud[colorid];
         fusebudsmoketimer++;
-        bool moving = !(velx == 0.0f && vely == kRestingVely);
+        bool moving = !(velx == 0.0f && vely == kRestingSpeed);
         if (fusebudsmoketimer >= 3 && state == PLAYER_READY && moving) {
             fusebudsmoketimer = 0;
             addFrontAnimation(spr_fusebudsmoke, ix + 4, iy - 12, 4, 4);
@@ -286,7 +285,7 @@ void CPlayer::drawarrows() {
     if (iy >= 0) return;
     // NOTE: these thresholds differ from the off-top timer's; a player whose feet just touch
     // the top shows the arrow only while it does not fall fast.
-    int feet = iy + 25;
+    int feet = iy + kPlayerHeight;
     if (!(feet < -1 || ((feet == -1 || feet == 0) && vely <= 1.0f))) return;
 
     spr_abovearrows.draw(int16_t(ix - 5), 0, int16_t(colorid * 32), 0, 32, 26);

@@ -1,12 +1,14 @@
 // The player's move against the map: platforms first, then side walls, then the ceiling or
-// the floor, with pipes, blocks, one-way floors, ice and deadly tiles. The clearances (0.2
-// from a surface, 0.4 gravity and resting speed, 0.01 speed dead zone, the pipe-centring
-// margins) are part of the feel of the game and of the stomp test, which reads oldfy.
+// the floor, with pipes, blocks, one-way floors, ice and deadly tiles. The clearances (the
+// rest gap off a surface, gravity and the resting speed, the speed dead zone, the
+// pipe-centring margins) are part of the feel of the game and of the stomp test, which reads
+// oldfy.
 
 #include "player/player.h"
 
 #include "core/game_values.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "map/corner_push.h"
 #include "map/map.h"
@@ -15,10 +17,6 @@
 
 namespace {
 
-constexpr float kClearance = 0.2f;
-constexpr float kGravity = 0.4f;
-constexpr float kDeadZone = 0.01f;
-
 // Side-test wrap of a column that may lie one screen width out.
 int16_t wrapColumn(int16_t c) {
     if (c < 0) return static_cast<int16_t>(c + MAPWIDTH);
@@ -26,34 +24,8 @@ int16_t wrapColumn(int16_t c) {
     return c;
 }
 
-int16_t floatCell(float v) {
-    return static_cast<int16_t>(static_cast<int16_t>(v) / TILESIZE);
-}
-
 bool inGrid(int c, int r) {
     return c >= 0 && c < MAPWIDTH && r >= 0 && r < MAPHEIGHT;
-}
-
-bool solidBlock(IO_Block* block) {
-    return block && !block->isTransparent();
-}
-
-bool solidBlockAt(int16_t c, int16_t r) {
-    return solidBlock(g_map.block(c, r));
-}
-
-bool isDeadlyFloor(TileType t) {
-    return t == TILE_DEATH || t == TILE_DEATH_ON_TOP;
-}
-
-bool isFloor(TileType t) {
-    return t == TILE_SOLID || t == TILE_ICE || t == TILE_DEATH_ON_BOTTOM;
-}
-
-// The check functions' wall rule: anything but free or one-way, or a solid block.
-bool blocksCheck(int16_t c, int16_t r) {
-    TileType t = g_map.map(c, r);
-    return (t != TILE_FREE && t != TILE_SOLID_ON_TOP) || solidBlockAt(c, r);
 }
 
 bool connectionHasExit(int16_t connection) {
@@ -73,16 +45,17 @@ bool pipeOpen(const CPlayer& player, const Warp* w1, const Warp* w2, int16_t dir
     return connectionHasExit(w1->connection);
 }
 
-// The ceiling rule: solid tiles stop the head, and deadly ones do too for a protected player.
-bool stopsHead(TileType t, bool protectedPlayer) {
-    return (t & 0x1) || (protectedPlayer && (t & 0x4));
-}
-
 bool keyHeld(const CPlayer& player, GameKey key) {
     return player.playerkeys && player.playerkeys->keys[key].down;
 }
 
 } // namespace
+
+void CPlayer::landed() {
+    inair = false;
+    featherjumps = 0;
+    killsinrowinair = 0;
+}
 
 void CPlayer::flipsidesifneeded() {
     float x = fx;
@@ -93,55 +66,54 @@ bool CPlayer::collision_detection_checktop() {
     if (iy < 0) return false;
     int16_t r = static_cast<int16_t>(iy / TILESIZE);
     int16_t cl = static_cast<int16_t>(ix / TILESIZE);
-    int16_t cr = wrappedColumn(ix + 22);
+    int16_t cr = wrappedColumn(ix + kPlayerWidth);
     if (!inGrid(cl, r) || !inGrid(cr, r)) return false;
-    if (!blocksCheck(cl, r) && !blocksCheck(cr, r)) return false;
-    yf((r + 1) * TILESIZE + kClearance);
+    if (!WallCellAt(cl, r) && !WallCellAt(cr, r)) return false;
+    yf((r + 1) * TILESIZE + kRestGap);
     return true;
 }
 
 bool CPlayer::collision_detection_checkleft() {
     if (fy < 0.0f) return false;
-    int16_t rt = floatCell(fy);
-    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
+    int16_t rt = CellOf(fy);
+    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
     int16_t c = static_cast<int16_t>(ix / TILESIZE);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
-    if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
-    xf((c + 1) * TILESIZE + kClearance);
+    if (!WallCellAt(c, rt) && !WallCellAt(c, rb)) return false;
+    xf((c + 1) * TILESIZE + kRestGap);
     flipsidesifneeded();
     return true;
 }
 
 bool CPlayer::collision_detection_checkright() {
     if (fy < 0.0f) return false;
-    int16_t rt = floatCell(fy);
-    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
-    int16_t c = wrappedColumn(ix + 22);
+    int16_t rt = CellOf(fy);
+    int16_t rb = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
+    int16_t c = wrappedColumn(ix + kPlayerWidth);
     if (!inGrid(c, rt) || !inGrid(c, rb)) return false;
-    if (!blocksCheck(c, rt) && !blocksCheck(c, rb)) return false;
-    xf(c * TILESIZE - 22 - kClearance);
+    if (!WallCellAt(c, rt) && !WallCellAt(c, rb)) return false;
+    xf(c * TILESIZE - kPlayerWidth - kRestGap);
     flipsidesifneeded();
     return true;
 }
 
 void CPlayer::collision_detection_checksides() {
-    const CornerCells cells = cornerCells(ix, iy, 22, 25);
+    const CornerCells cells = cornerCells(ix, iy, kPlayerWidth, kPlayerHeight);
 
-    auto blocked = [](int16_t c, int16_t r) {
-        return solidBlockAt(c, r) || TileStopsSideways(g_map.map(c, r));
-    };
     const bool topRows = iy >= 0 && cells.toprow <= 14;
+    // NOTE: the bottom corners count from iy + 22 >= 0 (22, not the box's height): a box whose
+    // feet reach only one to three pixels into the screen is not pushed out at its feet.
     const bool bottomRows = iy + 22 >= 0 && cells.bottomrow <= 14;
     const bool leftCol = cells.leftcolumn >= 0 && cells.leftcolumn < MAPWIDTH;
     const bool rightCol = cells.rightcolumn >= 0 && cells.rightcolumn < MAPWIDTH;
 
     int code = 0;
-    if (topRows && leftCol && blocked(cells.leftcolumn, cells.toprow)) code |= CORNER_TOPLEFT;
-    if (topRows && rightCol && blocked(cells.rightcolumn, cells.toprow)) code |= CORNER_TOPRIGHT;
-    if (bottomRows && leftCol && blocked(cells.leftcolumn, cells.bottomrow)) code |= CORNER_BOTTOMLEFT;
-    if (bottomRows && rightCol && blocked(cells.rightcolumn, cells.bottomrow)) code |= CORNER_BOTTOMRIGHT;
+    if (topRows && leftCol && WallCellAt(cells.leftcolumn, cells.toprow)) code |= CORNER_TOPLEFT;
+    if (topRows && rightCol && WallCellAt(cells.rightcolumn, cells.toprow)) code |= CORNER_TOPRIGHT;
+    if (bottomRows && leftCol && WallCellAt(cells.leftcolumn, cells.bottomrow)) code |= CORNER_BOTTOMLEFT;
+    if (bottomRows && rightCol && WallCellAt(cells.rightcolumn, cells.bottomrow)) code |= CORNER_BOTTOMRIGHT;
 
-    const CornerPush push = cornerPush(code, cells, ix, 22, 25, kClearance);
+    const CornerPush push = cornerPush(code, cells, ix, kPlayerWidth, kPlayerHeight, kRestGap);
     if (push.movey) yf(push.y);
     if (push.movex) {
         xf(push.x);
@@ -186,8 +158,8 @@ void CPlayer::collision_detection_map() {
     if (meetSideWalls(platvx, protectedPlayer)) return;
 
     const BodyColumns columns = bodyColumns();
-    const float testvely = platform ? vely + platvy - kGravity : vely;
-    if (testvely < -kDeadZone) {
+    const float testvely = platform ? vely + platvy - kRestingSpeed : vely;
+    if (testvely < -kSpeedDeadZone) {
         if (riseIntoCeiling(columns, protectedPlayer)) return;
     } else {
         if (fallOntoFloor(columns, protectedPlayer)) return;
@@ -225,7 +197,7 @@ bool CPlayer::meetMovingPlatforms(float startfy) {
 
 // No tile is tested while the whole box is above the screen.
 bool CPlayer::fallWhileAboveScreen() {
-    if (nextfy + 25.0f >= 0.0f) return false;
+    if (nextfy + kPlayerHeight >= 0.0f) return false;
     yf(nextfy);
     vely = CapFallingVelocity(vely + kGravity);
     if (!platform) {
@@ -239,9 +211,9 @@ bool CPlayer::fallWhileAboveScreen() {
 
 // Out at the bottom, in again at the top with the same speed.
 bool CPlayer::wrapFromBottomToTop() {
-    if (nextfy + 25.0f < kPlayfieldHeight) return false;
-    yi(-25);
-    oldfy = -26.0f;
+    if (nextfy + kPlayerHeight < kPlayfieldHeight) return false;
+    yi(-kPlayerHeight);
+    oldfy = -kPlayerHeight - 1.0f;
     fallthrough = false;
     onice = false;
     return true;
@@ -250,19 +222,19 @@ bool CPlayer::wrapFromBottomToTop() {
 // The side walls, tested on the rows of the frame's starting fy: a pipe mouth, else blocks,
 // else tiles. A platform that pushes the player into a wall crushes it.
 bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
-    if (fy + 25.0f < 0.0f) return false;
+    if (fy + kPlayerHeight < 0.0f) return false;
     const float sidevel = velx + platvx;
     int dir = 0; // the way of the move: 1 right, -1 left
-    if (sidevel > kDeadZone || platformhitx == COLLIDE_LEFT)
+    if (sidevel > kSpeedDeadZone || platformhitx == COLLIDE_LEFT)
         dir = 1;
-    else if (sidevel < -kDeadZone || platformhitx == COLLIDE_RIGHT)
+    else if (sidevel < -kSpeedDeadZone || platformhitx == COLLIDE_RIGHT)
         dir = -1;
     if (dir == 0) return false;
 
     const SideMove move = sideMove(dir > 0);
     if (enterSidePipe(move)) return true;
     // Blocks take the contact; the tiles of the column are not tested then.
-    if (solidBlockAt(move.column, move.toprow) || solidBlockAt(move.column, move.bottomrow))
+    if (SolidBlockAt(move.column, move.toprow) || SolidBlockAt(move.column, move.bottomrow))
         return pushAgainstSideBlocks(move);
     return stopAtSideWall(move, protectedPlayer);
 }
@@ -270,16 +242,16 @@ bool CPlayer::meetSideWalls(float platvx, bool protectedPlayer) {
 CPlayer::SideMove CPlayer::sideMove(bool goingRight) const {
     SideMove move;
     move.goingRight = goingRight;
-    move.toprow = floatCell(fy);
-    move.bottomrow = static_cast<int16_t>((static_cast<int16_t>(fy) + 25) / TILESIZE);
-    move.column = wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + 22.0f))
+    move.toprow = CellOf(fy);
+    move.bottomrow = static_cast<int16_t>((static_cast<int16_t>(fy) + kPlayerHeight) / TILESIZE);
+    move.column = wrapColumn(goingRight ? wrappedColumn(static_cast<int16_t>(fx + kPlayerWidth))
                                         : static_cast<int16_t>(static_cast<int16_t>(fx) / TILESIZE));
     move.pipedir = goingRight ? WARPDIR_LEFT : WARPDIR_RIGHT;
     move.key = goingRight ? GAMEKEY_RIGHT : GAMEKEY_LEFT;
     move.blockdir = goingRight ? COLLIDE_RIGHT : COLLIDE_LEFT;
     move.crushcode = goingRight ? COLLIDE_LEFT : COLLIDE_RIGHT;
     const int16_t c = move.column;
-    move.wallx = goingRight ? c * TILESIZE - 22 - kClearance : (c + 1) * TILESIZE + kClearance;
+    move.wallx = goingRight ? c * TILESIZE - kPlayerWidth - kRestGap : (c + 1) * TILESIZE + kRestGap;
     return move;
 }
 
@@ -293,11 +265,11 @@ bool CPlayer::enterSidePipe(const SideMove& move) {
     if (!keyHeld(*this, move.key) || !pipeOpen(*this, wt, wb, move.pipedir)) return false;
     xf(move.wallx);
     enterwarp(wb);
-    warpplane = move.goingRight ? static_cast<int16_t>(ix + 23) : ix;
+    warpplane = move.goingRight ? static_cast<int16_t>(ix + kPlayerWidth + 1) : ix;
     if (iy - 4 < rt * TILESIZE)
         yi(static_cast<int16_t>(rt * TILESIZE + 4));
-    else if (iy + 25 > (rb + 1) * TILESIZE - 3)
-        yi(static_cast<int16_t>((rb + 1) * TILESIZE - 28));
+    else if (iy + kPlayerHeight > (rb + 1) * TILESIZE - 3)
+        yi(static_cast<int16_t>((rb + 1) * TILESIZE - 3 - kPlayerHeight));
     return true;
 }
 
@@ -305,8 +277,8 @@ bool CPlayer::enterSidePipe(const SideMove& move) {
 bool CPlayer::pushAgainstSideBlocks(const SideMove& move) {
     IO_Block* bt = g_map.block(move.column, move.toprow);
     IO_Block* bb = g_map.block(move.column, move.bottomrow);
-    const bool topSolid = solidBlock(bt);
-    const bool bottomSolid = solidBlock(bb) && bb != bt;
+    const bool topSolid = IsSolidBlock(bt);
+    const bool bottomSolid = IsSolidBlock(bb) && bb != bt;
     IO_Block* touched[2] = {topSolid ? bt : nullptr, bottomSolid ? bb : nullptr};
     for (IO_Block* block : touched) {
         if (!block) continue;
@@ -345,17 +317,17 @@ bool CPlayer::stopAtSideWall(const SideMove& move, bool protectedPlayer) {
 CPlayer::BodyColumns CPlayer::bodyColumns() const {
     BodyColumns cols;
     cols.left = wrapColumn(static_cast<int16_t>(ix / TILESIZE));
-    cols.middle = wrappedColumn(ix + 11);
-    cols.right = wrappedColumn(ix + 22);
+    cols.middle = wrappedColumn(ix + kPlayerWidth / 2);
+    cols.right = wrappedColumn(ix + kPlayerWidth);
     const int b = wrapRightSide((cols.left + 1) * TILESIZE + 1);
-    if (ix + 11 < b) {
+    if (ix + kPlayerWidth / 2 < b) {
         cols.primary = cols.left;
         cols.secondary = cols.right;
-        cols.escapex = cols.right * TILESIZE - 22 - kClearance;
+        cols.escapex = cols.right * TILESIZE - kPlayerWidth - kRestGap;
     } else {
         cols.primary = cols.right;
         cols.secondary = cols.left;
-        cols.escapex = (cols.left + 1) * TILESIZE + kClearance;
+        cols.escapex = (cols.left + 1) * TILESIZE + kRestGap;
     }
     return cols;
 }
@@ -363,8 +335,8 @@ CPlayer::BodyColumns CPlayer::bodyColumns() const {
 void CPlayer::centreInPipeMouth(const BodyColumns& cols) {
     if (ix - 5 < cols.left * TILESIZE + 1)
         xi(static_cast<int16_t>(cols.left * TILESIZE + 5));
-    else if (ix + 27 > (cols.right + 1) * TILESIZE)
-        xi(static_cast<int16_t>((cols.right + 1) * TILESIZE - 27));
+    else if (ix + kPlayerWidth + 5 > (cols.right + 1) * TILESIZE)
+        xi(static_cast<int16_t>((cols.right + 1) * TILESIZE - 5 - kPlayerWidth));
 }
 
 // A platform lifting the player into a ceiling or a stopping block crushes it.
@@ -375,12 +347,12 @@ void CPlayer::crushIfLiftedIntoCeiling() {
 // Rising: a ceiling pipe, then blocks and ceiling tiles over the head, then free rise.
 bool CPlayer::riseIntoCeiling(const BodyColumns& cols, bool protectedPlayer) {
     fallthrough = false;
-    const int16_t r = floatCell(nextfy);
+    const int16_t r = CellOf(nextfy);
     if (enterCeilingPipe(cols, r)) return true;
 
     // The block over the middle of the head.
     IO_Block* bm = g_map.block(cols.middle, r);
-    if (solidBlock(bm) && !bm->collide(this, COLLIDE_UP, true)) {
+    if (IsSolidBlock(bm) && !bm->collide(this, COLLIDE_UP, true)) {
         crushIfLiftedIntoCeiling();
         return true;
     }
@@ -402,7 +374,7 @@ bool CPlayer::enterCeilingPipe(const BodyColumns& cols, int16_t r) {
     Warp* wp = g_map.warp(cols.primary, r);
     Warp* ws = g_map.warp(cols.secondary, r);
     if (!keyHeld(*this, GAMEKEY_JUMP) || !pipeOpen(*this, wp, ws, WARPDIR_DOWN)) return false;
-    yf((r + 1) * TILESIZE + kClearance);
+    yf((r + 1) * TILESIZE + kRestGap);
     enterwarp(ws);
     warpplane = iy;
     centreInPipeMouth(cols);
@@ -411,8 +383,8 @@ bool CPlayer::enterCeilingPipe(const BodyColumns& cols, int16_t r) {
 
 // The ceiling over the larger part of the body sends the player down at half its speed.
 bool CPlayer::bumpHeadOnCeiling(TileType tp, int16_t r, bool protectedPlayer) {
-    if (!stopsHead(tp, protectedPlayer)) return false;
-    yf((r + 1) * TILESIZE + kClearance);
+    if (!TileStopsHead(tp, protectedPlayer)) return false;
+    yf((r + 1) * TILESIZE + kRestGap);
     oldfy = fy - 1.0f;
     if (vely < 0.0f) vely *= -0.5f;
     crushIfLiftedIntoCeiling();
@@ -423,8 +395,8 @@ bool CPlayer::bumpHeadOnCeiling(TileType tp, int16_t r, bool protectedPlayer) {
 bool CPlayer::bumpHeadOnBlocks(const BodyColumns& cols, int16_t r) {
     const int16_t cl = cols.left;
     const int16_t cr = cols.right;
-    const bool leftSolid = solidBlockAt(cl, r);
-    const bool rightSolid = solidBlockAt(cr, r);
+    const bool leftSolid = SolidBlockAt(cl, r);
+    const bool rightSolid = SolidBlockAt(cr, r);
     if (leftSolid && !g_map.block(cl, r)->collide(this, COLLIDE_UP, cols.primary == cl || !rightSolid)) {
         crushIfLiftedIntoCeiling();
         return true;
@@ -438,13 +410,13 @@ bool CPlayer::bumpHeadOnBlocks(const BodyColumns& cols, int16_t r) {
 
 // A clipped corner slides the player into the free column; a deadly tile above kills.
 bool CPlayer::riseOnPastCorner(const BodyColumns& cols, TileType tp, TileType ts, bool protectedPlayer) {
-    if (stopsHead(ts, protectedPlayer)) {
+    if (TileStopsHead(ts, protectedPlayer)) {
         xf(cols.escapex);
         oldfx = fx;
         flipsidesifneeded();
         yf(nextfy);
         vely += kGravity;
-    } else if ((tp & 0x4) || (ts & 0x4)) {
+    } else if (TileIsDeadly(tp) || TileIsDeadly(ts)) {
         KillPlayerMapHazard();
         return true;
     } else {
@@ -456,15 +428,15 @@ bool CPlayer::riseOnPastCorner(const BodyColumns& cols, TileType tp, TileType ts
 
 // Falling or level: a floor pipe, then blocks, one-way floors and floor tiles under the feet.
 bool CPlayer::fallOntoFloor(const BodyColumns& cols, bool protectedPlayer) {
-    const int16_t r = static_cast<int16_t>((static_cast<int16_t>(nextfy) + 25) / TILESIZE);
+    const int16_t r = static_cast<int16_t>((static_cast<int16_t>(nextfy) + kPlayerHeight) / TILESIZE);
     if (enterFloorPipe(cols, r)) return true;
     if (landOnBlocks(cols, r)) return true;
 
     const TileType t1 = g_map.map(cols.left, r);
     const TileType t2 = g_map.map(cols.right, r);
-    const bool floorUnder = isFloor(t1) || isFloor(t2);
+    const bool floorUnder = TileIsFloor(t1) || TileIsFloor(t2);
     // A one-way floor holds only feet that were above its top.
-    if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) && oldfy + 25.0f <= r * TILESIZE) {
+    if ((t1 == TILE_SOLID_ON_TOP || t2 == TILE_SOLID_ON_TOP) && oldfy + kPlayerHeight <= r * TILESIZE) {
         landOnOneWayFloor(r, floorUnder);
         return true;
     }
@@ -475,9 +447,9 @@ bool CPlayer::enterFloorPipe(const BodyColumns& cols, int16_t r) {
     Warp* wl = g_map.warp(cols.left, r);
     Warp* wr = g_map.warp(cols.right, r);
     if (!keyHeld(*this, GAMEKEY_DOWN) || !pipeOpen(*this, wl, wr, WARPDIR_UP)) return false;
-    yf(r * TILESIZE - 25 - kClearance);
+    yf(r * TILESIZE - kPlayerHeight - kRestGap);
     enterwarp(wr);
-    warpplane = static_cast<int16_t>(iy + 26);
+    warpplane = static_cast<int16_t>(iy + kPlayerHeight + 1);
     fallthrough = false;
     platform = nullptr;
     centreInPipeMouth(cols);
@@ -489,8 +461,8 @@ bool CPlayer::enterFloorPipe(const BodyColumns& cols, int16_t r) {
 bool CPlayer::landOnBlocks(const BodyColumns& cols, int16_t r) {
     const int16_t cl = cols.left;
     const int16_t cr = cols.right;
-    const bool leftSolid = solidBlockAt(cl, r);
-    const bool rightSolid = solidBlockAt(cr, r);
+    const bool leftSolid = SolidBlockAt(cl, r);
+    const bool rightSolid = SolidBlockAt(cr, r);
     if (!leftSolid && !rightSolid) return false;
     bool pass = true;
     if (leftSolid) {
@@ -513,18 +485,14 @@ bool CPlayer::landOnBlocks(const BodyColumns& cols, int16_t r) {
 // floor is under the other foot.
 void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
     if (!fallthrough || floorUnder) {
-        yf(r * TILESIZE - 25 - kClearance);
-        vely = kGravity;
-        if (!platform) {
-            inair = false;
-            featherjumps = 0;
-            killsinrowinair = 0;
-        }
+        yf(r * TILESIZE - kPlayerHeight - kRestGap);
+        vely = kRestingSpeed;
+        if (!platform) landed();
     } else {
-        yf(r * TILESIZE - 25 + kClearance);
+        yf(r * TILESIZE - kPlayerHeight + kRestGap);
         if (!platform) inair = true;
     }
-    oldfy = fy - kGravity;
+    oldfy = fy - kRestingSpeed;
     if (!platform) {
         fallthrough = false;
         onice = false;
@@ -537,23 +505,23 @@ void CPlayer::landOnOneWayFloor(int16_t r, bool floorUnder) {
 // feet kill an unprotected player; with nothing under the feet the player falls on.
 bool CPlayer::landOnFloorOrFall(const BodyColumns& cols, int16_t r, TileType t1, TileType t2, bool floorUnder,
                                 bool protectedPlayer) {
-    if (floorUnder || (protectedPlayer && (isDeadlyFloor(t1) || isDeadlyFloor(t2)))) {
-        yf(r * TILESIZE - 25 - kClearance);
-        vely = kGravity;
+    if (floorUnder || (protectedPlayer && (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)))) {
+        yf(r * TILESIZE - kPlayerHeight - kRestGap);
+        vely = kRestingSpeed;
         if (!platform) {
+            // NOTE: the ice goes by the column holding the larger part of the body, not by both
+            // corners as on a platform (LandsOnIce).
             const TileType fp = g_map.map(cols.primary, r);
             const TileType fs = g_map.map(cols.secondary, r);
             onice = fp == TILE_ICE || (fp == TILE_FREE && fs == TILE_ICE);
-            inair = false;
-            featherjumps = 0;
-            killsinrowinair = 0;
+            landed();
         }
         platform = nullptr;
         if (platformhity == COLLIDE_UP) {
             KillPlayerMapHazard();
             return true;
         }
-    } else if (isDeadlyFloor(t1) || isDeadlyFloor(t2)) {
+    } else if (TileDeadlyFromAbove(t1) || TileDeadlyFromAbove(t2)) {
         KillPlayerMapHazard();
         return true;
     } else {

@@ -7,6 +7,7 @@
 #include "core/friction.h"
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/map.h"
@@ -31,8 +32,6 @@ constexpr float kTopTaggedTurbo = 6.5f;
 constexpr float kTopStarDash = 10.0f;
 constexpr float kTopSlowed = 2.2f;
 constexpr float kTopFrozen = 0.0f;
-constexpr float kFrictionGround = 0.2f;
-constexpr float kFrictionIceOrAir = 0.06f;
 constexpr float kJump = -9.0f;
 constexpr float kJumpRunning = -10.2f;
 constexpr float kJumpSlowed = -7.0f;
@@ -153,8 +152,9 @@ void CPlayer::updatestatue() {
 bool CPlayer::candropthrough() {
     // The map wraps the columns of the feet itself.
     nextfy = fy + vely;
-    const int row = (static_cast<int16_t>(nextfy) + 25) / TILESIZE;
-    if (dropsthrough(g_map.map(ix / TILESIZE, row), g_map.map((ix + 22) / TILESIZE, row))) return true;
+    const int row = (static_cast<int16_t>(nextfy) + kPlayerHeight) / TILESIZE;
+    if (dropsthrough(g_map.map(ix / TILESIZE, row), g_map.map((ix + kPlayerWidth) / TILESIZE, row)))
+        return true;
 
     if (platform) {
         nextfy += platform->old_vel_y;
@@ -319,8 +319,7 @@ float CPlayer::topSpeed(bool dashing) const {
 
 // With no direction held, friction brings the speed to rest, less of it on ice or in the air.
 void CPlayer::slowDownByFriction() {
-    const float friction = (onice || inair) ? kFrictionIceOrAir : kFrictionGround;
-    velx = slowedToRest(velx, friction);
+    velx = slowedToRest(velx, frictionOf(onice || inair));
 }
 
 bool CPlayer::updateaftermove() {
@@ -341,7 +340,8 @@ bool CPlayer::updateaftermove() {
     }
 
     // Above the top: counted in periods per life; coming back down resets nothing.
-    const bool abovetop = iy < 0 && (iy + 25 < -1 || (iy + 25 <= 1 && vely <= 0.8f));
+    const int feet = iy + kPlayerHeight;
+    const bool abovetop = iy < 0 && (feet < -1 || (feet <= 1 && vely <= 0.8f));
     if (abovetop && game_values.boundstime > 0 && !invincible) {
         if (++outofboundstimer >= kFramesPerBoundsPeriod) {
             outofboundstimer = 0;

@@ -3,6 +3,7 @@
 #include "match/modes/tag_modes.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -68,8 +69,8 @@ void transformEffect(const CPlayer& player) {
 
 // A caption thrown up from the player, with the puff.
 void announceRole(const CPlayer& player, const char* caption) {
-    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(player.ix + 11),
-                                      static_cast<int16_t>(player.iy + 25), caption, -13.5f));
+    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(player.ix + kPlayerWidth / 2),
+                                      static_cast<int16_t>(player.iy + kPlayerHeight), caption, -13.5f));
     transformEffect(player);
 }
 

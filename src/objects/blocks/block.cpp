@@ -5,6 +5,7 @@
 
 #include "core/gamemode.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "core/score.h"
 #include "map/map.h"
 #include "objects/blocks/block_common.h"
@@ -15,9 +16,21 @@
 
 #include <cstdio>
 
+bool IsSolidBlock(IO_Block* block) {
+    return block && !block->isTransparent();
+}
+
+bool SolidBlockAt(int16_t col, int16_t row) {
+    return IsSolidBlock(g_map.block(col, row));
+}
+
+bool WallCellAt(int16_t col, int16_t row) {
+    return SolidBlockAt(col, row) || TileStopsSideways(g_map.map(col, row));
+}
+
 IO_Block::IO_Block(gfxSprite* nspr, int16_t x, int16_t y)
     : CObject(nspr, x, y), bumpplayer(nullptr), homefx(fx), homefy(fy), homeix(x), homeiy(y),
-      col(static_cast<int16_t>(x / 32)), row(static_cast<int16_t>(y / 32)) {}
+      col(static_cast<int16_t>(x / TILESIZE)), row(static_cast<int16_t>(y / TILESIZE)) {}
 
 void IO_Block::draw() {
     sprite->draw(ix, iy);
@@ -68,12 +81,10 @@ bool IO_Block::isTransparent() {
 
 bool IO_Block::hittop(CPlayer* player, bool useBehavior) {
     if (useBehavior) {
-        player->yf(homeiy - 25.0f - 0.2f);
-        player->inair = false;
+        player->yf(homeiy - kPlayerHeight - kRestGap);
+        player->landed();
         player->fallthrough = false;
-        player->killsinrowinair = 0;
-        player->featherjumps = 0;
-        player->vely = 0.4f;
+        player->vely = kRestingSpeed;
     }
     return false;
 }
@@ -81,14 +92,14 @@ bool IO_Block::hittop(CPlayer* player, bool useBehavior) {
 bool IO_Block::hitbottom(CPlayer* player, bool useBehavior) {
     if (useBehavior) {
         player->vely = CapFallingVelocity(-0.5f * player->vely);
-        player->yf(homeiy + frameheight + 0.2f);
+        player->yf(homeiy + frameheight + kRestGap);
     }
     return false;
 }
 
 bool IO_Block::hitright(CPlayer* player, bool useBehavior) {
     if (useBehavior) {
-        player->xf(homeix + framewidth + 0.2f);
+        player->xf(homeix + framewidth + kRestGap);
         player->oldfx = player->fx;
         if (player->velx < 0.0f) player->velx = 0.0f;
     }
@@ -97,7 +108,7 @@ bool IO_Block::hitright(CPlayer* player, bool useBehavior) {
 
 bool IO_Block::hitleft(CPlayer* player, bool useBehavior) {
     if (useBehavior) {
-        player->xf(homeix - 22.0f - 0.2f);
+        player->xf(homeix - kPlayerWidth - kRestGap);
         player->oldfx = player->fx;
         if (player->velx > 0.0f) player->velx = 0.0f;
     }
@@ -107,28 +118,28 @@ bool IO_Block::hitleft(CPlayer* player, bool useBehavior) {
 // ---- Default object hits ----------------------------------------------------------------
 
 bool IO_Block::hittop(IO_MovingObject* object) {
-    object->yf(homeiy - object->collisionheight - 0.2f);
+    object->yf(homeiy - object->collisionheight - kRestGap);
     object->oldfy = object->fy;
     object->vely = object->BottomBounce();
     return true;
 }
 
 bool IO_Block::hitbottom(IO_MovingObject* object) {
-    object->yf(homeiy + frameheight + 0.2f);
+    object->yf(homeiy + frameheight + kRestGap);
     object->oldfy = object->fy;
     object->vely = -object->vely;
     return true;
 }
 
 bool IO_Block::hitright(IO_MovingObject* object) {
-    object->xf(homeix + framewidth + 0.2f);
+    object->xf(homeix + framewidth + kRestGap);
     object->oldfx = object->fx;
     if (object->velx < 0.0f) object->velx = -object->velx;
     return true;
 }
 
 bool IO_Block::hitleft(IO_MovingObject* object) {
-    object->xf(homeix - object->collisionwidth - 0.2f);
+    object->xf(homeix - object->collisionwidth - kRestGap);
     object->oldfx = object->fx;
     if (object->velx > 0.0f) object->velx = -object->velx;
     return true;
@@ -149,18 +160,18 @@ bool IO_Block::BumpTop(CPlayer* player, bool useBehavior, bool rising) {
         else
             player->vely = -5.0f;
     } else if (useBehavior) {
-        player->vely = 0.4f;
+        player->vely = kRestingSpeed;
     }
     return false;
 }
 
 bool IO_Block::BumpTop(IO_MovingObject* object, bool rising) {
-    object->yf(homeiy - object->collisionheight - 0.2f);
+    object->yf(homeiy - object->collisionheight - kRestGap);
     object->oldfy = object->fy;
 
     // Only an object that comes to rest on landing is bounced; the false answer keeps the
     // landing from being offered to a second block.
-    if (rising && object->bounce == 0.4f) {
+    if (rising && object->bounce == kRestingSpeed) {
         BounceMovingObject(object);
         return false;
     }

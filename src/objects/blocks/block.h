@@ -39,6 +39,15 @@ enum BlockType : int16_t {
     BLOCK_SWITCH = 10,
 };
 
+class IO_Block;
+
+// A block that stops a mover: there is one, and it does not let everything pass just now.
+bool IsSolidBlock(IO_Block* block);
+// The cell of g_map holds a solid block.
+bool SolidBlockAt(int16_t col, int16_t row);
+// A wall cell of g_map: a solid block, or a tile that stops a mover from the side.
+bool WallCellAt(int16_t col, int16_t row);
+
 class IO_Block : public CObject {
   public:
     // The home position is the construction position; col and row its map cell.

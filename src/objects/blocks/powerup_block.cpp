@@ -1,6 +1,7 @@
 // The item box and the view block that shows what it will give.
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "objects/blocks/block.h"
 #include "objects/blocks/block_common.h"
 #include "objects/powerups/powerup.h"
@@ -117,7 +118,7 @@ bool B_PowerupBlock::hitbottom(CPlayer* player, bool useBehavior) {
     PlayBlockSound(sfx_bump);
     // The item moves away from the side of the block's centre on which the player's centre
     // is; a player exactly at the centre sends it left.
-    StartBump(player, player->ix + 11 < ix + framewidth / 2);
+    StartBump(player, player->ix + kPlayerWidth / 2 < ix + framewidth / 2);
     return false;
 }
 

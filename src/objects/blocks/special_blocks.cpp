@@ -1,5 +1,6 @@
 // The blocks that change how a map plays: breakable, note, donut, flip and bounce blocks.
 
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/blocks/block.h"
@@ -175,7 +176,7 @@ BlockType B_NoteBlock::getBlockType() {
 
 bool B_NoteBlock::hitleft(CPlayer* player, bool useBehavior) {
     if (!useBehavior) return false;
-    player->xf(homeix - 22.0f - 0.2f);
+    player->xf(homeix - kPlayerWidth - kRestGap);
     player->oldfx = player->fx;
     player->velx = -5.0f;
     if (state == 0) {
@@ -188,7 +189,7 @@ bool B_NoteBlock::hitleft(CPlayer* player, bool useBehavior) {
 
 bool B_NoteBlock::hitright(CPlayer* player, bool useBehavior) {
     if (!useBehavior) return false;
-    player->xf(homeix + framewidth + 0.2f);
+    player->xf(homeix + framewidth + kRestGap);
     player->oldfx = player->fx;
     player->velx = 5.0f;
     if (state == 0) {
@@ -201,7 +202,7 @@ bool B_NoteBlock::hitright(CPlayer* player, bool useBehavior) {
 
 bool B_NoteBlock::hitbottom(CPlayer* player, bool useBehavior) {
     if (!useBehavior) return false;
-    player->yf(homeiy + frameheight + 0.2f);
+    player->yf(homeiy + frameheight + kRestGap);
     player->vely = 5.0f;
     if (state == 0) {
         bumpplayer = player;
@@ -303,10 +304,12 @@ void B_FlipBlock::update() {
 }
 
 bool B_FlipBlock::collide(CPlayer* player, int16_t direction, bool useBehavior) {
-    if (direction == COLLIDE_DOWN && player->oldfy + 25.0f <= homeiy) return hittop(player, useBehavior);
+    if (direction == COLLIDE_DOWN && player->oldfy + kPlayerHeight <= homeiy)
+        return hittop(player, useBehavior);
     if (direction == COLLIDE_UP && player->oldfy >= homeiy + frameheight)
         return hitbottom(player, useBehavior);
-    if (direction == COLLIDE_RIGHT && player->oldfx + 22.0f <= homeix) return hitleft(player, useBehavior);
+    if (direction == COLLIDE_RIGHT && player->oldfx + kPlayerWidth <= homeix)
+        return hitleft(player, useBehavior);
     if (direction == COLLIDE_LEFT && player->oldfx >= homeix + framewidth)
         return hitright(player, useBehavior);
     return true;
@@ -349,7 +352,7 @@ bool B_FlipBlock::hittop(IO_MovingObject* object) {
 
 bool B_FlipBlock::hitbottom(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->yf(homeiy + frameheight + 0.2f);
+    object->yf(homeiy + frameheight + kRestGap);
     object->vely = -object->vely;
     return true;
 }

@@ -1,5 +1,6 @@
 // The coloured on/off switches with their switch blocks, and the throw-block block.
 
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/map.h"
@@ -140,9 +141,9 @@ bool B_SwitchBlock::collide(CPlayer* player, int16_t direction, bool useBehavior
     if (state == 1 || !useBehavior) return true;
 
     // A player who was inside the square when it turned solid walks out freely.
-    if (direction == COLLIDE_DOWN && player->oldfy + 25.0f <= homeiy) return hittop(player, true);
+    if (direction == COLLIDE_DOWN && player->oldfy + kPlayerHeight <= homeiy) return hittop(player, true);
     if (direction == COLLIDE_UP && player->oldfy >= homeiy + frameheight) return hitbottom(player, true);
-    if (direction == COLLIDE_RIGHT && player->oldfx + 22.0f <= homeix) return hitleft(player, true);
+    if (direction == COLLIDE_RIGHT && player->oldfx + kPlayerWidth <= homeix) return hitleft(player, true);
     if (direction == COLLIDE_LEFT && player->oldfx >= homeix + framewidth) return hitright(player, true);
     return true;
 }
@@ -162,21 +163,21 @@ bool B_SwitchBlock::hittop(IO_MovingObject* object) {
 
 bool B_SwitchBlock::hitbottom(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->yf(homeiy + frameheight + 0.2f);
+    object->yf(homeiy + frameheight + kRestGap);
     object->vely = -object->vely;
     return true;
 }
 
 bool B_SwitchBlock::hitright(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->xf(homeix + framewidth + 0.2f);
+    object->xf(homeix + framewidth + kRestGap);
     if (object->velx < 0.0f) object->velx = -object->velx;
     return true;
 }
 
 bool B_SwitchBlock::hitleft(IO_MovingObject* object) {
     if (state == 1) return true;
-    object->xf(homeix - object->collisionwidth - 0.2f);
+    object->xf(homeix - object->collisionwidth - kRestGap);
     if (object->velx > 0.0f) object->velx = -object->velx;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "objects/carried/carried_rules.h"
 #include "objects/projectiles/projectiles.h"
 #include "platform/gfx.h"
@@ -38,7 +39,7 @@ CO_Bomb::CO_Bomb(gfxSprite* nspr, int16_t x, int16_t y, float fVelX, float fVelY
       coloroffset(colourRow(iColorID)), fuse(timetolive), countedslot(iGlobalID) {
     framewidth = kFrameWidth;
     frameheight = kFrameHeight;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     movingobjecttype = MOVING_BOMB;
     state = 1;
     velx = fVelX;

@@ -2,6 +2,7 @@
 // and puts it down.
 
 #include "objects/carried/carried_object.h"
+#include "core/movement.h"
 #include "objects/carried/carried_kinds.h"
 
 #include "core/friction.h"
@@ -16,14 +17,6 @@
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
 #include "player/player.h"
-
-namespace {
-
-// Sliding friction of a loose spring or bomb, px per frame per frame.
-constexpr float kGroundFriction = 0.2f;
-constexpr float kAirFriction = 0.06f; // also on ice
-
-} // namespace
 
 // ---- Shared rules ----------------------------------------------------------------------
 
@@ -131,8 +124,7 @@ void MO_CarriedObject::PlaceAtOwner(int16_t right, int16_t left, int16_t dy) {
 }
 
 void MO_CarriedObject::ApplyFriction() {
-    const float friction = (inair || onice) ? kAirFriction : kGroundFriction;
-    velx = slowedToRest(velx, friction);
+    velx = slowedToRest(velx, frictionOf(inair || onice));
 }
 
 void MO_CarriedObject::DrawFrame(int16_t srcx, int16_t srcy) {

@@ -12,10 +12,6 @@ class sfxSound;
 
 namespace carried {
 
-// The height of a player's box; a player standing on an object has its top 26 px above.
-constexpr int16_t kPlayerHeight = 25;
-constexpr int16_t kPlayerWidth = 22;
-
 // Plays the sound only while sound is on.
 void playSound(sfxSound& sound);
 

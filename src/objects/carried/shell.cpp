@@ -4,6 +4,7 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/carried/carried_rules.h"
@@ -21,7 +22,6 @@ enum ShellState : int16_t { kSprouting = 0, kSliding = 1, kResting = 2, kHeld = 
 
 constexpr int16_t kFrameSize = 32;
 constexpr float kSproutStep = 2.0f; // px per frame out of the block
-constexpr float kRestingVely = 0.4f;
 
 constexpr float kKickSpeed = 5.0f;
 constexpr float kSuperKickSpeed = 10.0f;
@@ -59,7 +59,7 @@ CO_Shell::CO_Shell(int16_t type, int16_t x, int16_t y, bool dieOnMovingPlayerCol
       firekills(dieOnFire), stompkills(killBouncePlayer), lifecounter(0),
       kindoffset(static_cast<int16_t>(type * kFrameSize)), bouncetimer(0), killstreak(0) {
     state = kSprouting;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_MOVING;
     movingobjecttype = MOVING_SHELL;
     // NOTE: only the float y starts inside the block; the integer y keeps the given value
@@ -84,7 +84,7 @@ void CO_Shell::update() {
         yf(fy - kSproutStep);
         if (fy <= desty) {
             state = kResting;
-            vely = kRestingVely;
+            vely = kRestingSpeed;
             yi(desty);
         }
         return;
@@ -121,8 +121,8 @@ bool CO_Shell::collide(CPlayer* player) {
     if (player->invincible) {
         bool breaks = state == kSprouting || state == kResting || (state == kHeld && owner != player);
         if (state == kSliding) {
-            const bool left = player->ix + carried::wrapShift(*player, *this) + carried::kPlayerWidth / 2 <
-                              ix + (framewidth >> 1);
+            const bool left =
+                player->ix + carried::wrapShift(*player, *this) + kPlayerWidth / 2 < ix + (framewidth >> 1);
             breaks = carried::movesToward(*this, left);
         }
         if (breaks) {
@@ -150,7 +150,7 @@ bool CO_Shell::HitTop(CPlayer* player) {
         Kick(false);
         smoking = false;
         // NOTE: away from the stomper's side, without the wrap shift.
-        velx = player->ix + carried::kPlayerWidth / 2 < ix + framewidth / 2 ? kKickSpeed : -kKickSpeed;
+        velx = player->ix + kPlayerWidth / 2 < ix + framewidth / 2 ? kKickSpeed : -kKickSpeed;
         stopdelay = kStopDelay;
     } else if (state == kSliding && stopdelay == 0) {
         owner = nullptr;
@@ -178,16 +178,16 @@ bool CO_Shell::HitOther(CPlayer* player) {
         } else {
             owner = player;
             Kick(false);
-            const bool left = player->ix + carried::wrapShift(*player, *this) + carried::kPlayerWidth / 2 <
-                              ix + (framewidth >> 1);
+            const bool left =
+                player->ix + carried::wrapShift(*player, *this) + kPlayerWidth / 2 < ix + (framewidth >> 1);
             velx = left ? kKickSpeed : -kKickSpeed;
         }
         return false;
     }
 
     if (state == kSliding) {
-        const bool left = player->ix + carried::wrapShift(*player, *this) + carried::kPlayerWidth / 2 <
-                          ix + (framewidth >> 1);
+        const bool left =
+            player->ix + carried::wrapShift(*player, *this) + kPlayerWidth / 2 < ix + (framewidth >> 1);
         if (carried::movesToward(*this, left)) return KillPlayer(player);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "map/map.h"
 #include "objects/carried/carried_rules.h"
 #include "platform/gfx.h"
@@ -46,7 +47,7 @@ CO_Spring::CO_Spring(gfxSprite* nspr)
     : MO_CarriedObject(nspr, 0, 0, 4, 4, 30, 30, 1, 1), spawnradius(kRingStartRadius),
       spawnangle(static_cast<float>(rand() % 1000) * 0.00628f), soulcolor(kSpringSoul) {
     state = kAppearing;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     movingobjecttype = MOVING_SPRING;
     place();
 }
@@ -104,7 +105,7 @@ void CO_Spring::draw() {
 
 bool CO_Spring::collide(CPlayer* player) {
     if (state != kReady || owner) return false;
-    if (player->oldfy + carried::kPlayerHeight <= oldfy && player->iy + carried::kPlayerHeight >= iy)
+    if (player->oldfy + kPlayerHeight <= oldfy && player->iy + kPlayerHeight >= iy)
         hittop(player);
     else
         hitother(player);
@@ -119,13 +120,11 @@ void CO_Spring::hittop(CPlayer* player) {
     state = kLaunching;
     drawframe = static_cast<int16_t>(drawframe + framewidth);
 
-    player->yi(static_cast<int16_t>(iy - carried::kPlayerHeight - 1));
+    player->yi(static_cast<int16_t>(iy - kPlayerHeight - 1));
     player->collision_detection_checktop();
     player->platform = nullptr;
-    player->inair = false;
+    player->landed();
     player->fallthrough = false;
-    player->killsinrowinair = 0;
-    player->featherjumps = 0;
     player->superjumpwindow = kSuperJumpWindow;
     player->vely = kLaunchVely;
 

@@ -4,6 +4,7 @@
 #include "objects/carried/carried_kinds.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "objects/carried/carried_rules.h"
@@ -47,7 +48,7 @@ CO_ThrowBlock::CO_ThrowBlock(gfxSprite* nspr, int16_t x, int16_t y, bool isred)
       bouncetimer(0) {
     frameheight = static_cast<int16_t>((nspr ? nspr->getHeight() : 0) / 2);
     state = kHeld;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_MOVING;
     movingobjecttype = MOVING_THROWBLOCK;
 }

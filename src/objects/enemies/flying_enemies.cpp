@@ -1,6 +1,7 @@
 // The Finnip and the Zoomrod: the hazards a player can stomp.
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
@@ -88,7 +89,7 @@ bool OMO_Finnip::collide(CPlayer* player) {
         game_values.hammerkills = 0;
         return false;
     }
-    if (player->oldfy + 25 <= oldfy && player->iy + 25 >= iy) return hittop(player);
+    if (player->oldfy + kPlayerHeight <= oldfy && player->iy + kPlayerHeight >= iy) return hittop(player);
     return hitother(player);
 }
 
@@ -203,7 +204,7 @@ bool OMO_Zoomrod::collide(CPlayer* player) {
         Die();
         return false;
     }
-    if (player->oldfy + 25 <= iy && player->iy + 25 >= iy) return hittop(player);
+    if (player->oldfy + kPlayerHeight <= iy && player->iy + kPlayerHeight >= iy) return hittop(player);
     return hitother(player);
 }
 

@@ -3,6 +3,7 @@
 #include "objects/enemies/enemies.h"
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/map.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr float kWalkSpeed = 1.0f;
-constexpr float kRestingBounce = 0.4f;
 
 // The ring of soul icons while an enemy emerges: it closes on the 46th frame.
 constexpr float kRingRadius = 100.0f;
@@ -58,7 +58,7 @@ MO_Plodkin::MO_Plodkin(gfxSprite* nspr, int16_t frames, int16_t framedelay, bool
       killstyle(KILL_STYLE_PLODKIN), burntimer(0) {
     velx = moveright ? kWalkSpeed : -kWalkSpeed;
     movingobjecttype = MOVING_PLODKIN;
-    bounce = kRestingBounce;
+    bounce = kRestingSpeed;
     inair = true;
     state = 0;
     place();
@@ -120,7 +120,7 @@ bool MO_Plodkin::collide(CPlayer* player) {
 
     // The player's feet were above the enemy's top at the start of the frame and have
     // reached it now.
-    if (player->oldfy + 25 <= oldfy && player->iy + 25 >= iy) return hittop(player);
+    if (player->oldfy + kPlayerHeight <= oldfy && player->iy + kPlayerHeight >= iy) return hittop(player);
     return hitother(player);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "core/score.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -36,7 +37,6 @@ constexpr int16_t kStationGap = 84;
 constexpr int16_t kStartStation = 2;
 
 constexpr float kJumpSpeed = -9.0f;
-constexpr float kJumpGravity = 0.4f;
 constexpr int16_t kThrowPose = 20; // frames
 constexpr int16_t kTauntFrames = 60;
 constexpr int16_t kTauntLoops = 3;
@@ -117,7 +117,7 @@ void MO_SledgeHulkmaw::update() {
         break;
     case BOSS_ACTION_JUMP:
         yf(fy + vely);
-        vely += kJumpGravity;
+        vely += kGravity;
         // NOTE: the landing keeps whatever y the last step reached, up to one step below the
         // ground line; the next jump starts from there.
         if (iy >= groundy) {

@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "core/score.h"
 #include "map/map.h"
@@ -47,17 +48,6 @@ bool roomyCell(int16_t col, int16_t row) {
     return (t == TILE_FREE || t == TILE_SOLID_ON_TOP) && !g_map.block(col, row);
 }
 
-bool groundCell(int16_t col, int16_t row) {
-    const TileType t = g_map.map(col, row);
-    return t == TILE_SOLID || t == TILE_SOLID_ON_TOP || t == TILE_ICE || t == TILE_DEATH_ON_BOTTOM ||
-           g_map.block(col, row);
-}
-
-bool deadlyCell(int16_t col, int16_t row) {
-    const TileType t = g_map.map(col, row);
-    return t == TILE_DEATH || t == TILE_DEATH_ON_TOP;
-}
-
 } // namespace
 
 // ---- CO_Egg ----------------------------------------------------------------------------
@@ -66,7 +56,7 @@ CO_Egg::CO_Egg(gfxSprite* nspr)
     : MO_CarriedObject(nspr, 0, 0, kEggFrames, kEggAnimationSpeed, kEggBox, kEggBox, 1, 1, 0, 0, -1,
                        kEggFrameWidth) {
     state = 1;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_EGG;
     movingobjecttype = MOVING_EGG;
     placeEgg();
@@ -175,24 +165,26 @@ void OMO_Kobin::placeKobin() {
     for (int tries = 0; tries < kKobinTries; tries++) {
         const int16_t x = static_cast<int16_t>(spanx > 0 ? rand() % spanx : 0);
         const int16_t y = static_cast<int16_t>(spany > 0 ? rand() % spany : 0);
-        const int16_t lx = static_cast<int16_t>(x / 32), rx = static_cast<int16_t>((x + framewidth) / 32);
-        const int16_t ty = static_cast<int16_t>(y / 32), by = static_cast<int16_t>((y + frameheight) / 32);
+        const int16_t lx = static_cast<int16_t>(x / TILESIZE),
+                      rx = static_cast<int16_t>((x + framewidth) / TILESIZE);
+        const int16_t ty = static_cast<int16_t>(y / TILESIZE),
+                      by = static_cast<int16_t>((y + frameheight) / TILESIZE);
 
         if (!roomyCell(lx, ty) || !roomyCell(rx, ty) || !roomyCell(lx, by) || !roomyCell(rx, by)) continue;
 
         for (int16_t j = by; j <= kLastRow; j++) {
-            if (groundCell(lx, j) || groundCell(rx, j)) {
-                const int16_t sy = static_cast<int16_t>((j * 32 - frameheight) / 32);
+            if (GroundCellAt(lx, j) || GroundCellAt(rx, j)) {
+                const int16_t sy = static_cast<int16_t>((j * TILESIZE - frameheight) / TILESIZE);
                 const int16_t above = static_cast<int16_t>(j - 1);
                 if (g_map.spawn(kItemSpawnAreas, lx, sy) && g_map.spawn(kItemSpawnAreas, rx, sy) &&
                     g_map.spawn(kItemSpawnAreas, lx, above) && g_map.spawn(kItemSpawnAreas, rx, above)) {
                     xi(x);
-                    yi(static_cast<int16_t>(j * 32 - frameheight));
+                    yi(static_cast<int16_t>(j * TILESIZE - frameheight));
                     return;
                 }
                 break;
             }
-            if (deadlyCell(lx, j) || deadlyCell(rx, j)) break;
+            if (TileDeadlyFromAbove(g_map.map(lx, j)) || TileDeadlyFromAbove(g_map.map(rx, j))) break;
         }
     }
 

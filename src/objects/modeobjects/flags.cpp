@@ -5,6 +5,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "core/score.h"
 #include "map/map.h"
@@ -82,7 +83,7 @@ CO_Flag::CO_Flag(gfxSprite* nspr, OMO_FlagBase* nbase, int16_t iTeamID, int16_t 
                        static_cast<int16_t>(iColorID * kRowsPerColour), kFlagSize, kFlagSize),
       base(nbase), teamid(iTeamID) {
     state = 1;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_FLAG;
     movingobjecttype = MOVING_FLAG;
     placeFlag();

@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "effects/text_effects.h"
@@ -50,7 +51,7 @@ CO_Star::CO_Star(gfxSprite* nspr)
       loosetimer(0), typeoffset(game_values.modesettings.star.startype == STARTYPE_SHINE ? kShineRow : 0),
       sparkletimer(0), sparkleframe(0) {
     state = 1;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
     objecttype = OBJECT_STAR;
     movingobjecttype = MOVING_STAR;
     placeStar();
@@ -112,8 +113,8 @@ bool CO_Star::collide(CPlayer* player) {
     mode->starholder = player;
 
     const char* caption = typeoffset == kShineRow ? "Shine Get!" : "Ztarred!";
-    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(player->ix + 11),
-                                      static_cast<int16_t>(player->iy + 25), caption, -13.5f));
+    eyecandyfront.add(new EC_GravText(&game_font_large, static_cast<int16_t>(player->ix + kPlayerWidth / 2),
+                                      static_cast<int16_t>(player->iy + kPlayerHeight), caption, -13.5f));
     puffAt(*player);
     if (game_values.sound) sfx_transform.play();
     return false;

@@ -45,16 +45,9 @@ bool matchOver() {
     return game_values.gamemode && game_values.gamemode->gameover;
 }
 
-// The ground a zone can rest on: the solid kinds, ice and the tiles deadly only below.
-bool isZoneGround(int16_t col, int16_t row) {
-    const TileType t = g_map.map(col, row);
-    return t == TILE_SOLID || t == TILE_SOLID_ON_TOP || t == TILE_ICE || t == TILE_DEATH_ON_BOTTOM ||
-           g_map.block(col, row) != nullptr;
-}
-
 bool isZoneTileBlocked(int16_t col, int16_t row) {
-    const int t = g_map.map(col, row);
-    return (t & 1) || (t & 4) || !g_map.spawn(1, col, row) || g_map.block(col, row) != nullptr;
+    return TileStopsSideways(g_map.map(col, row)) || !g_map.spawn(1, col, row) ||
+           g_map.block(col, row) != nullptr;
 }
 
 } // namespace
@@ -187,7 +180,7 @@ OMO_KingOfTheHillZone::OMO_KingOfTheHillZone(gfxSprite* nspr) : IO_OverMapObject
     if (size < 2) size = 2;
     if (size > 5) size = 5;
 
-    framewidth = frameheight = collisionwidth = collisionheight = static_cast<int16_t>(size * 32);
+    framewidth = frameheight = collisionwidth = collisionheight = static_cast<int16_t>(size * TILESIZE);
     state = 1;
     objecttype = OBJECT_KINGOFTHEHILLZONE;
     placeArea();
@@ -277,7 +270,7 @@ void OMO_KingOfTheHillZone::placeArea() {
         bool ground = false;
         do {
             for (int16_t c = x; c < x + n && !ground; c++)
-                ground = isZoneGround(c, row);
+                ground = GroundCellAt(c, row);
             if (ground) break;
             if (++row > MAPHEIGHT - 1) row = n;
         } while (row != start);
@@ -293,13 +286,14 @@ void OMO_KingOfTheHillZone::placeArea() {
             if (blocked > limit) continue;
         }
 
-        if (!g_map.IsInPlatformNoSpawnZone(static_cast<int16_t>(x * 32), static_cast<int16_t>(y * 32),
-                                           static_cast<int16_t>(n * 32), static_cast<int16_t>(n * 32)))
+        if (!g_map.IsInPlatformNoSpawnZone(
+                static_cast<int16_t>(x * TILESIZE), static_cast<int16_t>(y * TILESIZE),
+                static_cast<int16_t>(n * TILESIZE), static_cast<int16_t>(n * TILESIZE)))
             break;
     }
 
-    xi(static_cast<int16_t>(x * 32));
-    yi(static_cast<int16_t>(y * 32));
+    xi(static_cast<int16_t>(x * TILESIZE));
+    yi(static_cast<int16_t>(y * TILESIZE));
 }
 
 // ---- OMO_RaceGoal -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/match_services.h"
+#include "core/movement.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "platform/gfx.h"
@@ -54,7 +55,7 @@ MO_Powerup::MO_Powerup(gfxSprite* nspr, int16_t x, int16_t y, int16_t iNumSpr, i
                       iCollisionOffsetY, -1, -1, -1, -1),
       desty(fy - collisionheight) {
     movingobjecttype = MOVING_POWERUP;
-    bounce = 0.4f; // a landing powerup comes to rest
+    bounce = kRestingSpeed; // a landing powerup comes to rest
 }
 
 void MO_Powerup::update() {

@@ -1,6 +1,7 @@
 // The boss rewards and the feather: the powerups that do not simply sprout and slide.
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
@@ -60,7 +61,7 @@ float PU_SledgeHammerPowerup::BottomBounce() {
     if (--bouncesleft <= 0) {
         bouncesleft = 0;
         state = 1;
-        bounce = 0.4f; // at rest: it can be taken now
+        bounce = kRestingSpeed; // at rest: it can be taken now
     } else {
         bounce = vely > 0.0f ? -vely / 2.0f : bounce / 2.0f;
     }
@@ -100,7 +101,7 @@ PU_FeatherPowerup::PU_FeatherPowerup(gfxSprite* nspr, int16_t x, int16_t y, int1
       swayright(true), angle(kHalfPi), desty(0.0f), centerx(0.0f), centery(0.0f) {
     desty = fy - collisionheight;
     movingobjecttype = MOVING_POWERUP;
-    bounce = 0.4f;
+    bounce = kRestingSpeed;
 }
 
 void PU_FeatherPowerup::update() {

@@ -1,6 +1,7 @@
 // Hammers and sledge hammers: thrown in an arc (or straight), spinning, through the map.
 
 #include "core/game_values.h"
+#include "core/movement.h"
 #include "core/playfield.h"
 #include "objects/projectiles/projectile_rules.h"
 #include "objects/projectiles/projectiles.h"
@@ -13,8 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr float kGravity = 0.4f;
 
 constexpr int16_t kHammerRows = 4;
 constexpr int16_t kHammerColourDy = 28;

@@ -162,23 +162,23 @@ legend
 P nospawn:players
 r pipe:right:0
 l pipe:left:0
-s pipe:right:1
-t pipe:left:1
+s pipe:right:0
+t pipe:left:0
 grid
 ....................
 ....................
 ....................
 {{s.....####.....t{{
 }}s....######....t}}
-#####..........#####
+=====..........=====
 ....................
 ....................
 ......========......
 ....................
-{{r..............l{{
-}}r.....====.....l}}
-===..............===
 ....................
+........====........
+{{r..............l{{
+}}r..............l}}
 #######^....^#######
 grid
 PPPPPPPPPPPPPPPPPPPP
@@ -216,7 +216,7 @@ grid
 ===....======....===
 ....................
 ....................
-......?..??..?......
+......O..OO..O......
 ....................
 ....................
 ......========......
@@ -224,17 +224,17 @@ grid
 ####################
 grid
 PPPPPPPPPPPPPPPPPPPP
-PPP..PPPPPPPPPP..PPP
-PPP..PPPPPPPPPP..PPP
-PPP..PPPPPPPPPP..PPP
-PPP...PPPPPPPP...PPP
-PPP...PPPPPPPP...PPP
-PPP...PPPPPPPP...PPP
-......PPPPPPPP......
-......PPPPPPPP......
-......PPPPPPPP......
-......PPPPPPPP......
-......PPPPPPPP......
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
+.PPPPPPPPPPPPPPPPPP.
 ......PPPPPPPP......
 PPPPPPPPPPPPPPPPPPPP
 PPPPPPPPPPPPPPPPPPPP
@@ -314,17 +314,17 @@ grid
 ####~~~~~~~~~~~~####
 grid
 PPPPPPPPPPPPPPPPPPPP
-PP.PPPPPPPPPPPPPP.PP
-PP.PPPPPPPPPPPPPP.PP
-PP..PPPPPPPPPPPP..PP
-PP..PPPPPPPPPPPP..PP
-PP..PPPPPPPPPPPP..PP
-PP..PPPPPPPPPPPP..PP
-PP..PPPPPPPPPPPP..PP
-PP..PPPPPPPPPPPP..PP
-PP......PPPP......PP
-PP......PPPP......PP
-PP......PPPP......PP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPPPPPPPPPPPPPPPPPP
+PPPP....PPPP....PPPP
+PPPP....PPPP....PPPP
+PPPP....PPPP....PPPP
 ....................
 PPPPPPPPPPPPPPPPPPPP
 PPPPPPPPPPPPPPPPPPPP

@@ -4,8 +4,7 @@
 #include "map/map.h"
 
 #include "map/moving_platform.h"
-
-#include <SDL_image.h>
+#include "platform/outside_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -125,7 +124,7 @@ void CMap::loadTileSet(const std::string& tilesetfile, const std::string images[
     clearTileSet();
 
     printf("loading tileset from %s ... ", tilesetfile.c_str());
-    FILE* tsf = fopen(tilesetfile.c_str(), "rb");
+    FILE* tsf = OpenOutsideFile(tilesetfile);
     if (!tsf) {
         printf("\n ERROR: couldn't open tileset file.\n");
         return;
@@ -155,7 +154,7 @@ void CMap::loadTileSet(const std::string& tilesetfile, const std::string images[
             tileset_images[i] = nullptr;
         }
 
-        SDL_Surface* temp = IMG_Load(images[i].c_str());
+        SDL_Surface* temp = LoadOutsideImage(images[i]);
         if (!temp) {
             printf("\n ERROR: Couldn't load %s: %s\n", images[i].c_str(), SDL_GetError());
             return;

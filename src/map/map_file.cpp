@@ -8,8 +8,7 @@
 #include "core/playfield.h"
 #include "map/map.h"
 #include "map/moving_platform.h"
-
-#include <sys/stat.h>
+#include "platform/outside_file.h"
 
 #include <cmath>
 #include <cstring>
@@ -96,11 +95,6 @@ bool readListCount(MapFile& f, int32_t max, const char* what, int32_t& count) {
         return false;
     }
     return true;
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -201,8 +195,7 @@ bool MapFile::ReadString(char* out, size_t outsize) {
 // ---- CMap: reading --------------------------------------------------------------------------
 
 bool CMap::loadMap(const std::string& file, ReadType readtype) {
-    // Only regular files: opening a pipe or a device could block or never end.
-    FILE* fp = isRegularFile(file) ? fopen(file.c_str(), "rb") : nullptr;
+    FILE* fp = OpenOutsideFile(file);
     if (!fp) {
         printf("\n ERROR: Couldn't open map\n");
         return false;

@@ -5,15 +5,17 @@
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "platform/clock.h"
+#include "platform/file_replace.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
+#include "platform/outside_file.h"
 #include "platform/path.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 const char* const g_szDefaultBackground = "Land_Classic.png";
 
@@ -34,6 +36,22 @@ constexpr int kSwitchedIconRow = 31; // switch kinds whose colour starts in stat
 // Pieces of the platform arrow sheet, 8x8 each, side by side.
 enum ArrowPiece { ARROW_UP = 0, ARROW_DOWN = 1, ARROW_LEFT = 2, ARROW_RIGHT = 3, SHAFT_V = 4, SHAFT_H = 5 };
 constexpr int kArrowPiece = 8;
+
+// A picture as the bytes of a BMP file. SDL writes a BMP only to a stream, and a stream in
+// memory has a fixed size, so the buffer is sized for the largest layout SDL may choose (a
+// palette of 256 colours, four bytes a pixel) and cut to what was written.
+bool encodeBmp(SDL_Surface* picture, std::vector<uint8_t>& bytes) {
+    const size_t kHeadersAndPalette = 14 + 124 + 256 * 4;
+    bytes.resize(kHeadersAndPalette + size_t(picture->w) * 4 * size_t(picture->h));
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), int(bytes.size()));
+    if (!rw) return false;
+    const bool saved = SDL_SaveBMP_RW(picture, rw, 0) == 0;
+    const int end = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    if (!saved || end <= 0) return false;
+    bytes.resize(size_t(end));
+    return true;
+}
 
 int cellSize(bool fThumbnail) {
     return fThumbnail ? kThumbnailCell : kPreviewCell;
@@ -242,7 +260,7 @@ bool CMap::saveThumbnail(const std::string& sFile, bool fUseClassicPack, const s
     }
 
     std::string background = MapBackgroundPath(background_file, fUseClassicPack ? "Classic" : pack);
-    SDL_Surface* loaded = IMG_Load(background.c_str());
+    SDL_Surface* loaded = LoadOutsideImage(background);
     if (!loaded) {
         printf("ERROR: Couldn't load thumbnail background %s: %s\n", background.c_str(), SDL_GetError());
         SDL_FreeSurface(thumbnail);
@@ -269,16 +287,12 @@ bool CMap::saveThumbnail(const std::string& sFile, bool fUseClassicPack, const s
     preDrawPreviewWarps(thumbnail, true);
 
     // NOTE: a file that cannot be created (no cache directory) is silently skipped; the
-    // browser tries again the next time it needs the thumbnail.
-    bool written = false;
-    if (FILE* file = fopen(sFile.c_str(), "wb")) {
-        SDL_RWops* rw = SDL_RWFromFP(file, 0);
-        written = rw && SDL_SaveBMP_RW(thumbnail, rw, 0) == 0;
-        if (rw) SDL_FreeRW(rw);
-        written = fclose(file) == 0 && written;
-        // A half-written thumbnail would be taken for a good one by the browser's cache.
-        if (!written) remove(sFile.c_str());
-    }
+    // browser tries again the next time it needs the thumbnail. The picture replaces the
+    // cached name in one step: the browser never finds half a picture, and a name that is
+    // a link is replaced itself, never the file it points to.
+    std::vector<uint8_t> bytes;
+    const bool written =
+        encodeBmp(thumbnail, bytes) && ReplaceFileContents(sFile, bytes.data(), bytes.size());
     SDL_FreeSurface(thumbnail);
     return written;
 }

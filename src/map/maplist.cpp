@@ -7,6 +7,7 @@
 #include "map/map.h"
 #include "platform/dirlist.h"
 #include "platform/file_replace.h"
+#include "platform/outside_file.h"
 #include "platform/path.h"
 
 #include <cstdio>
@@ -201,7 +202,7 @@ void MapList::ReadFilters() {
 }
 
 void MapList::readSummaryCache() {
-    FILE* in = fopen(convertPath(kSummaryCache).c_str(), "r");
+    FILE* in = OpenOutsideFile(convertPath(kSummaryCache));
     if (!in) return;
 
     char line[256];
@@ -235,7 +236,7 @@ void MapList::readAutoFilters(MapListNode* node) {
 }
 
 void MapList::readFilterFile(int file) {
-    FILE* in = fopen(filterfiles.GetIndex(file), "r");
+    FILE* in = OpenOutsideFile(filterfiles.GetIndex(file));
     if (!in) return;
 
     // Lines count by their position among those that are neither comments nor blank:

@@ -9,6 +9,7 @@
 #include "platform/file_replace.h"
 #include "platform/input.h"
 #include "platform/musiclist.h"
+#include "platform/outside_file.h"
 #include "platform/sfx.h"
 #include "platform/skinlist.h"
 
@@ -16,11 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace {
 
@@ -559,26 +557,17 @@ const char* describeNonFile(mode_t mode) {
 // else in the file's place is reported and skipped. A file that cannot be opened is passed
 // over silently, as a missing one. False when nothing was read.
 bool readOptionsBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info;
-    const bool known = fstat(fd, &info) == 0;
-    if (!known || !S_ISREG(info.st_mode)) {
-        printf("Options file %s is %s.  Skipped reading it.\n", path.c_str(),
-               known ? describeNonFile(info.st_mode) : "of an unknown kind");
-        close(fd);
+    OutsideFileRefusal refusal;
+    FILE* file = OpenOutsideFile(path, &refusal);
+    if (!file) {
+        if (refusal.opened)
+            printf("Options file %s is %s.  Skipped reading it.\n", path.c_str(),
+                   refusal.known ? describeNonFile(refusal.mode) : "of an unknown kind");
         return false;
     }
     bytes.resize(OPTIONS_FILE_SIZE);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bytes.resize(done);
-    close(fd);
+    bytes.resize(fread(bytes.data(), 1, bytes.size(), file));
+    fclose(file);
     return true;
 }
 

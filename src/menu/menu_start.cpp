@@ -9,6 +9,7 @@
 #include "menu/tour_file.h"
 #include "platform/dirlist.h"
 #include "platform/musiclist.h"
+#include "platform/outside_file.h"
 #include "platform/path.h"
 #include "platform/sfx.h"
 #include "platform/skinlist.h"
@@ -45,7 +46,7 @@ int ReadAnnouncerPack(const char* file) {
     for (sfxSound& sound : sfx_announcer)
         sound.reset();
     if (!file) return 0;
-    FILE* in = fopen(file, "r");
+    FILE* in = OpenOutsideFile(file);
     // NOTE: a pack file that has gone since the catalogue was read leaves every slot empty;
     // the game starts all the same.
     if (!in) return 0;

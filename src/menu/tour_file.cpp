@@ -5,6 +5,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "map/maplist.h"
+#include "platform/outside_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -113,7 +114,7 @@ std::shared_ptr<TourStop> readStop(const char* line, bool longForm, int stopNumb
 
 TourFileContents ReadTourStops(const std::string& path, MapList& maps) {
     TourFileContents tour;
-    FILE* file = std::fopen(path.c_str(), "r");
+    FILE* file = OpenOutsideFile(path);
     if (!file) return tour;
 
     bool haveVersion = false;

@@ -3,10 +3,10 @@
 #include "platform/gfx.h"
 
 #include "core/playfield.h"
+#include "platform/outside_file.h"
 #include "platform/palette.h"
 #include "platform/sfont.h"
 
-#include <SDL_image.h>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -455,7 +455,7 @@ bool gfxSprite::load(const std::string& filename, const SDL_Color* key, int alph
         printf("loading sprite %s...", filename.c_str());
     freeSurface();
 
-    SDL_Surface* loaded = IMG_Load(filename.c_str());
+    SDL_Surface* loaded = LoadOutsideImage(filename);
     if (!loaded) {
         printf("\n ERROR: Couldn't load %s: %s\n", filename.c_str(), SDL_GetError());
         return false;
@@ -649,7 +649,7 @@ bool gfxFont::init(const std::string& filename) {
     }
 
     printf("loading font %s ... ", filename.c_str());
-    SDL_Surface* image = IMG_Load(filename.c_str());
+    SDL_Surface* image = LoadOutsideImage(filename);
     if (!image) {
         printf("\n ERROR: Couldn't load file %s: %s\n", filename.c_str(), SDL_GetError());
         return false;

@@ -3,6 +3,7 @@
 #include "platform/musiclist.h"
 
 #include "platform/dirlist.h"
+#include "platform/outside_file.h"
 #include "platform/path.h"
 
 #include <cctype>
@@ -98,7 +99,7 @@ MusicEntry::MusicEntry(const std::string& packPath)
 
 void MusicEntry::readCategoryFile(const std::string& packPath) {
     std::string categoryFile = packPath + getDirectorySeperator() + "Music.txt";
-    FILE* in = fopen(categoryFile.c_str(), "r");
+    FILE* in = OpenOutsideFile(categoryFile);
     if (!in) {
         printf("Error: Could not open: %s\n", categoryFile.c_str());
         error = true;

@@ -3,10 +3,10 @@
 #include "platform/palette.h"
 
 #include "platform/dirlist.h"
+#include "platform/outside_file.h"
 #include "platform/path.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 
@@ -54,7 +54,7 @@ void gfx_freepalette() {
 bool gfx_loadpalette(const std::string& pack) {
     gfx_freepalette();
 
-    SDL_Surface* image = IMG_Load(convertPath(g_szPalettePath, pack).c_str());
+    SDL_Surface* image = LoadOutsideImage(convertPath(g_szPalettePath, pack));
     if (!image) {
         printf("Couldn't load color palette: %s\n", SDL_GetError());
         return false;

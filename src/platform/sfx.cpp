@@ -4,9 +4,13 @@
 #include "platform/sfx.h"
 
 #include "platform/clock.h"
+#include "platform/outside_file.h"
 #include "platform/sound_manifest.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include <strings.h>
 
 namespace {
 
@@ -26,6 +30,24 @@ class AudioLock {
     AudioLock(const AudioLock&) = delete;
     AudioLock& operator=(const AudioLock&) = delete;
 };
+
+// The type a load by name takes from the file's extension, so that a tune is read, and a bad
+// one reported, as such a load would. Any other extension (MP3 among them, whose decoder
+// depends on the library's build) leaves the guess to the mixer's look at the first bytes.
+Mix_MusicType musicTypeOf(const std::string& filename) {
+    static const struct {
+        const char* extension;
+        Mix_MusicType type;
+    } kTypes[] = {
+        {"wav", MUS_WAV}, {"mid", MUS_MID}, {"midi", MUS_MID},
+        {"kar", MUS_MID}, {"ogg", MUS_OGG}, {"flac", MUS_FLAC},
+    };
+    const char* dot = strrchr(filename.c_str(), '.');
+    if (!dot) return MUS_NONE;
+    for (const auto& row : kTypes)
+        if (strcasecmp(dot + 1, row.extension) == 0) return row.type;
+    return MUS_NONE;
+}
 
 void clearPlayingTable() {
     for (sfxSound*& entry : g_PlayingSoundChannels)
@@ -97,7 +119,8 @@ bool sfxSound::init(const std::string& filename) {
 
     printf("load %s...\n", filename.c_str());
 
-    chunk = Mix_LoadWAV_RW(SDL_RWFromFile(filename.c_str(), "rb"), 1);
+    SDL_RWops* rw = OpenOutsideFileRW(filename);
+    chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         printf(" failed!\n");
         ready = false;
@@ -191,7 +214,7 @@ void sfxSound::clearchannel() {
 
 // ---- sfxMusic ------------------------------------------------------------------------
 
-sfxMusic::sfxMusic() : music(nullptr), paused(false), loaded(false) {}
+sfxMusic::sfxMusic() : music(nullptr), source(nullptr), paused(false), loaded(false) {}
 
 sfxMusic::~sfxMusic() {}
 
@@ -200,7 +223,16 @@ bool sfxMusic::load(const std::string& filename) {
 
     printf("load %s...\n", filename.c_str());
 
-    music = Mix_LoadMUS(filename.c_str());
+    source = OpenOutsideFileRW(filename);
+    if (!source) {
+        SDL_SetError("Couldn't open '%s'", filename.c_str());
+    } else {
+        music = Mix_LoadMUSType_RW(source, musicTypeOf(filename), 0);
+        if (!music) {
+            SDL_RWclose(source);
+            source = nullptr;
+        }
+    }
     if (!music) {
         printf("Error Loading Music: %s\n", SDL_GetError());
         return false;
@@ -235,5 +267,7 @@ bool sfxMusic::isplaying() {
 void sfxMusic::reset() {
     Mix_FreeMusic(music);
     music = nullptr;
+    if (source) SDL_RWclose(source);
+    source = nullptr;
     loaded = false;
 }

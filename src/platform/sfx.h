@@ -105,6 +105,9 @@ class sfxMusic {
 
   private:
     Mix_Music* music;
+    // The file the stream reads while it plays; the mixer never closes it, so reset() does
+    // once the stream is freed.
+    SDL_RWops* source;
     bool paused;
     bool loaded;
 };

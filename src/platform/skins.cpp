@@ -4,10 +4,9 @@
 
 #include "platform/gfx.h"
 #include "platform/loaders.h"
+#include "platform/outside_file.h"
 #include "platform/palette.h"
 #include "platform/skinlist.h"
-
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <iterator>
@@ -71,7 +70,7 @@ const PosePlacement kMenuSkinPoses[] = {
 
 bool createSkin(SkinKind kind, gfxSprite** sprites, const std::string& path, uint8_t r, uint8_t g, uint8_t b,
                 int16_t scheme) {
-    SDL_Surface* skin = IMG_Load(path.c_str());
+    SDL_Surface* skin = LoadOutsideImage(path);
     if (!skin) {
         printf("\n ERROR: Couldn't load %s: %s\n", path.c_str(), SDL_GetError());
         return false;

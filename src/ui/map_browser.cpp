@@ -10,10 +10,9 @@
 #include "platform/dirlist.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
+#include "platform/outside_file.h"
 #include "platform/path.h"
 #include "platform/sfont.h"
-
-#include <SDL_image.h>
 
 #include <vector>
 
@@ -91,7 +90,7 @@ void MI_MapBrowser::LoadPage(int16_t npage, bool filtered) {
         // A cached thumbnail that is missing, or that does not load as a picture (damaged,
         // empty, not a file), is made again from the map and written over the bad one.
         const std::string path = MapThumbnailPath(it->second->path);
-        thumbnails[i] = File_Exists(path) ? IMG_Load(path.c_str()) : nullptr;
+        thumbnails[i] = LoadOutsideImage(path);
         if (!thumbnails[i]) {
             // NOTE: a map that cannot be read gets no thumbnail (the global map would still hold
             // the map read before, and its picture would be cached under this map's name); the
@@ -101,7 +100,7 @@ void MI_MapBrowser::LoadPage(int16_t npage, bool filtered) {
                 clockDelay(kLoadPause);
                 const bool written = g_map.saveThumbnail(path, false, pack ? pack : "");
                 clockDelay(kLoadPause);
-                if (written) thumbnails[i] = IMG_Load(path.c_str());
+                if (written) thumbnails[i] = LoadOutsideImage(path);
             }
         }
         nodes[i] = it->second;

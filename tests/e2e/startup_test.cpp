@@ -11,6 +11,8 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/skins.h"
+#include "support/child_process.h"
+#include "support/data_mirror.h"
 #include "support/frame_clock.h"
 #include "support/game_values_guard.h"
 #include "support/restore.h"
@@ -163,6 +165,29 @@ TEST_F(StartupRun, StartsWithTheSavedOptions) {
     DeleteModesAndScores();
 }
 
+// A named pipe in place of a file that start-up reads on the splash is passed over as a
+// missing file: the program reaches the menu and ends with status 0. Each run is a child
+// process whose alarm ends it should the read block.
+TEST_F(StartupRun, ANamedPipeInPlaceOfAFileReadOnTheSplashIsPassedOver) {
+    for (const char* piped : {"maps/cache/mapsummary.txt", "filters/Gentle.txt"}) {
+        SCOPED_TRACE(piped);
+        TempDir dir;
+        ASSERT_TRUE(fs::is_directory((fs::path("data") / piped).parent_path()))
+            << "no such place in the data";
+        mirrorData(fs::current_path() / "data", dir.file("data"), piped, StandIn::NamedPipe);
+        EXPECT_TRUE(inChild(
+            [&] {
+                ScopedCwd cwd(dir.path());
+                std::string output;
+                const int status = run(output);
+                return status == 0 && output.find("ready, steady, go!") != std::string::npos &&
+                       output.find("---------------- shutdown ----------------") != std::string::npos;
+            },
+            30))
+            << "start-up blocked, failed or did not reach the menu";
+    }
+}
+
 // ---- The executable in a child process --------------------------------------------------
 
 struct ProgramRun {
@@ -170,29 +195,13 @@ struct ProgramRun {
     std::string output; // standard output
 };
 
-// A data tree at `to` that mirrors the one at `from` through symbolic links, except that
-// the directory `emptied` (relative to both; none when empty) is there and empty.
-void mirrorData(const fs::path& from, const fs::path& to, const fs::path& emptied) {
-    fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        const fs::path name = entry.path().filename();
-        if (!emptied.empty() && name == *emptied.begin()) {
-            const fs::path rest = emptied.lexically_relative(name);
-            if (rest == ".")
-                fs::create_directories(to / name);
-            else
-                mirrorData(entry.path(), to / name, rest);
-            continue;
-        }
-        fs::create_symlink(fs::absolute(entry.path()), to / name);
-    }
-}
-
 ProgramRun runProgram(const TempDir& dir, const std::string& videoDriver = "dummy") {
     const std::string out = dir.file("stdout.txt");
+    // A program that hangs is killed by the time limit instead of holding the test run.
     const std::string command = "cd '" + dir.path() + "' && PWD='" + dir.path() +
-                                "' SDL_VIDEODRIVER=" + videoDriver + " SDL_AUDIODRIVER=dummy '" +
-                                HOPBRAWL_EXECUTABLE + "' < /dev/null > '" + out + "' 2>/dev/null";
+                                "' SDL_VIDEODRIVER=" + videoDriver +
+                                " SDL_AUDIODRIVER=dummy timeout -s KILL 60 '" + HOPBRAWL_EXECUTABLE +
+                                "' < /dev/null > '" + out + "' 2>/dev/null";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out)};
 }
@@ -217,6 +226,18 @@ TEST(StartupProgram, MissingContentEndsWithAFailureStatus) {
         EXPECT_EQ(run.status, 1) << c.emptied;
         EXPECT_EQ(run.output, c.output) << c.emptied;
     }
+}
+
+// A named pipe in place of the music pack's category file is passed over as a missing file
+// at once (static construction reads it, before any window): the pack is dropped with its
+// message, and with no pack left the program ends as without music.
+TEST(StartupProgram, ANamedPipeInPlaceOfTheMusicPacksFileDropsThePack) {
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), "music/Hopbrawl/Music.txt", StandIn::NamedPipe);
+    const ProgramRun run = runProgram(dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output,
+              "Error: Could not open: data/music/Hopbrawl/Music.txt\nERROR: Empty Music directory!\n");
 }
 
 // A display that does not open ends start-up after the message, with a failure status.

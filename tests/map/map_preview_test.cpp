@@ -5,6 +5,7 @@
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "mapwriter/map_writer.h"
+#include "platform/catalog_fixture.h"
 #include "platform/dirlist.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -538,6 +540,31 @@ TEST_F(ThumbnailTest, FailuresWriteNoFileAndLeakNothing) {
             EXPECT_EQ(out + err, ""); // silently not written
         }
     }
+}
+
+// The thumbnail replaces its cached name in one step. A name that is a link to another file
+// is replaced itself: the file it points to keeps every byte, and the cache holds a real
+// picture in its place. No temporary file is left behind.
+TEST_F(ThumbnailTest, ALinkInTheCacheIsReplacedAndWhatItPointsToIsLeftAlone) {
+    const std::string other = data.write("precious.txt", "not to be overwritten\n");
+    const std::string file = convertPath("maps/cache/Test_Map.bmp");
+    ASSERT_EQ(symlink(other.c_str(), file.c_str()), 0);
+    mapwriter::Map m;
+    m.at(3, 3).tiles[1] = kWhiteTile;
+    load(m);
+
+    ASSERT_TRUE(g_map.saveThumbnail(file, false, "data/gfx/packs/Classic"));
+    EXPECT_TRUE(readFile(other) == "not to be overwritten\n") << "the file the link points to was written";
+    struct stat info;
+    ASSERT_EQ(lstat(file.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << "the link is still there";
+    SDL_Surface* read = SDL_LoadBMP(file.c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, 160);
+    EXPECT_EQ(read->h, 120);
+    EXPECT_TRUE(hasColour(read, 3 * 8 + 4, 3 * 8 + 4, kWhite));
+    SDL_FreeSurface(read);
+    EXPECT_EQ(directoryOrder("data/maps/cache"), std::vector<std::string>{"Test_Map.bmp"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/dirlist.h"
 #include "platform/input.h"
 #include "platform/musiclist.h"
+#include "support/child_process.h"
 #include "support/restore.h"
 #include "support/temp_dir.h"
 
@@ -646,21 +647,6 @@ TEST_F(OptionsFileTest, DamagedOrForeignFilesAreReportedAndSkipped) {
         EXPECT_EQ(GetCapturedStdout(), c.message);
         EXPECT_EQ(read.encode(), c.settings);
     }
-}
-
-// Runs `body` in a child process and answers whether it ended normally with true. A child
-// that is still busy after a few seconds (a read that blocks for good) is stopped and
-// counts as false; a passing body never comes near that.
-bool inChild(const std::function<bool()>& body, unsigned seconds = 5) {
-    fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(seconds);
-        _exit(body() ? 0 : 1);
-    }
-    int status = -1;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Anything but a plain file where the options file should be is reported for what it is and

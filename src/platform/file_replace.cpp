@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -46,40 +47,63 @@ void removeStaleTemporaries(const std::string& path) {
     closedir(listing);
 }
 
+// The permissions the new file gets. Only a plain file standing at the name keeps its own:
+// a link is replaced itself, so whatever it points to (a device anyone may write, another
+// user's file) lends it nothing, and a new file, or one replacing a link, a pipe or a
+// device, gets what a plain create would give a file nobody else writes. Either way its
+// owner may read and write it: a file saved unreadable would never be read back.
+mode_t modeForReplacement(const std::string& path) {
+    struct stat old;
+    if (lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        return (old.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return (0644 & ~mask) | S_IRUSR | S_IWUSR;
+}
+
+// Every byte written, or false with errno telling why.
+bool writeAll(int fd, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += (size_t)n;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReplaceFileContents(const std::string& path, const void* data, size_t size) {
     removeStaleTemporaries(path);
 
     std::string temporary = path + kTemporarySuffix;
-    int fd = mkstemp(&temporary[0]);
+    const int fd = mkstemp(&temporary[0]);
     if (fd < 0) return false;
 
-    // Keep the permissions a plainly rewritten file would have, except that its owner can
-    // always read and write it: a file saved unreadable would never be read back.
-    struct stat old;
-    mode_t mode;
-    if (stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+    bool ok = fchmod(fd, modeForReplacement(path)) == 0 && writeAll(fd, data, size) && fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
     }
-    bool ok = fchmod(fd, mode | S_IRUSR | S_IWUSR) == 0;
-
-    const char* bytes = static_cast<const char*>(data);
-    for (size_t done = 0; ok && done < size;) {
-        ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += (size_t)n;
+    if (ok && rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = errno;
     }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
+    if (!ok) {
+        unlink(temporary.c_str());
+        errno = failure;
+    }
     return ok;
+}
+
+bool SaveFileContents(const std::string& path, const void* data, size_t size) {
+    if (ReplaceFileContents(path, data, size)) return true;
+    printf("Could not save %s: %s\n", path.c_str(), strerror(errno));
+    return false;
 }

@@ -278,7 +278,7 @@ void MapList::WriteFilters() {
         for (auto& map : maps) {
             if (map.second->filters[flag]) text += map.first + "\n";
         }
-        allWritten = ReplaceFileContents(filterfiles.GetIndex(i), text.data(), text.size()) && allWritten;
+        allWritten = SaveFileContents(filterfiles.GetIndex(i), text.data(), text.size()) && allWritten;
     }
 
     // Only a complete save clears the mark, so a failed one is tried again next time.
@@ -294,5 +294,5 @@ void MapList::WriteMapSummaryCache() {
             text += map.second->filters[k] ? ",1" : ",0";
         text += "\n";
     }
-    ReplaceFileContents(convertPath(kSummaryCache), text.data(), text.size());
+    SaveFileContents(convertPath(kSummaryCache), text.data(), text.size());
 }

@@ -95,7 +95,7 @@ class MapList {
     // files (icons into game_values.mapfiltericons, which must hold 8 + n entries).
     void ReadFilters();
     // Rewrites every filter file when game_values.mapfilterschanged is set; the flag is
-    // cleared only once every file was written.
+    // cleared only once every file was written. Either save names a file it could not write.
     void WriteFilters();
     void WriteMapSummaryCache();
     void ReloadMapAutoFilters();

@@ -14,8 +14,10 @@
 #include "platform/skinlist.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -554,8 +556,9 @@ const char* describeNonFile(mode_t mode) {
 
 // The first OPTIONS_FILE_SIZE bytes of the options file. Only a plain file is read: the open
 // does not wait (a named pipe would block start-up until something wrote to it), and anything
-// else in the file's place is reported and skipped. A file that cannot be opened is passed
-// over silently, as a missing one. False when nothing was read.
+// else in the file's place is reported and skipped. A missing file is passed over silently;
+// one that is there but cannot be opened (no read permission) is named with the reason, as
+// the next save replaces it with the defaults. False when nothing was read.
 bool readOptionsBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     OutsideFileRefusal refusal;
     FILE* file = OpenOutsideFile(path, &refusal);
@@ -563,6 +566,9 @@ bool readOptionsBytes(const std::string& path, std::vector<uint8_t>& bytes) {
         if (refusal.opened)
             printf("Options file %s is %s.  Skipped reading it.\n", path.c_str(),
                    refusal.known ? describeNonFile(refusal.mode) : "of an unknown kind");
+        else if (refusal.error != ENOENT)
+            printf("Options file %s could not be read: %s.  The defaults are used.\n", path.c_str(),
+                   strerror(refusal.error));
         return false;
     }
     bytes.resize(OPTIONS_FILE_SIZE);
@@ -634,5 +640,5 @@ bool WriteOptionsFile(const gv& values, const int16_t goals[NUM_GAMEMODES]) {
     indexes.gamegraphics = static_cast<uint8_t>(gamegraphicspacklist.GetCurrentIndex());
     const std::vector<uint8_t> bytes = EncodeGameOptions(values, goals, indexes);
 
-    return ReplaceFileContents(path, bytes.data(), bytes.size());
+    return SaveFileContents(path, bytes.data(), bytes.size());
 }

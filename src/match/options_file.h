@@ -69,14 +69,16 @@ std::string GetOptionsFilePath();
 
 // Reads the options file over the defaults in `values` and `goals`, applies the stored
 // catalogue choices to the catalogue globals (an index past the end selects entry 0)
-// and hands the volumes to the mixer. A missing or unopenable file changes nothing
-// silently; a file of another version prints "Old options.bin detected.  Skipped reading
-// it." and changes nothing; anything but a plain file in its place (a directory, a named
-// pipe) is reported and skipped; a file cut short is reported and read as far as it goes.
+// and hands the volumes to the mixer. A missing file changes nothing silently; one that
+// cannot be opened (no read permission) is named with the reason and changes nothing; a
+// file of another version prints "Old options.bin detected.  Skipped reading it." and
+// changes nothing; anything but a plain file in its place (a directory, a named pipe) is
+// reported and skipped; a file cut short is reported and read as far as it goes.
 // True when the file was taken.
 bool ReadOptionsFile(gv& values, int16_t goals[NUM_GAMEMODES]);
 
 // Writes the settings, with the current entries of the catalogue globals, through a
-// temporary file in the same directory that is renamed over the old file. False when
-// the file could not be written; the old file is then left as it was.
+// temporary file in the same directory that is renamed over the old file. False, with
+// "Could not save PATH: REASON" printed, when the file could not be written; the old file
+// is then left as it was.
 bool WriteOptionsFile(const gv& values, const int16_t goals[NUM_GAMEMODES]);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 FILE* OpenOutsideFile(const std::string& path, OutsideFileRefusal* refusal) {
@@ -15,7 +16,10 @@ FILE* OpenOutsideFile(const std::string& path, OutsideFileRefusal* refusal) {
     // O_NONBLOCK keeps the open of a named pipe from waiting for a writer; O_NOCTTY keeps a
     // terminal device from becoming the game's. A dangling or looping link fails here.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        if (refusal) refusal->error = errno;
+        return nullptr;
+    }
     struct stat info;
     const bool known = fstat(fd, &info) == 0;
     if (!known || !S_ISREG(info.st_mode)) {

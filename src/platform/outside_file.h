@@ -20,6 +20,7 @@ struct OutsideFileRefusal {
     bool opened = false; // something was there and could be opened, but it is no plain file
     bool known = false;  // its kind could be read, and is `mode`
     mode_t mode = 0;
+    int error = 0; // when nothing could be opened: why, as errno tells it (ENOENT: nothing there)
 };
 
 // The plain file at `path` opened for reading, or nullptr. `refusal`, when given, tells

@@ -680,13 +680,10 @@ TEST_F(OptionsFileTest, WhatIsNotAPlainFileIsReportedAndSkipped) {
 // write, or the settings would never come back. Root reads any file, so the save and the
 // read back run as an ordinary user where the tests run as root.
 TEST_F(OptionsFileTest, AnUnreadableFileIsReplacedByOneItsOwnerCanRead) {
-    const uid_t nobody = 65534;
     Settings written;
     written.values->botlevel = BOTLEVEL_VERY_HARD;
     EXPECT_TRUE(inChild([&] {
-        if (geteuid() == 0 &&
-            (chown(dir.path().c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
-            return false;
+        if (!becomeOrdinaryUser(dir.path())) return false;
         Settings first;
         if (!WriteOptionsFile(*first.values, first.goals) || chmod(optionsPath().c_str(), 0) != 0)
             return false;
@@ -700,6 +697,65 @@ TEST_F(OptionsFileTest, AnUnreadableFileIsReplacedByOneItsOwnerCanRead) {
     Settings read;
     EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
     EXPECT_EQ(read.values->botlevel, BOTLEVEL_VERY_HARD);
+}
+
+// What stands at the options file's name when the game starts and quits, as a careless or
+// hostile user may leave it: start-up names what it could not read and why, the quit's save
+// names what it could not write and why, and a file it writes never lets other users write
+// it, whatever the name pointed to. Run as an ordinary user (root reads any file) under an
+// umask that takes nothing away.
+TEST_F(OptionsFileTest, StartAndQuitSayWhatTheyCouldNotDoAndNeverWidenPermissions) {
+    const std::string path = optionsPath();
+    struct Case {
+        const char* what;
+        std::function<int()> make;
+        std::string atStart, atQuit;
+        mode_t saved; // the saved file's mode; 0: nothing can be saved
+    };
+    const Case cases[] = {
+        {"a link to /dev/null", [&] { return symlink("/dev/null", path.c_str()); },
+         "Options file " + path + " is a device.  Skipped reading it.\n", "", 0644},
+        {"a file its owner cannot read",
+         [&] { return WriteOptionsFile(*Settings().values, Settings().goals) ? chmod(path.c_str(), 0) : -1; },
+         "Options file " + path + " could not be read: Permission denied.  The defaults are used.\n", "",
+         0600},
+        {"a directory", [&] { return ::mkdir(path.c_str(), 0755); },
+         "Options file " + path + " is a directory.  Skipped reading it.\n",
+         "Could not save " + path + ": Is a directory\n", 0},
+        {"a folder its owner cannot write", [&] { return chmod(dir.path().c_str(), 0555); }, "",
+         "Could not save " + path + ": Permission denied\n", 0},
+    };
+    // In a child as an ordinary user: start-up's read, the quit's save, and what they left.
+    auto startAndQuit = [&](const Case& c) {
+        return [&] {
+            umask(0);
+            if (!becomeOrdinaryUser(dir.path()) || c.make() != 0) return false;
+            Settings read, written;
+            customize(written);
+            CaptureStdout();
+            const bool taken = ReadOptionsFile(*read.values, read.goals);
+            const std::string atStart = GetCapturedStdout();
+            CaptureStdout();
+            const bool saved = WriteOptionsFile(*written.values, written.goals);
+            const std::string atQuit = GetCapturedStdout();
+            struct stat info = {};
+            const bool plain = lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+            const mode_t mode = info.st_mode & 07777;
+            chmod(dir.path().c_str(), 0755);
+            if (taken || atStart != c.atStart || atQuit != c.atQuit || saved != (c.saved != 0) ||
+                (c.saved && (!plain || mode != c.saved))) {
+                fprintf(stderr, "taken %d, at the start \"%s\", at the quit \"%s\", saved %d, mode %o\n",
+                        taken, atStart.c_str(), atQuit.c_str(), saved, plain ? mode : 0);
+                return false;
+            }
+            return true;
+        };
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(inChild(startAndQuit(c)));
+        std::filesystem::remove(path);
+    }
 }
 
 // A save killed between writing its temporary file and the rename leaves the temporary; the

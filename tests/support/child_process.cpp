@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kAlarmStatus = 124; // as timeout(1) ends a command it stops
+constexpr uid_t kNobody = 65534;
 
 } // namespace
 
@@ -26,4 +27,9 @@ bool inChild(const std::function<bool()>& body, unsigned seconds) {
     int status = -1;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool becomeOrdinaryUser(const std::string& dir) {
+    if (geteuid() != 0) return true;
+    return chown(dir.c_str(), kNobody, kNobody) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }

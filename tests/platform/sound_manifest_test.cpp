@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -215,11 +214,12 @@ std::vector<std::string> soundsTheGameRefersTo() {
         }
     }
     std::vector<std::string> names;
-    const std::regex definition(R"(sfxSound (sfx_\w+);)");
+    const std::string prefix = "sfxSound ";
     std::istringstream lines(readFile(definitions.string()));
     for (std::string line; std::getline(lines, line);) {
-        std::smatch found;
-        if (std::regex_match(line, found, definition) && named.count(found[1])) names.push_back(found[1]);
+        if (line.compare(0, prefix.size(), prefix) != 0 || line.back() != ';') continue;
+        const std::string name = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+        if (named.count(name)) names.push_back(name); // an array's "name[n]" never is
     }
     return names;
 }

@@ -31,16 +31,19 @@ class AudioLock {
     AudioLock& operator=(const AudioLock&) = delete;
 };
 
-// The type a load by name takes from the file's extension, so that a tune is read, and a bad
-// one reported, as such a load would. Any other extension (MP3 among them, whose decoder
-// depends on the library's build) leaves the guess to the mixer's look at the first bytes.
+// The type a load by name (Mix_LoadMUS) takes from the file's extension, so that a tune is
+// read, and a bad one reported, as such a load would. An MP3 file often starts with neither
+// a tag nor a frame header, which the mixer's look at the first bytes would miss, so its
+// extensions must be named. The tracker kinds (mod, s3m, xm, it and the rest) get no type
+// here, as by name: they carry no magic number that the mixer checks for, and its look at
+// the first bytes takes whatever it does not recognise for MOD.
 Mix_MusicType musicTypeOf(const std::string& filename) {
     static const struct {
         const char* extension;
         Mix_MusicType type;
     } kTypes[] = {
-        {"wav", MUS_WAV}, {"mid", MUS_MID}, {"midi", MUS_MID},
-        {"kar", MUS_MID}, {"ogg", MUS_OGG}, {"flac", MUS_FLAC},
+        {"wav", MUS_WAV},   {"mid", MUS_MID}, {"midi", MUS_MID}, {"kar", MUS_MID}, {"ogg", MUS_OGG},
+        {"flac", MUS_FLAC}, {"mpg", MUS_MP3}, {"mpeg", MUS_MP3}, {"mp3", MUS_MP3}, {"mad", MUS_MP3},
     };
     const char* dot = strrchr(filename.c_str(), '.');
     if (!dot) return MUS_NONE;

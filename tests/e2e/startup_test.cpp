@@ -24,6 +24,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -197,11 +198,12 @@ struct ProgramRun {
 
 ProgramRun runProgram(const TempDir& dir, const std::string& videoDriver = "dummy") {
     const std::string out = dir.file("stdout.txt");
-    // A program that hangs is killed by the time limit instead of holding the test run.
+    // A program that hangs is killed by the time limit instead of holding the test run. It
+    // stays in the caller's process group, so that an inChild alarm stops it too.
     const std::string command = "cd '" + dir.path() + "' && PWD='" + dir.path() +
                                 "' SDL_VIDEODRIVER=" + videoDriver +
-                                " SDL_AUDIODRIVER=dummy timeout -s KILL 60 '" + HOPBRAWL_EXECUTABLE +
-                                "' < /dev/null > '" + out + "' 2>/dev/null";
+                                " SDL_AUDIODRIVER=dummy timeout --foreground -s KILL 60 '" +
+                                HOPBRAWL_EXECUTABLE + "' < /dev/null > '" + out + "' 2>/dev/null";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out)};
 }
@@ -230,14 +232,20 @@ TEST(StartupProgram, MissingContentEndsWithAFailureStatus) {
 
 // A named pipe in place of the music pack's category file is passed over as a missing file
 // at once (static construction reads it, before any window): the pack is dropped with its
-// message, and with no pack left the program ends as without music.
+// message, and with no pack left the program ends as without music. The run is in a child
+// process whose alarm ends it should the read block.
 TEST(StartupProgram, ANamedPipeInPlaceOfTheMusicPacksFileDropsThePack) {
     TempDir dir;
     mirrorData(fs::current_path() / "data", dir.file("data"), "music/Hopbrawl/Music.txt", StandIn::NamedPipe);
-    const ProgramRun run = runProgram(dir);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output,
-              "Error: Could not open: data/music/Hopbrawl/Music.txt\nERROR: Empty Music directory!\n");
+    EXPECT_TRUE(inChild([&] {
+        const ProgramRun run = runProgram(dir);
+        if (run.status == 1 &&
+            run.output ==
+                "Error: Could not open: data/music/Hopbrawl/Music.txt\nERROR: Empty Music directory!\n")
+            return true;
+        fprintf(stderr, "status %d, output:\n%s\n", run.status, run.output.c_str());
+        return false;
+    })) << "the program blocked, or did not drop the pack and end";
 }
 
 // A display that does not open ends start-up after the message, with a failure status.

@@ -1,6 +1,7 @@
 #include "map/map.h"
 #include "map/map_fixture.h"
 #include "map/moving_platform.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -548,10 +549,12 @@ TEST_F(MapFileTest, AFileThatCannotBeOpenedChangesNothing) {
 }
 
 TEST_F(MapFileTest, OnlyRegularFilesAreOpened) {
-    // A pipe would block the reader for ever; a directory has no map in it.
+    // A pipe would block the reader for ever, so its read runs where an alarm can stop it; a
+    // directory has no map in it.
     std::string fifo = dir.file("pipe.map");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(map->loadMap(fifo, READ_SUMMARY));
+    EXPECT_TRUE(inChild([&] { return !map->loadMap(fifo, READ_SUMMARY); }))
+        << "the read of a named pipe blocked or took it for a map";
     EXPECT_FALSE(map->loadMap(dir.mkdir("folder.map"), READ_FULL));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gfx.h"
 #include "platform/manifests.h"
 #include "platform/path.h"
+#include "support/child_process.h"
 #include "support/manual_clock.h"
 #include "support/pixels.h"
 #include "support/restore.h"
@@ -17,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -565,6 +568,33 @@ TEST_F(ThumbnailTest, ALinkInTheCacheIsReplacedAndWhatItPointsToIsLeftAlone) {
     EXPECT_TRUE(hasColour(read, 3 * 8 + 4, 3 * 8 + 4, kWhite));
     SDL_FreeSurface(read);
     EXPECT_EQ(directoryOrder("data/maps/cache"), std::vector<std::string>{"Test_Map.bmp"});
+}
+
+// A thumbnail write that fails after it started (here in a child whose files may not grow
+// past a few hundred bytes) leaves the cached thumbnail as it was: the browser finds either
+// the old picture whole or the new one, never the start of one.
+TEST_F(ThumbnailTest, AFailedWriteLeavesTheOldThumbnailWhole) {
+    const std::string file = convertPath("maps/cache/Test_Map.bmp");
+    mapwriter::Map m;
+    m.at(3, 3).tiles[1] = kWhiteTile;
+    load(m);
+    ASSERT_TRUE(g_map.saveThumbnail(file, false, "data/gfx/packs/Classic"));
+    const std::string before = readFile(file);
+    ASSERT_GT(before.size(), 1000u);
+
+    m.at(12, 9).tiles[1] = kWhiteTile; // a different picture
+    load(m);
+    EXPECT_TRUE(inChild([&] {
+        signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the child
+        const rlimit limit = {512, 512};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+               !g_map.saveThumbnail(file, false, "data/gfx/packs/Classic");
+    })) << "the write reported success";
+    const std::string after = readFile(file);
+    EXPECT_TRUE(after == before) << "the cached thumbnail holds " << after.size() << " bytes, not the "
+                                 << before.size() << " of the old one";
+    EXPECT_EQ(directoryOrder("data/maps/cache"), std::vector<std::string>{"Test_Map.bmp"})
+        << "a temporary file was left behind";
 }
 
 } // namespace

@@ -101,22 +101,20 @@ struct Reader {
 // Runs the reader in a child process whose data tree is `root` and whose options file is in
 // `home`; true when it returned at once with its fall-back and its message.
 bool fallsBackInChild(const Reader& r, const std::string& root, const std::string& home) {
-    return inChild(
-        [&] {
-            if (chdir(root.c_str()) != 0 || setenv("PWD", home.c_str(), 1) != 0) return false;
-            // The thumbnail is drawn without the game's sprites, which say so on stderr.
-            CaptureStdout();
-            CaptureStderr();
-            const bool fellBack = r.fallsBack();
-            GetCapturedStderr();
-            const std::string output = GetCapturedStdout();
-            if (output.find(r.message) == std::string::npos) {
-                fprintf(stderr, "%s: no \"%s\" in:\n%s\n", r.name, r.message.c_str(), output.c_str());
-                return false;
-            }
-            return fellBack;
-        },
-        1);
+    return inChild([&] {
+        if (chdir(root.c_str()) != 0 || setenv("PWD", home.c_str(), 1) != 0) return false;
+        // The thumbnail is drawn without the game's sprites, which say so on stderr.
+        CaptureStdout();
+        CaptureStderr();
+        const bool fellBack = r.fallsBack();
+        GetCapturedStderr();
+        const std::string output = GetCapturedStdout();
+        if (output.find(r.message) == std::string::npos) {
+            fprintf(stderr, "%s: no \"%s\" in:\n%s\n", r.name, r.message.c_str(), output.c_str());
+            return false;
+        }
+        return fellBack;
+    });
 }
 
 } // namespace

@@ -82,15 +82,12 @@ TEST_F(OutsideFileTest, WhatIsNotAPlainFileIsRefusedWithoutWaiting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = c.make();
-        EXPECT_TRUE(inChild(
-            [&] {
-                OutsideFileRefusal refusal;
-                FILE* file = OpenOutsideFile(path, &refusal);
-                return file == nullptr && refusal.opened == c.opened &&
-                       (!c.opened || (refusal.known && (refusal.mode & S_IFMT) == c.kind));
-            },
-            1))
-            << "the open blocked, took the file or told its kind wrongly";
+        EXPECT_TRUE(inChild([&] {
+            OutsideFileRefusal refusal;
+            FILE* file = OpenOutsideFile(path, &refusal);
+            return file == nullptr && refusal.opened == c.opened &&
+                   (!c.opened || (refusal.known && (refusal.mode & S_IFMT) == c.kind));
+        })) << "the open blocked, took the file or told its kind wrongly";
     }
 }
 
@@ -107,14 +104,12 @@ TEST_F(OutsideFileTest, APictureLoadsFromThePlainFileAndARefusedOneSaysItCouldNo
 
     const std::string pipe = dir.file("pipe.png");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    EXPECT_TRUE(inChild(
-        [&] {
-            SDL_RWops* stream = OpenOutsideFileRW(pipe);
-            const bool streamRefused = stream == nullptr && SDL_GetError() == "Couldn't open " + pipe;
-            SDL_ClearError();
-            const bool pictureRefused =
-                LoadOutsideImage(pipe) == nullptr && SDL_GetError() == "Couldn't open " + pipe;
-            return streamRefused && pictureRefused;
-        },
-        1));
+    EXPECT_TRUE(inChild([&] {
+        SDL_RWops* stream = OpenOutsideFileRW(pipe);
+        const bool streamRefused = stream == nullptr && SDL_GetError() == "Couldn't open " + pipe;
+        SDL_ClearError();
+        const bool pictureRefused =
+            LoadOutsideImage(pipe) == nullptr && SDL_GetError() == "Couldn't open " + pipe;
+        return streamRefused && pictureRefused;
+    }));
 }

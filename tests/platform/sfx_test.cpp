@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -352,6 +354,108 @@ TEST_F(MusicTest, PauseTogglesTheStreamThatPlays) {
     EXPECT_EQ(Mix_PausedMusic(), 1);
     music.sfx_pause();
     EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+// ---- Tunes of every kind ------------------------------------------------------------------
+
+// Small files of each kind the mixer streams, made here byte by byte.
+
+std::string bigEndian(uint64_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; i--)
+        out += char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// Silent MPEG-1 Layer III frames (128 kbit/s, 44100 Hz, mono: 417 bytes each, with all-zero
+// side information, so no granule holds a sound), after a few bytes that are no tag and no
+// frame header: the mixer's look at the first bytes does not take them for MP3.
+std::string silentMp3() {
+    std::string frame = "\xFF\xFB\x90\xC0";
+    frame += std::string(417 - frame.size(), '\0');
+    std::string file(4, '\0');
+    for (int i = 0; i < 8; i++)
+        file += frame;
+    return file;
+}
+
+// A 4-channel "M.K." module: one empty pattern and one short silent sample.
+std::string silentMod() {
+    std::string mod = "silence" + std::string(20 - 7, '\0'); // title
+    for (int sample = 0; sample < 31; sample++) {
+        std::string header(22, '\0');                            // name
+        header += bigEndian(sample == 0 ? 2 : 0, 2);             // length in words
+        header += std::string{'\0', char(sample == 0 ? 64 : 0)}; // fine tune, volume
+        header += bigEndian(0, 2) + bigEndian(1, 2);             // no loop
+        mod += header;
+    }
+    mod += std::string{1, 127};           // song length, restart
+    mod += std::string(128, '\0');        // pattern order
+    mod += "M.K.";                        // four channels
+    mod += std::string(64 * 4 * 4, '\0'); // pattern 0: no notes
+    mod += std::string(4, '\0');          // the sample
+    return mod;
+}
+
+// A format-0 standard MIDI file whose one track ends at once.
+std::string silentMidi() {
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(96, 2) + "MTrk" +
+           bigEndian(4, 4) + std::string{'\0', '\xFF', '\x2F', '\0'};
+}
+
+// A FLAC stream of its stream information alone (44100 Hz, stereo, 16 bits) and no frames.
+std::string emptyFlac() {
+    std::string info = bigEndian(4096, 2) + bigEndian(4096, 2) + bigEndian(0, 3) + bigEndian(0, 3);
+    info += bigEndian((uint64_t(44100) << 44) | (uint64_t(2 - 1) << 41) | (uint64_t(16 - 1) << 36), 8);
+    info += std::string(16, '\0'); // MD5 of the samples
+    return "fLaC" + bigEndian(0x80, 1) + bigEndian(info.size(), 3) + info;
+}
+
+// A generated track of the build's music pack.
+std::string someOgg() {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data/music"))
+        if (entry.path().extension() == ".ogg") return readFile(entry.path().string());
+    return "";
+}
+
+// A tune named in a music pack loads exactly when the mixer's load by name would load it:
+// the type comes from the extension as it does there, whatever the first bytes are.
+TEST_F(MusicTest, EveryKindTheMixerLoadsByNameLoads) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool mustLoad; // the mixer has these kinds in every build the game runs on
+    };
+    const std::string ogg = someOgg();
+    ASSERT_FALSE(ogg.empty()) << "no generated track";
+    const Case cases[] = {
+        {"tune.wav", longWav(), true},     // by its magic number as well
+        {"tune.ogg", ogg, true},           // by its magic number as well
+        {"tune.mp3", silentMp3(), true},   // by the extension alone
+        {"tune.MP3", silentMp3(), true},   // in either case
+        {"tune.mpg", silentMp3(), true},   // the other names of MP3
+        {"tune.mod", silentMod(), true},   // taken for MOD, as no magic number matches
+        {"tune.mid", silentMidi(), false}, // needs instruments the machine may lack
+        {"tune.flac", emptyFlac(), false}, // the decoder may be missing
+        {"tune", silentMp3(), false},      // no extension: the first bytes decide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir.write(c.name, c.bytes);
+        Mix_Music* byName = Mix_LoadMUS(file.c_str());
+        const std::string byNameResult = byName ? "loaded" : Mix_GetError();
+        Mix_FreeMusic(byName);
+
+        CaptureStdout();
+        const bool loaded = music.load(file);
+        const std::string out = GetCapturedStdout();
+        EXPECT_EQ(loaded, byName != nullptr) << out << "by name: " << byNameResult;
+        EXPECT_EQ(music.isloaded(), loaded);
+        if (c.mustLoad) {
+            EXPECT_TRUE(loaded) << out;
+        }
+        music.reset();
+    }
 }
 
 } // namespace

@@ -10,11 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -178,11 +185,74 @@ TEST_F(SoundManifestTest, WithTheMixerClosedAnswersFalseAtOnce) {
     sfx_init();
 }
 
-// The content generator's Classic pack, in the build directory the tests run in.
+// The sound globals that the game refers to, read from its sources: each sfxSound defined
+// one by one in globals.cpp and named in a source other than that file and the manifest
+// itself. The announcer's sounds are an array, filled from the announcer's own files when a
+// match starts, not from the pack.
+std::vector<std::string> soundsTheGameRefersTo() {
+    namespace fs = std::filesystem;
+    const fs::path sources = HOPBRAWL_SOURCE_DIR;
+    const fs::path definitions = sources / "match" / "globals.cpp";
+    const std::set<fs::path> skipped = {definitions, sources / "platform" / "sound_manifest.cpp",
+                                        sources / "platform" / "sound_manifest.h"};
+    auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::set<std::string> named;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
+        const fs::path& path = entry.path();
+        if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h") ||
+            skipped.count(path))
+            continue;
+        const std::string code = readFile(path.string());
+        for (size_t at = code.find("sfx_"); at != std::string::npos; at = code.find("sfx_", at + 1)) {
+            // Not a member of the same name (sfxSound::sfx_pause) reached through an object.
+            const char before = at ? code[at - 1] : ' ';
+            if (isWordChar(before) || before == '.' || before == '>' || before == ':') continue;
+            size_t end = at;
+            while (end < code.size() && isWordChar(code[end]))
+                end++;
+            named.insert(code.substr(at, end - at));
+        }
+    }
+    std::vector<std::string> names;
+    const std::string prefix = "sfxSound ";
+    std::istringstream lines(readFile(definitions.string()));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, prefix.size(), prefix) != 0 || line.back() != ';') continue;
+        const std::string name = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+        if (named.count(name)) names.push_back(name); // an array's "name[n]" never is
+    }
+    return names;
+}
+
+// The content generator's Classic pack, in the build directory the tests run in: every sound
+// the game plays is loaded from it, each from a file of its own. A manifest row that fills
+// another row's slot loads without complaint, but leaves a sound the game plays empty.
 TEST_F(SoundManifestTest, GeneratedClassicPackHoldsEverySound) {
     pushKeyDown(); // a missing file must fail the test, not hang it
     ASSERT_STREQ(soundpacklist.current_name(), "data/sfx/packs/Classic");
+    CaptureStdout();
     EXPECT_TRUE(LoadGameSounds());
+    GetCapturedStdout();
+
+    const std::vector<std::string> played = soundsTheGameRefersTo();
+    ASSERT_GE(played.size(), 40u) << "the sources were not read as expected";
+    std::map<std::string, std::string> holder; // a sample's bytes -> the sound that holds them
+    for (const std::string& name : played) {
+        SCOPED_TRACE(name);
+        // By the name the game's code uses, so that no list kept by hand is needed here.
+        sfxSound* sound = static_cast<sfxSound*>(dlsym(RTLD_DEFAULT, name.c_str()));
+        ASSERT_NE(sound, nullptr) << "the test program does not export " << name;
+        EXPECT_TRUE(sound->isready()) << "no row of the manifest loads it";
+        if (!sound->isready()) continue;
+        const int channel = sound->play();
+        ASSERT_NE(channel, -1);
+        const Mix_Chunk* chunk = Mix_GetChunk(channel);
+        ASSERT_NE(chunk, nullptr);
+        const std::string bytes(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
+        sound->stop();
+        const auto [at, isNew] = holder.emplace(bytes, name);
+        EXPECT_TRUE(isNew) << "loaded from the same file as " << at->second;
+    }
 }
 
 } // namespace

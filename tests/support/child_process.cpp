@@ -8,19 +8,33 @@
 
 namespace {
 
-constexpr int kAlarmStatus = 124; // as timeout(1) ends a command it stops
 constexpr uid_t kNobody = 65534;
+
+// Written by the alarm's handler, where only async-signal-safe calls may run.
+char alarmMessage[96];
+size_t alarmMessageLength = 0;
 
 } // namespace
 
 bool inChild(const std::function<bool()>& body, unsigned seconds) {
     // Output buffered before the fork would otherwise be written by both processes.
     fflush(stdout);
+    fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
+        // A group of its own, so that the alarm also stops a program the body runs (which
+        // would otherwise go on blocking after the child is gone).
+        setpgid(0, 0);
+        const int length = snprintf(alarmMessage, sizeof alarmMessage,
+                                    "inChild: still busy after %u s, stopped by its alarm\n", seconds);
+        alarmMessageLength = length > 0 ? size_t(length) : 0;
         // SDL's video start-up ignores the alarm signal unless it has a handler already, so
         // the child gives it one that ends it.
-        signal(SIGALRM, [](int) { _exit(kAlarmStatus); });
+        signal(SIGALRM, [](int) {
+            const ssize_t written = write(STDERR_FILENO, alarmMessage, alarmMessageLength);
+            (void)written; // the stop below is what matters
+            kill(0, SIGKILL);
+        });
         alarm(seconds);
         _exit(body() ? 0 : 1);
     }

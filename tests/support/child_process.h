@@ -7,9 +7,11 @@
 #include <string>
 
 // Runs `body` in a child process and answers whether it ended normally with true. A child
-// still busy when its alarm of `seconds` goes off is stopped by it and counts as false; a
-// passing body never comes near that, so nothing waits on the clock when all is well.
-bool inChild(const std::function<bool()>& body, unsigned seconds = 5);
+// still busy when its alarm of `seconds` goes off is stopped by it, together with any
+// program it started, and counts as false. A passing body never comes near the alarm, so
+// nothing waits on the clock when all is well; the default leaves room for a loaded
+// machine running a sanitizer build, where one second is not always enough.
+bool inChild(const std::function<bool()>& body, unsigned seconds = 10);
 
 // In a child: when the tests run as root, hands `dir` to an ordinary user and becomes that
 // user, so that file permissions bind as they do for a player (root reads and writes any

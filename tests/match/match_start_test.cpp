@@ -14,8 +14,13 @@
 
 namespace {
 
-// Puts the catalogue's current map back when it goes.
+// The catalogue at its first map, as the program starts it, whatever map an earlier match
+// left current; the current map is put back when it goes.
 struct KeepCurrentMap {
+    KeepCurrentMap() {
+        while (maplist.GetCurrent()->second->index != 0)
+            maplist.next(false);
+    }
     ~KeepCurrentMap() { maplist.SetCurrent(saved); }
     MapIterator saved = maplist.GetCurrent();
 };

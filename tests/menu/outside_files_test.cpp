@@ -54,6 +54,9 @@ class OutsideFiles : public testing::Test {
         CaptureStdout();
         ASSERT_TRUE(gfx_init(640, 480, false));
         GetCapturedStdout();
+        // Opening the display freed the draw buffer of any display an earlier test opened;
+        // the readers draw their failure messages on blitdest, which may still name that one.
+        blitdest = screen;
     }
 };
 

@@ -139,8 +139,10 @@ TEST(GeneratedMaps, EveryMapIsConsistentAndPlayable) {
         EXPECT_EQ(name.find(','), std::string::npos) << m.file;
         EXPECT_TRUE(shown.insert(name).second) << "display name used twice: " << name;
     }
+    // Only the folder is the generator's: once the game has run from this build, it holds the
+    // game's summary cache and thumbnails (that the generator leaves it empty is checked on a
+    // fresh generation, in check_generated.sh).
     EXPECT_TRUE(fs::is_directory("data/maps/cache"));
-    EXPECT_TRUE(fs::is_empty("data/maps/cache"));
 }
 
 TEST(GeneratedMaps, TheSetShowsEveryFeature) {

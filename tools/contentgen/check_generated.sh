@@ -14,6 +14,10 @@ if ! diff -r -q -x .generated -x cache "$data" "$scratch/data" || [ ! -d "$data/
   echo "FAIL: a second run of the generator wrote different files"
   exit 1
 fi
+if [ -n "$(ls -A "$scratch/data/maps/cache")" ]; then
+  echo "FAIL: the generator wrote into maps/cache/, which is the game's"
+  exit 1
+fi
 kib=$(du -sk "$scratch/data" | cut -f1)
 files=$(find "$scratch/data" -type f | wc -l)
 echo "generated $files files, $kib KiB"

@@ -54,11 +54,15 @@ void removeStaleTemporaries(const std::string& path) {
 // owner may read and write it: a file saved unreadable would never be read back.
 mode_t modeForReplacement(const std::string& path) {
     struct stat old;
-    if (lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        return (old.st_mode & 07777) | S_IRUSR | S_IWUSR;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return (0644 & ~mask) | S_IRUSR | S_IWUSR;
+    mode_t mode;
+    if (lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0644 & ~mask;
+    }
+    return mode | S_IRUSR | S_IWUSR;
 }
 
 // Every byte written, or false with errno telling why.

@@ -685,7 +685,7 @@ TEST_F(OptionsFileTest, AnUnreadableFileIsReplacedByOneItsOwnerCanRead) {
     EXPECT_TRUE(inChild([&] {
         if (!becomeOrdinaryUser(dir.path())) return false;
         Settings first;
-        if (!WriteOptionsFile(*first.values, first.goals) || chmod(optionsPath().c_str(), 0) != 0)
+        if (!WriteOptionsFile(*first.values, first.goals) || chmod(optionsPath().c_str(), 0200) != 0)
             return false;
         if (!WriteOptionsFile(*written.values, written.goals)) return false;
         return readFile(optionsPath()).size() == OPTIONS_FILE_SIZE;
@@ -715,10 +715,14 @@ TEST_F(OptionsFileTest, StartAndQuitSayWhatTheyCouldNotDoAndNeverWidenPermission
     const Case cases[] = {
         {"a link to /dev/null", [&] { return symlink("/dev/null", path.c_str()); },
          "Options file " + path + " is a device.  Skipped reading it.\n", "", 0644},
-        {"a file its owner cannot read",
-         [&] { return WriteOptionsFile(*Settings().values, Settings().goals) ? chmod(path.c_str(), 0) : -1; },
+        {"a file its owner may write but not read",
+         [&] { return WriteOptionsFile(*Settings().values, Settings().goals) ? chmod(path.c_str(), 0200) : -1; },
          "Options file " + path + " could not be read: Permission denied.  The defaults are used.\n", "",
          0600},
+        {"a file its owner may neither read nor write",
+         [&] { return WriteOptionsFile(*Settings().values, Settings().goals) ? chmod(path.c_str(), 0) : -1; },
+         "Options file " + path + " could not be read: Permission denied.  The defaults are used.\n",
+         "Could not save " + path + ": the file is read-only\n", 0},
         {"a directory", [&] { return ::mkdir(path.c_str(), 0755); },
          "Options file " + path + " is a directory.  Skipped reading it.\n",
          "Could not save " + path + ": Is a directory\n", 0},
@@ -758,6 +762,29 @@ TEST_F(OptionsFileTest, StartAndQuitSayWhatTheyCouldNotDoAndNeverWidenPermission
     }
 }
 
+// A file its owner made read-only is read, and the quit's save leaves it as it is and says so.
+TEST_F(OptionsFileTest, AReadOnlyFileIsReadAndLeftAsItIs) {
+    Settings first;
+    first.values->botlevel = BOTLEVEL_HARD;
+    ASSERT_TRUE(WriteOptionsFile(*first.values, first.goals));
+    ASSERT_EQ(chmod(optionsPath().c_str(), 0444), 0);
+    const std::string before = readFile(optionsPath());
+
+    Settings read;
+    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(read.values->botlevel, BOTLEVEL_HARD);
+    read.values->botlevel = BOTLEVEL_EASY;
+    CaptureStdout();
+    EXPECT_FALSE(WriteOptionsFile(*read.values, read.goals));
+    EXPECT_EQ(GetCapturedStdout(), "Could not save " + optionsPath() + ": the file is read-only\n");
+
+    EXPECT_EQ(readFile(optionsPath()), before);
+    struct stat info;
+    ASSERT_EQ(stat(optionsPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{".rvk.options.bin"});
+}
+
 // A save killed between writing its temporary file and the rename leaves the temporary; the
 // next save of the same file clears it, and touches nothing else in the directory, not even
 // names that look like it.
@@ -765,6 +792,7 @@ TEST_F(OptionsFileTest, ASaveClearsTheTemporariesOfKilledSaves) {
     const std::vector<std::string> others = {
         ".rvk.options.bin.bak",    ".rvk.options.bin.AbC1234", ".rvk.options.bin.AbC12",
         ".rvk.options.bin.a-c123", "x.rvk.options.bin.AbC123", "settings.bin.AbC123",
+        ".rvk.options.bin.backup", ".rvk.options.bin.AbC123",
     };
     for (const std::string& name : others)
         dir.write(name, "keep");

@@ -22,11 +22,13 @@
 #include "ui/value_fields.h"
 
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <new>
 #include <set>
@@ -139,6 +141,66 @@ TEST_F(MenuStart, GameStartSavesLoadsOnceAndFades) {
 
     menu->Exit();
     EXPECT_EQ(game_values.runstate, RUN_QUIT);
+}
+
+// The quit saves the options, the filter files and the map summary cache, and nothing else:
+// a player's copies beside them survive every quit, and a file its owner made read-only
+// stays as it is, named on the output.
+TEST_F(MenuStart, TheQuitSavesOnlyTheGamesOwnFiles) {
+    namespace fs = std::filesystem;
+    // Filter files of the test's own, so the build's stay as generated.
+    const fs::path filters = home.file("data/filters");
+    const fs::path built = fs::read_symlink(filters);
+    fs::remove(filters);
+    fs::copy(built, filters);
+    ASSERT_GT(filterslist.GetCount(), 0);
+    const std::vector<std::string> saved = {".rvk.options.bin", "data/maps/cache/mapsummary.txt",
+                                            filterslist.GetIndex(0)};
+    ScopedRestore keepChanged(game_values.mapfilterschanged, true);
+    ScopedRestore keepLevel(game_values.botlevel);
+    Menu menu;
+    menu.Exit();
+
+    std::map<std::string, std::string> copies; // the player's files: name, what they hold
+    for (const std::string& file : saved) {
+        ASSERT_TRUE(fs::is_regular_file(home.file(file))) << file;
+        for (const char* suffix : {".backup", ".mine01", ".old"})
+            copies[file + suffix] = "the player's copy of " + file;
+    }
+    for (const auto& [name, text] : copies)
+        writeFile(name, text);
+    const std::string options = home.file(".rvk.options.bin");
+    ASSERT_EQ(chmod(options.c_str(), 0444), 0);
+    const std::string before = readFile(options);
+
+    game_values.botlevel = game_values.botlevel == BOTLEVEL_EASY ? BOTLEVEL_HARD : BOTLEVEL_EASY;
+    game_values.mapfilterschanged = true;
+    for (int quit = 0; quit < 2; quit++) {
+        testing::internal::CaptureStdout();
+        menu.Exit();
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(output.find("Could not save " + options + ": the file is read-only\n"), std::string::npos)
+            << output;
+    }
+
+    EXPECT_EQ(readFile(options), before);
+    struct stat info;
+    ASSERT_EQ(stat(options.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_FALSE(game_values.mapfilterschanged) << "the filter files were saved";
+    for (const auto& [name, text] : copies)
+        EXPECT_EQ(readFile(home.file(name)), text) << name;
+    // Nothing else is left beside the saved files.
+    for (const std::string& file : saved) {
+        const fs::path folder = fs::path(home.file(file)).parent_path();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            const std::string start = fs::path(file).filename().string() + ".";
+            if (name.compare(0, start.size(), start) == 0) {
+                EXPECT_TRUE(copies.count((fs::path(file).parent_path() / name).string())) << name;
+            }
+        }
+    }
 }
 
 // The goals the goal fields show are the goals the options file keeps, whatever a match did

@@ -10,6 +10,7 @@
 #include "platform/outside_file.h"
 #include "platform/path.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -196,6 +197,7 @@ void MapList::ReadFilters() {
     }
 
     current = maps.begin();
+    filterlines.assign(filterfiles.GetCount(), FilterFileLines());
     for (int i = 0; i < filterfiles.GetCount(); i++)
         readFilterFile(i);
     current = maps.begin();
@@ -236,14 +238,26 @@ void MapList::readAutoFilters(MapListNode* node) {
 }
 
 void MapList::readFilterFile(int file) {
-    FILE* in = OpenOutsideFile(filterfiles.GetIndex(file));
-    if (!in) return;
+    const std::string path = filterfiles.GetIndex(file);
+    FilterFileLines& lines = filterlines[file];
+    OutsideFileRefusal refusal;
+    FILE* in = OpenOutsideFile(path, &refusal);
+    if (!in) {
+        // A file that vanished since the catalogue was made is simply written anew; one the
+        // game cannot read is the player's to mend, and a save would empty it.
+        if (refusal.opened || refusal.error != ENOENT) {
+            lines.unread = true;
+            printf("Filter file %s %s.  It is left as it is.\n", path.c_str(), DescribeRefusal(refusal).c_str());
+        }
+        return;
+    }
 
     // Lines count by their position among those that are neither comments nor blank:
     // the version (unused), the icon number, then one display name per line.
-    char line[256];
+    char* line = nullptr;
+    size_t room = 0;
     int position = 0;
-    while (fgets(line, sizeof(line), in)) {
+    while (getline(&line, &room, in) >= 0) {
         char first = line[0];
         if (first == '#' || first == '\n' || first == '\r' || first == ' ' || first == '\t') continue;
 
@@ -251,10 +265,18 @@ void MapList::readFilterFile(int file) {
             game_values.mapfiltericons[NUM_AUTO_FILTERS + file] = (int16_t)strtol(line, nullptr, 10);
         } else if (position > 1) {
             line[strcspn(line, "\r\n")] = '\0';
-            if (findexact(line)) current->second->filters[NUM_AUTO_FILTERS + file] = true;
+            if (findexact(line))
+                current->second->filters[NUM_AUTO_FILTERS + file] = true;
+            else
+                lines.unknown.push_back(line); // a map removed for now, or of a pack not copied yet
         }
         position++;
     }
+    if (ferror(in)) {
+        lines.unread = true;
+        printf("Filter file %s could not be read: %s.  It is left as it is.\n", path.c_str(), strerror(errno));
+    }
+    free(line);
     fclose(in);
 }
 
@@ -270,6 +292,9 @@ void MapList::WriteFilters() {
 
     bool allWritten = true;
     for (int i = 0; i < filterfiles.GetCount(); i++) {
+        static const FilterFileLines kNothingRead;
+        const FilterFileLines& lines = i < (int)filterlines.size() ? filterlines[i] : kNothingRead;
+        if (lines.unread) continue; // what the game holds of it is not what the file holds
         int flag = NUM_AUTO_FILTERS + i;
         char head[128];
         snprintf(head, sizeof(head), "#Version\n%d.%d.%d.%d\n\n#Icon\n%d\n\n#Maps\n", g_iVersion[0],
@@ -278,6 +303,8 @@ void MapList::WriteFilters() {
         for (auto& map : maps) {
             if (map.second->filters[flag]) text += map.first + "\n";
         }
+        for (const std::string& unknown : lines.unknown)
+            text += unknown + "\n";
         allWritten = SaveFileContents(filterfiles.GetIndex(i), text.data(), text.size()) && allWritten;
     }
 

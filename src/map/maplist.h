@@ -92,10 +92,13 @@ class MapList {
     bool FindFilteredMap();
 
     // Start-up: automatic flags from the summary cache or the map files, then the filter
-    // files (icons into game_values.mapfiltericons, which must hold 8 + n entries).
+    // files (icons into game_values.mapfiltericons, which must hold 8 + n entries). A filter
+    // file that is there but cannot be read is named with the reason.
     void ReadFilters();
-    // Rewrites every filter file when game_values.mapfilterschanged is set; the flag is
-    // cleared only once every file was written. Either save names a file it could not write.
+    // Rewrites the filter files when game_values.mapfilterschanged is set: each with the
+    // maps that carry its flag, then the lines it held that name no map of the game, in
+    // their order. A file that could not be read is left as it is. The flag is cleared only
+    // once every other file was written. Either save names a file it could not write.
     void WriteFilters();
     void WriteMapSummaryCache();
     void ReloadMapAutoFilters();
@@ -108,7 +111,15 @@ class MapList {
     void readAutoFilters(MapListNode* node);
     int filterCount() const;
 
+    // What a filter file held that the maps' flags cannot: whether it could be read at all,
+    // and the lines naming maps the game does not have.
+    struct FilterFileLines {
+        bool unread = false;
+        std::vector<std::string> unknown;
+    };
+
     std::map<std::string, MapListNode*> maps;
+    std::vector<FilterFileLines> filterlines; // one per filter file, from ReadFilters
     MapIterator current;
     MapIterator saved;
     int16_t filtered_count;

@@ -545,30 +545,20 @@ OptionsDecodeResult DecodeGameOptions(const std::vector<uint8_t>& bytes, gv& v, 
 
 namespace {
 
-// What a path holds when it is not a file, in words.
-const char* describeNonFile(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a plain file";
-}
-
 // The first OPTIONS_FILE_SIZE bytes of the options file. Only a plain file is read: the open
 // does not wait (a named pipe would block start-up until something wrote to it), and anything
 // else in the file's place is reported and skipped. A missing file is passed over silently;
 // one that is there but cannot be opened (no read permission) is named with the reason, as
-// the next save replaces it with the defaults. False when nothing was read.
+// the next save replaces it with the defaults (unless its owner made it read-only). False
+// when nothing was read.
 bool readOptionsBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     OutsideFileRefusal refusal;
     FILE* file = OpenOutsideFile(path, &refusal);
     if (!file) {
         if (refusal.opened)
-            printf("Options file %s is %s.  Skipped reading it.\n", path.c_str(),
-                   refusal.known ? describeNonFile(refusal.mode) : "of an unknown kind");
+            printf("Options file %s %s.  Skipped reading it.\n", path.c_str(), DescribeRefusal(refusal).c_str());
         else if (refusal.error != ENOENT)
-            printf("Options file %s could not be read: %s.  The defaults are used.\n", path.c_str(),
-                   strerror(refusal.error));
+            printf("Options file %s %s.  The defaults are used.\n", path.c_str(), DescribeRefusal(refusal).c_str());
         return false;
     }
     bytes.resize(OPTIONS_FILE_SIZE);

@@ -11,6 +11,18 @@
 #include <cerrno>
 #include <cstring>
 
+std::string DescribeRefusal(const OutsideFileRefusal& refusal) {
+    if (!refusal.opened)
+        return refusal.error == ENOENT ? "" : std::string("could not be read: ") + strerror(refusal.error);
+    if (!refusal.known) return "is of an unknown kind";
+    const mode_t mode = refusal.mode;
+    if (S_ISDIR(mode)) return "is a directory";
+    if (S_ISFIFO(mode)) return "is a named pipe";
+    if (S_ISSOCK(mode)) return "is a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
+    return "is not a plain file";
+}
+
 FILE* OpenOutsideFile(const std::string& path, OutsideFileRefusal* refusal) {
     if (refusal) *refusal = OutsideFileRefusal();
     // O_NONBLOCK keeps the open of a named pipe from waiting for a writer; O_NOCTTY keeps a

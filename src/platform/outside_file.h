@@ -23,6 +23,11 @@ struct OutsideFileRefusal {
     int error = 0; // when nothing could be opened: why, as errno tells it (ENOENT: nothing there)
 };
 
+// Why a file could not be opened, in words that follow its name in a message: "is a
+// directory", "is a named pipe", ..., or "could not be read: REASON"; empty when nothing
+// stood at the path.
+std::string DescribeRefusal(const OutsideFileRefusal& refusal);
+
 // The plain file at `path` opened for reading, or nullptr. `refusal`, when given, tells
 // whether something that is not a plain file stood there.
 FILE* OpenOutsideFile(const std::string& path, OutsideFileRefusal* refusal = nullptr);

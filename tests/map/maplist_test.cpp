@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -497,4 +498,132 @@ TEST_F(FilterWriting, FailedWriteKeepsTheOldFilesAndTheEditMark) {
         EXPECT_EQ(directoryOrder("data/filters").size(), 2u) << c.what << ": temporary file left behind";
     }
     chmod(tmp.file("data/filters").c_str(), 0755);
+}
+
+// A filter file of which only one cannot be saved stops none of the others: each is tried,
+// and the edit mark stays for the next save to try the failed one again.
+TEST_F(FilterWriting, OneFileThatCannotBeSavedStopsNoOther) {
+    // The first file tried fails; the one after it must be written all the same.
+    const std::string first = filters->GetIndex(0), second = filters->GetIndex(1);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string message;
+    } cases[] = {
+        {"a directory in its place",
+         [&] {
+             unlink(first.c_str());
+             ::mkdir(first.c_str(), 0755);
+         },
+         "Could not save " + first + ": Is a directory\n"},
+        {"a file its owner made read-only", [&] { chmod(first.c_str(), 0444); },
+         "Could not save " + first + ": the file is read-only\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(first);
+        for (const std::string& file : {first, second})
+            tmp.write(file, kOld);
+        game_values.mapfilterschanged = true;
+        c.make();
+
+        testing::internal::CaptureStdout();
+        maps->WriteFilters();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        EXPECT_TRUE(game_values.mapfilterschanged);
+        EXPECT_EQ(readFile(tmp.file(second)), "#Version\n1.7.1.0\n\n#Icon\n5\n\n#Maps\nCastle\n");
+        EXPECT_EQ(directoryOrder("data/filters").size(), 2u) << "a temporary file was left behind";
+    }
+    struct stat info;
+    ASSERT_EQ(stat(first.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(readFile(tmp.file(first)), kOld);
+}
+
+// The lines of a filter file that name no map of the game (a map removed for now, a pack
+// not copied yet) are kept, in their order and whole, after the maps the game has.
+TEST_F(MapCatalog, FilterLinesNamingNoMapSurviveASave) {
+    for (const char* f : {"beach.map", "castle.map", "flat.map"})
+        map(f);
+    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    const std::string longName(300, 'q');
+    write("filters/mine.txt", "#Version\n1.7.1.0\n\n#Icon\n3\n\n#Maps\nZed\ncastle\nAlpha Old\r\nBeach\n" + longName +
+                                  "\n# a comment\nZed\n");
+    build().ReadFilters();
+    node("Flat")->filters[NUM_AUTO_FILTERS] = true;
+    game_values.mapfilterschanged = true;
+    maps->WriteFilters();
+
+    EXPECT_EQ(readFile("data/filters/mine.txt"),
+              "#Version\n1.7.1.0\n\n#Icon\n3\n\n#Maps\nBeach\nCastle\nFlat\nZed\nAlpha Old\n" + longName + "\nZed\n");
+}
+
+// A filter file that is there but cannot be read is named at start-up with the reason, and
+// the save of the filters after an edit of another one leaves it as it stands: what the
+// game holds of it is nothing, and writing that would empty the player's list. Run as an
+// ordinary user (root reads any file).
+TEST_F(MapCatalog, AFilterFileThatCannotBeReadIsNamedAndLeftAsItIs) {
+    for (const char* f : {"beach.map", "castle.map", "flat.map"})
+        map(f);
+    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    const std::string gentle = "data/filters/gentle.txt";
+    const std::string kept = "#Version\n1.7.1.0\n\n#Icon\n4\n\n#Maps\nBeach\nFlat\n";
+    const std::string unreadable =
+        "Filter file " + gentle + " could not be read: Permission denied.  It is left as it is.\n";
+    // A plain file of the given mode that holds `kept`.
+    auto plain = [&](mode_t mode) {
+        return [&, mode] {
+            write("filters/gentle.txt", kept);
+            chmod(tmp.file(gentle).c_str(), mode);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string message;
+        mode_t mode; // what stands at the name afterwards
+    } cases[] = {
+        {"a file nobody may read", plain(0), unreadable, S_IFREG | 0},
+        {"a file its owner may write but not read", plain(0200), unreadable, S_IFREG | 0200},
+        {"a named pipe",
+         [&] {
+             mkfifo(tmp.file(gentle).c_str(), 0666);
+             chmod(tmp.file(gentle).c_str(), 0666);
+         },
+         "Filter file " + gentle + " is a named pipe.  It is left as it is.\n", S_IFIFO | 0666},
+    };
+    // The ordinary user must reach the tree and write filters/.
+    for (const char* dir : {"", "data", "data/maps", "data/maps/cache"})
+        chmod(tmp.file(dir).c_str(), 0755);
+    chmod(mkdir("filters").c_str(), 0777);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(tmp.file(gentle));
+        write("filters/other.txt", "#Version\n1.7.1.0\n\n#Icon\n2\n\n#Maps\nCastle\n");
+        c.make();
+        EXPECT_TRUE(inUnprivilegedChild([&] {
+            testing::internal::CaptureStdout();
+            build().ReadFilters();
+            const std::string atStart = testing::internal::GetCapturedStdout();
+            const int other = std::string(filters->GetIndex(0)) == "data/filters/other.txt" ? 0 : 1;
+            node("Flat")->filters[NUM_AUTO_FILTERS + other] = true;
+            game_values.mapfilterschanged = true;
+            maps->WriteFilters();
+            fflush(stdout);
+            if (atStart != c.message || game_values.mapfilterschanged) {
+                fprintf(stderr, "at the start \"%s\", still marked %d\n", atStart.c_str(),
+                        game_values.mapfilterschanged);
+                return false;
+            }
+            return true;
+        }));
+        EXPECT_EQ(readFile("data/filters/other.txt"), "#Version\n1.7.1.0\n\n#Icon\n2\n\n#Maps\nCastle\nFlat\n");
+        struct stat info;
+        ASSERT_EQ(lstat(tmp.file(gentle).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode, c.mode);
+        if (S_ISREG(c.mode)) {
+            EXPECT_EQ(readFile(gentle), kept);
+        }
+    }
 }

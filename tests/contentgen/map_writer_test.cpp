@@ -247,6 +247,45 @@ TEST(MapWriter, StatisticsCountCellsAndPlatformTiles) {
         EXPECT_EQ(l.statistics[k], expected[k]) << "statistic " << k;
 }
 
+// A cell takes the type of its highest layer whose tile is not free, down to the back layer:
+// no shipped map has a floor drawn only behind, but the source allows one and it must hold.
+TEST(MapWriter, CellTypesComeFromTheHighestCollidingLayerDownToTheBack) {
+    Map m;
+    for (int x = 0; x < kWidth; ++x)
+        m.at(x, 14).tiles[0] = kFloor;
+    const struct {
+        const char* what;
+        int x, y;
+        int tiles[kLayers];
+        int type;
+    } cases[] = {
+        {"back floor, free scenery over it",
+         3,
+         10,
+         {kFloor, tiles::themeTile(tiles::GRASS, tiles::BACK_DECO_1), kNoTile, kNoTile},
+         TILE_SOLID},
+        {"back spikes, front ledge",
+         5,
+         10,
+         {tiles::SPIKES_UP, kNoTile, tiles::themeTile(tiles::GRASS, tiles::LEDGE), kNoTile},
+         TILE_SOLID_ON_TOP},
+        {"back ice only", 7, 10, {tiles::ICE, kNoTile, kNoTile, kNoTile}, TILE_ICE},
+        {"top ice over a main floor", 9, 10, {kNoTile, kFloor, kNoTile, tiles::ICE}, TILE_ICE},
+    };
+    for (const auto& c : cases)
+        for (int layer = 0; layer < kLayers; ++layer)
+            m.at(c.x, c.y).tiles[layer] = c.tiles[layer];
+    deriveCellTypes(m);
+
+    MapLayout l = layoutOf(m);
+    for (const auto& c : cases)
+        EXPECT_EQ(l.types[c.x][c.y], c.type) << c.what;
+    std::vector<int> floor;
+    for (int x = 0; x < kWidth; ++x)
+        floor.push_back(l.types[x][14]);
+    EXPECT_EQ(floor, std::vector<int>(kWidth, TILE_SOLID)) << "the back floor";
+}
+
 TEST(MapWriter, PlatformsAreStoredColumnByColumnWithCentredPaths) {
     Map m = flatMap();
     Platform p = Platform::between(2, 3, 4, 6, 12, 2, 1.5f);

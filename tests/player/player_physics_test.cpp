@@ -111,18 +111,25 @@ TEST_F(PlayerTest, TurningAroundOnTheGroundSkidsButNotInTheAir) {
 struct JumpCase {
     const char* name;
     float velx;
-    bool right, turbo, slowed;
+    int direction; // held: 1 Right, -1 Left, 0 neither
+    bool turbo, slowed;
     float expected; // the speed the jump gives
 };
 
 TEST_F(PlayerTest, JumpSpeedsByRunAndSlowdown) {
+    // A running jump goes by the speed either way; the left rows mirror the right ones.
     const JumpCase cases[] = {
-        {"standing", 0.0f, false, false, false, -9.0f},
-        {"running with turbo", 5.0f, true, true, false, -10.2f},
-        {"fast without turbo", 5.0f, true, false, false, -9.0f},
-        {"fast with turbo, no direction", 5.0f, false, true, false, -9.0f},
-        {"exactly 4 is not running", 4.0f, true, true, false, -9.0f},
-        {"slowed", 5.0f, true, true, true, -7.0f},
+        {"standing", 0.0f, 0, false, false, -9.0f},
+        {"running with turbo", 5.0f, 1, true, false, -10.2f},
+        {"fast without turbo", 5.0f, 1, false, false, -9.0f},
+        {"fast with turbo, no direction", 5.0f, 0, true, false, -9.0f},
+        {"exactly 4 is not running", 4.0f, 1, true, false, -9.0f},
+        {"slowed", 5.0f, 1, true, true, -7.0f},
+        {"running left with turbo", -5.0f, -1, true, false, -10.2f},
+        {"fast left without turbo", -5.0f, -1, false, false, -9.0f},
+        {"fast left with turbo, no direction", -5.0f, 0, true, false, -9.0f},
+        {"exactly -4 is not running", -4.0f, -1, true, false, -9.0f},
+        {"slowed, left", -5.0f, -1, true, true, -7.0f},
     };
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +137,8 @@ TEST_F(PlayerTest, JumpSpeedsByRunAndSlowdown) {
         game_values.slowdownteam = c.slowed ? 3 : -1;
         p.velx = c.velx;
         releaseAll();
-        hold(GAMEKEY_RIGHT, c.right);
+        hold(GAMEKEY_RIGHT, c.direction > 0);
+        hold(GAMEKEY_LEFT, c.direction < 0);
         hold(GAMEKEY_TURBO, c.turbo);
         press(GAMEKEY_JUMP);
         frame(p);

@@ -45,7 +45,8 @@ MapListNode::~MapListNode() {
 
 // ---- Construction --------------------------------------------------------------------
 
-MapList::MapList(const SimpleFileList& filterFiles) : filtered_count(0), filterfiles(filterFiles) {
+MapList::MapList(const SimpleFileList& filterFiles)
+    : filterlines(filterFiles.GetCount()), filtered_count(0), filterfiles(filterFiles) {
     DirectoryListing listing(convertPath("maps/"), ".map");
     std::string file;
     bool tooMany = false;
@@ -240,15 +241,17 @@ void MapList::readAutoFilters(MapListNode* node) {
 void MapList::readFilterFile(int file) {
     const std::string path = filterfiles.GetIndex(file);
     FilterFileLines& lines = filterlines[file];
+    // A file the game cannot read is the player's to mend: a save would empty it.
+    auto leaveUnread = [&](const std::string& why) {
+        lines.unread = true;
+        printf("Filter file %s %s.  It is left as it is.\n", path.c_str(), why.c_str());
+    };
     OutsideFileRefusal refusal;
     FILE* in = OpenOutsideFile(path, &refusal);
     if (!in) {
-        // A file that vanished since the catalogue was made is simply written anew; one the
-        // game cannot read is the player's to mend, and a save would empty it.
-        if (refusal.opened || refusal.error != ENOENT) {
-            lines.unread = true;
-            printf("Filter file %s %s.  It is left as it is.\n", path.c_str(), DescribeRefusal(refusal).c_str());
-        }
+        // A file that vanished since the catalogue was made is simply written anew.
+        const std::string why = DescribeRefusal(refusal);
+        if (!why.empty()) leaveUnread(why);
         return;
     }
 
@@ -272,10 +275,7 @@ void MapList::readFilterFile(int file) {
         }
         position++;
     }
-    if (ferror(in)) {
-        lines.unread = true;
-        printf("Filter file %s could not be read: %s.  It is left as it is.\n", path.c_str(), strerror(errno));
-    }
+    if (ferror(in)) leaveUnread(std::string("could not be read: ") + strerror(errno));
     free(line);
     fclose(in);
 }
@@ -292,8 +292,7 @@ void MapList::WriteFilters() {
 
     bool allWritten = true;
     for (int i = 0; i < filterfiles.GetCount(); i++) {
-        static const FilterFileLines kNothingRead;
-        const FilterFileLines& lines = i < (int)filterlines.size() ? filterlines[i] : kNothingRead;
+        const FilterFileLines& lines = filterlines[i];
         if (lines.unread) continue; // what the game holds of it is not what the file holds
         int flag = NUM_AUTO_FILTERS + i;
         char head[128];

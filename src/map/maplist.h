@@ -119,7 +119,7 @@ class MapList {
     };
 
     std::map<std::string, MapListNode*> maps;
-    std::vector<FilterFileLines> filterlines; // one per filter file, from ReadFilters
+    std::vector<FilterFileLines> filterlines; // one per filter file, filled by ReadFilters
     MapIterator current;
     MapIterator saved;
     int16_t filtered_count;

@@ -90,22 +90,16 @@ void removeLeftoverTemporaries(const PathParts& file) {
     closedir(listing);
 }
 
-// A plain file whose owner took away their own write permission: the player wants it kept.
-bool isReadOnlyFile(const std::string& path) {
-    struct stat old;
-    return lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR);
-}
-
-// The permissions the new file gets. Only a plain file standing at the name keeps its own:
-// a link is replaced itself, so whatever it points to (a device anyone may write, another
-// user's file) lends it nothing, and a new file, or one replacing a link, a pipe or a
-// device, gets what a plain create would give a file nobody else writes. Either way its
-// owner may read and write it: a file saved unreadable would never be read back.
-mode_t modeForReplacement(const std::string& path) {
-    struct stat old;
+// The permissions the new file gets, from what stands at the name now (`plain`: a plain
+// file of mode `oldMode`). Only a plain file keeps its own: a link is replaced itself, so
+// whatever it points to (a device anyone may write, another user's file) lends it nothing,
+// and a new file, or one replacing a link, a pipe or a device, gets what a plain create
+// would give a file nobody else writes. Either way its owner may read and write it: a file
+// saved unreadable would never be read back.
+mode_t modeForReplacement(bool plain, mode_t oldMode) {
     mode_t mode;
-    if (lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        mode = old.st_mode & 07777;
+    if (plain) {
+        mode = oldMode & 07777;
     } else {
         const mode_t mask = umask(0);
         umask(mask);
@@ -131,7 +125,10 @@ bool writeAll(int fd, const void* data, size_t size) {
 
 // ReplaceFileContents, with `readOnly` telling whether a read-only file refused the save.
 bool replace(const std::string& path, const void* data, size_t size, bool& readOnly) {
-    readOnly = isReadOnlyFile(path);
+    struct stat old;
+    const bool plain = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A plain file whose owner took away their own write permission: the player wants it kept.
+    readOnly = plain && !(old.st_mode & S_IWUSR);
     if (readOnly) {
         errno = EACCES;
         return false;
@@ -146,7 +143,7 @@ bool replace(const std::string& path, const void* data, size_t size, bool& readO
 
     // The lock marks the temporary as being written until it is closed.
     flock(fd, LOCK_EX | LOCK_NB);
-    bool ok = fchmod(fd, modeForReplacement(path)) == 0 && writeAll(fd, data, size) && fsync(fd) == 0;
+    bool ok = fchmod(fd, modeForReplacement(plain, old.st_mode)) == 0 && writeAll(fd, data, size) && fsync(fd) == 0;
     int failure = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;

@@ -84,13 +84,11 @@ MenuCodeEnum MI_SliderField::SendInput(CPlayerInput* playerInput) {
         if (!playerInput->outputcontrols[slot].keys[MENUKEY_FASTMAP].pressed) continue;
 
         // Fast Map jumps to the first visible item, or from the first to the last one. Every
-        // slider is no-wrap, so each walk ends at its end of the list.
-        if (index != 0)
-            while (MovePrev())
-                continue;
-        else
-            while (MoveNext())
-                continue;
+        // slider is no-wrap, so each walk ends at its end of the list; it takes at most one step
+        // an item all the same, so a slider that wrapped would end the walk, not hang the game.
+        const bool toFirst = index != 0;
+        for (size_t steps = 0; steps < items.size(); steps++)
+            if (!(toFirst ? MovePrev() : MoveNext())) break;
         // NOTE: answered also when nothing moved, and any other key of this frame is dropped.
         return itemchangedcode;
     }

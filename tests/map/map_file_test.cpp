@@ -381,6 +381,125 @@ std::vector<ReadCase> readCases() {
              }});
     }
 
+    // ---- The ends of every table and grid the reader indexes by ----
+    // The last entry of a table reads as it stands; a value one past either end takes the
+    // field's empty value and never reads outside the table. A read past a table need not
+    // crash, so each row names the value the map must hold.
+    {
+        struct Background {
+            int32_t number;
+            const char* file; // the name the old number stands for
+            int16_t music;    // the music category it stands for
+            int16_t kept;     // the number the map keeps
+        };
+        const Background backgrounds[] = {
+            {25, "Platforms_BlueSpottedHills.png", 4, 25},
+            {26, "Land_Classic.png", 0, 0},
+            {-1, "Land_Classic.png", 0, 0},
+        };
+        for (const Background& bg : backgrounds) {
+            MapFixture m = rich;
+            m.backgroundnumber = bg.number;
+            MapFixture old;
+            old.backgroundnumber = bg.number;
+            auto check = [bg](const CMap& map) {
+                EXPECT_STREQ(map.background_file, bg.file);
+                EXPECT_EQ(map.music_category, bg.music);
+                EXPECT_EQ(map.background_number, bg.kept);
+            };
+            const std::string what = " with background number " + std::to_string(bg.number);
+            cases.push_back({"1.7.0.0" + what, write17(m, 0, 0), true, check});
+            cases.push_back({"1.6.1" + what, write16(old, 1), true, check});
+            cases.push_back({"1.5" + what, write15(old), true, check});
+        }
+    }
+    for (auto [music, kept] : {std::pair{10, 10}, {11, 0}, {-1, 0}}) {
+        MapFixture m = rich;
+        m.music = music;
+        cases.push_back({"music category " + std::to_string(music), write17(m, 1, 0), true,
+                         [kept = kept](const CMap& map) { EXPECT_EQ(map.music_category, kept); }});
+    }
+    {
+        // Column x of row 13 holds values[x] in every tile layer and as its block code; the
+        // last tile (959), the last old tile (299) and the last switch block (14) are kept.
+        const int32_t values[] = {-1, 0, 14, 16, 299, 300, 301, 959, 960, 961};
+        const int32_t tiles[] = {960, 0, 14, 16, 299, 300, 301, 959, 960, 960};
+        const int32_t oldTiles[] = {960, 0, 14, 575, 937, 960, 960, 960, 960, 960};
+        const int32_t blocks[] = {15, 0, 14, 15, 15, 15, 15, 15, 15, 15};
+        MapFixture m = rich;
+        MapFixture old;
+        for (int x = 0; x < 10; x++) {
+            for (int l = 0; l < 4; l++)
+                m.tile[x][13][l] = old.tile[x][13][l] = values[x];
+            m.block[x][13] = old.block[x][13] = values[x];
+        }
+        // A pipe whose direction lies below the first leads nowhere, whatever its connection.
+        for (MapFixture* f : {&m, &old}) {
+            f->warp[12][13][0] = -1;
+            f->warp[12][13][1] = 2;
+            f->warp[12][13][2] = 0;
+        }
+        old.exits = rich.exits; // connection 2 has its exits
+        m.platforms[0].w = 20;
+        m.platforms[0].h = 15;
+        m.platforms[0].tiles.assign(20 * 15, 5);
+        std::copy(values, values + 10, m.platforms[0].tiles.begin()); // the first column
+        // `layerOneOnly`: the layout holds layer 1 alone, the other layers are empty.
+        auto check = [=](const CMap& map, const int32_t* expected, bool layerOneOnly) {
+            for (int x = 0; x < 10; x++) {
+                SCOPED_TRACE(testing::Message() << "value " << values[x]);
+                for (int l = 0; l < 4; l++)
+                    EXPECT_EQ(map.tiles[x][13][l], !layerOneOnly || l == 1 ? expected[x] : 960)
+                        << "layer " << l;
+                EXPECT_EQ(map.block_codes[x][13], blocks[x]);
+            }
+            EXPECT_EQ(map.warps[12][13].connection, -1);
+            EXPECT_EQ(map.warps[12][13].direction, -1);
+        };
+        cases.push_back({"1.7.1.0: tiles, block codes and a platform at the ends of their range",
+                         write17(m, 1, 0), true, [=](const CMap& map) {
+                             check(map, tiles, false);
+                             ASSERT_EQ(map.platform_count, 1);
+                             const MovingPlatform& p = *map.platforms[0];
+                             EXPECT_EQ(p.width_tiles, 20);
+                             EXPECT_EQ(p.height_tiles, 15);
+                             for (int j = 0; j < 10; j++)
+                                 EXPECT_EQ(p.tiles[0][j], tiles[j]) << "platform tile " << values[j];
+                             EXPECT_EQ(p.tiles[19][14], 5);
+                         }});
+        cases.push_back({"1.6.1: old tiles and block codes at the ends of their range", write16(old, 1), true,
+                         [=](const CMap& map) { check(map, oldTiles, false); }});
+        cases.push_back({"1.5: tiles and block codes at the ends of their range", write15(old), true,
+                         [=](const CMap& map) { check(map, tiles, true); }});
+    }
+    {
+        // Spawn areas that just fit the grid are kept and one cell more is off it; the last
+        // of 128 draw areas just fits the playfield.
+        MapFixture m = rich;
+        m.areas[0] = {
+            {19, 14, 0, 0, 1}, {0, 0, 19, 14, 300}, {19, 0, 1, 0, 1}, {0, 14, 0, 1, 1}, {0, 0, 0, 0, 301}};
+        m.drawareas.assign(128, {0, 0, 32, 32});
+        m.drawareas.back() = {608, 448, 32, 32};
+        cases.push_back(
+            {"spawn and draw areas at the ends of their range", write17(m, 1, 0), true, [](const CMap& map) {
+                 ASSERT_EQ(map.spawn_area_count[0], 2);
+                 const SpawnArea& corner = map.spawn_areas[0][0];
+                 EXPECT_EQ(corner.left, 19);
+                 EXPECT_EQ(corner.top, 14);
+                 const SpawnArea& whole = map.spawn_areas[0][1];
+                 EXPECT_EQ(whole.width, 19);
+                 EXPECT_EQ(whole.height, 14);
+                 EXPECT_EQ(whole.size, 300);
+                 EXPECT_EQ(map.spawn_area_total[0], 301);
+                 ASSERT_EQ(map.draw_area_count, 128);
+                 const SDL_Rect& last = map.draw_areas[127];
+                 EXPECT_EQ(last.x, 608);
+                 EXPECT_EQ(last.y, 448);
+                 EXPECT_EQ(last.w, 32);
+                 EXPECT_EQ(last.h, 32);
+             }});
+    }
+
     // ---- Refused ----
     // Whole lists of 129 records: only the count itself can refuse them.
     for (int kind = 0; kind < 2; kind++) {

@@ -179,24 +179,37 @@ TEST(FileReplace, APlayersFilesBesideTheSavedFileSurviveEverySave) {
 
 // A save killed midway leaves its temporary and the old file whole; the next save removes
 // that leftover, unless something still holds it locked (a save running where its process
-// id means nothing, on another machine sharing the folder).
+// id means nothing, on another machine sharing the folder). A name near the 255-byte limit
+// of a file name is saved and cleaned up alike: its temporaries must fit that limit too.
 TEST(FileReplace, TheNextSaveRemovesWhatAKilledSaveLeft) {
-    TempDir dir;
-    const std::string path = dir.write("saved.txt", "old");
-    ASSERT_TRUE(saveKilledMidway(path, 4096));
-    ASSERT_EQ(readFile(path), "old");
-    ASSERT_EQ(namesIn(dir.path()).size(), 2u) << "the killed save left its temporary";
+    for (const std::string& name : {std::string("saved.txt"), std::string(246, 'n') + ".txt"}) {
+        SCOPED_TRACE(testing::Message() << "a name of " << name.size() << " bytes");
+        TempDir dir;
+        const std::string path = dir.write(name, "old");
+        ASSERT_TRUE(saveKilledMidway(path, 4096)) << "the save did not even start writing";
+        ASSERT_EQ(readFile(path), "old");
+        std::set<std::string> names = namesIn(dir.path());
+        ASSERT_EQ(names.size(), 2u) << "the killed save left its temporary";
+        names.erase(name);
+        const std::string leftover = *names.begin();
 
-    const std::string locked = dir.write("saved.txt.hopbrawl-save-" + std::to_string(endedProcess()) + "-zZ9yY8", "");
-    const int lock = open(locked.c_str(), O_RDONLY);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    ASSERT_TRUE(ReplaceFileContents(path, "new", 3));
-    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"saved.txt", std::filesystem::path(locked).filename()}));
+        // Another save's temporary, named as the killed one's but by a process that has ended.
+        const std::string mark = ".hopbrawl-save-";
+        const size_t id = leftover.rfind(mark);
+        ASSERT_NE(id, std::string::npos) << leftover;
+        const std::string locked =
+            dir.write(leftover.substr(0, id + mark.size()) + std::to_string(endedProcess()) + "-zZ9yY8", "");
+        const int lock = open(locked.c_str(), O_RDONLY);
+        ASSERT_EQ(flock(lock, LOCK_EX), 0);
+        ASSERT_TRUE(ReplaceFileContents(path, "new", 3));
+        EXPECT_EQ(namesIn(dir.path()),
+                  (std::set<std::string>{name, std::filesystem::path(locked).filename()}));
 
-    close(lock);
-    ASSERT_TRUE(ReplaceFileContents(path, "newer", 5));
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"saved.txt"});
-    EXPECT_EQ(readFile(path), "newer");
+        close(lock);
+        ASSERT_TRUE(ReplaceFileContents(path, "newer", 5));
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{name});
+        EXPECT_EQ(readFile(path), "newer");
+    }
 }
 
 // Two processes saving one file at once never take each other's temporary: every save

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,7 +42,9 @@ bool inUnprivilegedChild(const std::function<bool()>& check) {
     fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        // Root's supplementary groups go too: group root could still read what nobody may.
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
         _exit(check() ? 0 : 1);
     }
     int status = 0;
@@ -623,7 +628,72 @@ TEST_F(MapCatalog, AFilterFileThatCannotBeReadIsNamedAndLeftAsItIs) {
         ASSERT_EQ(lstat(tmp.file(gentle).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode, c.mode);
         if (S_ISREG(c.mode)) {
+            // Its mode is checked above; only root could read it as it stands.
+            ASSERT_EQ(chmod(tmp.file(gentle).c_str(), 0600), 0);
             EXPECT_EQ(readFile(gentle), kept);
         }
     }
+}
+
+// A filter file that vanished between the catalogue's listing and its read is no fault of
+// the player's: nothing is said of it, and the next save writes it anew from the game's list.
+TEST_F(MapCatalog, AFilterFileThatVanishedAfterTheListingIsWrittenAnew) {
+    for (const char* f : {"beach.map", "castle.map", "flat.map"})
+        map(f);
+    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    const std::string gone = write("filters/gone.txt", "#Version\n1.7.1.0\n\n#Icon\n4\n\n#Maps\nBeach\n");
+    MapList& list = build();
+    ASSERT_EQ(filters->GetCount(), 1);
+    ASSERT_EQ(unlink(gone.c_str()), 0);
+
+    testing::internal::CaptureStdout();
+    list.ReadFilters();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    node("Flat")->filters[NUM_AUTO_FILTERS] = true;
+    game_values.mapfilterschanged = true;
+    list.WriteFilters();
+    EXPECT_FALSE(game_values.mapfilterschanged);
+    EXPECT_EQ(readFile(gone), "#Version\n1.7.1.0\n\n#Icon\n0\n\n#Maps\nFlat\n");
+}
+
+// A filter file whose read fails is named as unreadable and is not saved over with what
+// was read of it. Here a link leads to this process's own memory: a plain file by its kind,
+// which any user may open for their own process, and whose read at offset 0 fails.
+TEST_F(MapCatalog, AFilterFileWhoseReadFailsIsNamedAndLeftAsItIs) {
+    for (const char* f : {"beach.map", "castle.map", "flat.map"})
+        map(f);
+    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    const std::string failing = "data/filters/failing.txt";
+    mkdir("filters");
+    ASSERT_EQ(symlink("/proc/self/mem", tmp.file(failing).c_str()), 0);
+    int why = 0; // what the read fails with
+    {
+        FILE* in = fopen(failing.c_str(), "rb");
+        ASSERT_NE(in, nullptr) << "this system does not let a process open its own memory";
+        struct stat info;
+        const bool plain = fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode);
+        errno = 0;
+        const bool failed = fgetc(in) == EOF && ferror(in);
+        why = errno;
+        fclose(in);
+        ASSERT_TRUE(plain && failed && why != 0)
+            << "the link no longer leads to a plain file whose read fails";
+    }
+    MapList& list = build();
+    ASSERT_EQ(filters->GetCount(), 1);
+
+    testing::internal::CaptureStdout();
+    list.ReadFilters();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Filter file " + failing + " could not be read: " +
+                                                          strerror(why) + ".  It is left as it is.\n");
+
+    node("Flat")->filters[NUM_AUTO_FILTERS] = true;
+    game_values.mapfilterschanged = true;
+    testing::internal::CaptureStdout();
+    list.WriteFilters();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    struct stat info;
+    ASSERT_EQ(lstat(tmp.file(failing).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the file was saved over";
 }

@@ -1,5 +1,6 @@
 #include "support/child_process.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,5 +46,7 @@ bool inChild(const std::function<bool()>& body, unsigned seconds) {
 
 bool becomeOrdinaryUser(const std::string& dir) {
     if (geteuid() != 0) return true;
-    return chown(dir.c_str(), kNobody, kNobody) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    // Root's supplementary groups go too: group root could still read what the user may not.
+    return chown(dir.c_str(), kNobody, kNobody) == 0 && setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 &&
+           setuid(kNobody) == 0;
 }

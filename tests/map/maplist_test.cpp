@@ -4,14 +4,13 @@
 #include "mapwriter/map_writer.h"
 #include "platform/catalog_fixture.h"
 #include "platform/dirlist.h"
+#include "support/child_process.h"
 #include "support/game_values_guard.h"
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <csignal>
@@ -39,17 +38,7 @@ std::string mapFile(const Flags& stats) {
 // Runs a check in a child process without root's right to write anywhere, so that file
 // permissions and resource limits apply as they would to a player; true when it passed.
 bool inUnprivilegedChild(const std::function<bool()>& check) {
-    fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-        // Root's supplementary groups go too: group root could still read what nobody may.
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return inChild([&] { return dropRoot() && check(); });
 }
 
 class MapCatalog : public DataTree {
@@ -58,6 +47,12 @@ class MapCatalog : public DataTree {
     // A map file whose summary reads as `stats`.
     void map(const std::string& file, const Flags& stats = {}) { write("maps/" + file, mapFile(stats)); }
     void cache(const std::string& text) { write("maps/cache/mapsummary.txt", text); }
+    // Beach, Castle and Flat, with their summaries cached.
+    void threeMaps() {
+        for (const char* f : {"beach.map", "castle.map", "flat.map"})
+            map(f);
+        cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    }
 
     // Builds the filter catalogue and the map catalogue, with filter arrays in the game
     // values sized for them, as start-up does.
@@ -391,9 +386,7 @@ TEST_F(MapCatalog, SummaryCacheIsNotWrittenWithoutItsDirectory) {
 }
 
 TEST_F(MapCatalog, FilterFilesMarkTheirMapsAndGiveTheirIcons) {
-    for (const char* f : {"beach.map", "castle.map", "flat.map"})
-        map(f);
-    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    threeMaps();
     write("filters/fav.txt",
           "#Version\n1.7.1.0\n\n#Icon\n12\n\n#Maps\ncastle\r\nNowhere\n FLAT\n\tFlat\nFLAT\n");
     write("filters/bare.txt", "Beach\n-7x\nBeach\n"); // no version line: "Beach" is the version
@@ -434,9 +427,7 @@ TEST_F(MapCatalog, FilterFilesMarkTheirMapsAndGiveTheirIcons) {
 class FilterWriting : public MapCatalog {
   protected:
     void SetUp() override {
-        for (const char* f : {"beach.map", "castle.map", "flat.map"})
-            map(f);
-        cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+        threeMaps();
         write("filters/one.txt", kOld);
         write("filters/two.txt", kOld);
         build().ReadFilters();
@@ -548,9 +539,7 @@ TEST_F(FilterWriting, OneFileThatCannotBeSavedStopsNoOther) {
 // The lines of a filter file that name no map of the game (a map removed for now, a pack
 // not copied yet) are kept, in their order and whole, after the maps the game has.
 TEST_F(MapCatalog, FilterLinesNamingNoMapSurviveASave) {
-    for (const char* f : {"beach.map", "castle.map", "flat.map"})
-        map(f);
-    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    threeMaps();
     const std::string longName(300, 'q');
     write("filters/mine.txt", "#Version\n1.7.1.0\n\n#Icon\n3\n\n#Maps\nZed\ncastle\nAlpha Old\r\nBeach\n" + longName +
                                   "\n# a comment\nZed\n");
@@ -568,9 +557,7 @@ TEST_F(MapCatalog, FilterLinesNamingNoMapSurviveASave) {
 // game holds of it is nothing, and writing that would empty the player's list. Run as an
 // ordinary user (root reads any file).
 TEST_F(MapCatalog, AFilterFileThatCannotBeReadIsNamedAndLeftAsItIs) {
-    for (const char* f : {"beach.map", "castle.map", "flat.map"})
-        map(f);
-    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    threeMaps();
     const std::string gentle = "data/filters/gentle.txt";
     const std::string kept = "#Version\n1.7.1.0\n\n#Icon\n4\n\n#Maps\nBeach\nFlat\n";
     const std::string unreadable =
@@ -638,9 +625,7 @@ TEST_F(MapCatalog, AFilterFileThatCannotBeReadIsNamedAndLeftAsItIs) {
 // A filter file that vanished between the catalogue's listing and its read is no fault of
 // the player's: nothing is said of it, and the next save writes it anew from the game's list.
 TEST_F(MapCatalog, AFilterFileThatVanishedAfterTheListingIsWrittenAnew) {
-    for (const char* f : {"beach.map", "castle.map", "flat.map"})
-        map(f);
-    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    threeMaps();
     const std::string gone = write("filters/gone.txt", "#Version\n1.7.1.0\n\n#Icon\n4\n\n#Maps\nBeach\n");
     MapList& list = build();
     ASSERT_EQ(filters->GetCount(), 1);
@@ -661,9 +646,7 @@ TEST_F(MapCatalog, AFilterFileThatVanishedAfterTheListingIsWrittenAnew) {
 // was read of it. Here a link leads to this process's own memory: a plain file by its kind,
 // which any user may open for their own process, and whose read at offset 0 fails.
 TEST_F(MapCatalog, AFilterFileWhoseReadFailsIsNamedAndLeftAsItIs) {
-    for (const char* f : {"beach.map", "castle.map", "flat.map"})
-        map(f);
-    cache("Beach,0,0,0,0,0,0,0,0\nCastle,0,0,0,0,0,0,0,0\nFlat,0,0,0,0,0,0,0,0\n");
+    threeMaps();
     const std::string failing = "data/filters/failing.txt";
     mkdir("filters");
     ASSERT_EQ(symlink("/proc/self/mem", tmp.file(failing).c_str()), 0);

@@ -44,9 +44,13 @@ bool inChild(const std::function<bool()>& body, unsigned seconds) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool becomeOrdinaryUser(const std::string& dir) {
+bool dropRoot() {
     if (geteuid() != 0) return true;
     // Root's supplementary groups go too: group root could still read what the user may not.
-    return chown(dir.c_str(), kNobody, kNobody) == 0 && setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 &&
-           setuid(kNobody) == 0;
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
+bool becomeOrdinaryUser(const std::string& dir) {
+    if (geteuid() != 0) return true;
+    return chown(dir.c_str(), kNobody, kNobody) == 0 && dropRoot();
 }

@@ -13,6 +13,10 @@
 // machine running a sanitizer build, where one second is not always enough.
 bool inChild(const std::function<bool()>& body, unsigned seconds = 10);
 
+// In a child: when the tests run as root, becomes an ordinary user, so that file permissions
+// and resource limits bind as they do for a player. True when the child now runs as one.
+bool dropRoot();
+
 // In a child: when the tests run as root, hands `dir` to an ordinary user and becomes that
 // user, so that file permissions bind as they do for a player (root reads and writes any
 // file). True when the child now runs as an ordinary user.

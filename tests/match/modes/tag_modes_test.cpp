@@ -300,6 +300,32 @@ TEST_F(TagModesTest, ChickenScoresOverTimeOnlyWhilePlaying) {
     EXPECT_FLOAT_EQ(P(0).velx, -2.9f);
 }
 
+// A point lands on exactly every pointspeed-th frame of play, at the menu's fastest, default
+// and slowest speeds.
+TEST_F(TagModesTest, ChickenScoresOncePerPointSpeedFrames) {
+    SetTeams({{0}, {1}});
+    CGM_Chicken mode;
+    mode.goal = -1;
+    Start(mode);
+    mode.chicken = &P(0);
+    for (int16_t speed : {5, 20, 60}) {
+        SCOPED_TRACE(testing::Message() << "point speed " << speed);
+        game_values.pointspeed = speed;
+        // The counter may hold frames from an earlier match or speed: run up to a point.
+        const int16_t before = score[0]->score;
+        for (int f = 0; f < 2 * speed && score[0]->score == before; f++)
+            mode.think();
+        ASSERT_EQ(score[0]->score, before + 1) << "no point within " << 2 * speed << " frames";
+
+        const int16_t landed = score[0]->score;
+        for (int f = 1; f < speed; f++)
+            mode.think();
+        EXPECT_EQ(score[0]->score, landed) << "a point before frame " << speed;
+        mode.think();
+        EXPECT_EQ(score[0]->score, landed + 1) << "no point at frame " << speed;
+    }
+}
+
 TEST_F(TagModesTest, ChickenWarnsAtFourFifthsAndEndsCapped) {
     SetTeams({{0}, {1}});
     CGM_Chicken mode;

@@ -1,13 +1,15 @@
 // The options screen and its gameplay, team, graphics and sound pages: each field shows
 // the stored setting it was built with and writes the setting as it changes, the sliders
-// stop at both ends, the sound page is closed without sound output, and the refresh dialog
-// waits hidden.
+// stop at both ends and turn their sound off at "Off", the sound page is closed without
+// sound output, and the refresh dialog waits hidden.
 
 #include "core/game_values.h"
 #include "core/input_types.h"
 #include "menu/menu.h"
 #include "platform/dirlist.h"
 #include "platform/manifests.h"
+#include "platform/musiclist.h"
+#include "platform/sfx.h"
 #include "support/headless_match.h"
 #include "support/manual_clock.h"
 #include "support/restore.h"
@@ -16,6 +18,7 @@
 #include "ui/select_field.h"
 #include "ui/value_fields.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -250,6 +253,70 @@ TEST_F(OptionScreens, VolumeSlidersStopAtBothEnds) {
         ASSERT_TRUE(m.soundmenu.modifyingitem);
         EXPECT_EQ(key(m.soundmenu, c.key), MENU_CODE_NONE);
         EXPECT_EQ(*c.setting, c.stored);
+    }
+}
+
+// A volume slider brought to "Off" turns its sound off, both for the running game and for
+// the options file, and one step back up turns it on again; the music slider also stops the
+// menu music and starts it again. Only the menu music's slot is loaded, so whatever plays is
+// that track.
+TEST_F(OptionScreens, VolumeSlidersAtOffTurnTheirSoundOffAndAStepUpTurnsItBackOn) {
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy mixer did not open";
+    gv& g = game_values;
+    struct Case {
+        MI_SliderField* Menu::*slider;
+        int16_t* volume;
+        bool* on;
+        bool* kept;
+        int16_t* keptvolume;
+        MenuCodeEnum code;
+    };
+    const Case cases[] = {
+        {&Menu::sound_soundvolume, &g.soundvolume, &g.sound, &g.keptsound.sound, &g.keptsound.soundvolume,
+         MENU_CODE_SOUND_VOLUME_CHANGED},
+        {&Menu::sound_musicvolume, &g.musicvolume, &g.music, &g.keptsound.music, &g.keptsound.musicvolume,
+         MENU_CODE_MUSIC_VOLUME_CHANGED},
+    };
+    for (const Case& c : cases) {
+        const bool music = c.code == MENU_CODE_MUSIC_VOLUME_CHANGED;
+        g.sound = g.music = true;
+        g.keptsound.sound = g.keptsound.music = true;
+        *c.volume = 16;
+        Menu& m = build();
+        MI_SliderField* slider = m.*c.slider;
+        SCOPED_TRACE(slider->title);
+        if (music) {
+            for (sfxMusic& slot : backgroundmusic)
+                slot.reset();
+            ASSERT_TRUE(backgroundmusic[2].load(musiclist.GetMusic(1)));
+            backgroundmusic[2].play(false, false);
+            ASSERT_NE(Mix_PlayingMusic(), 0);
+        }
+        focus(m.soundmenu, slider);
+        key(m.soundmenu, MENUKEY_SELECT);
+        bool refresh = false;
+
+        ASSERT_EQ(key(m.soundmenu, MENUKEY_LEFT), c.code);
+        ASSERT_EQ(*c.volume, 0);
+        m.DispatchMenuCode(c.code, refresh);
+        EXPECT_FALSE(*c.on);
+        EXPECT_FALSE(*c.kept) << "the options file keeps it off";
+        EXPECT_EQ(*c.keptvolume, 0);
+        if (music) {
+            EXPECT_EQ(Mix_PlayingMusic(), 0) << "the menu music stopped";
+        }
+
+        ASSERT_EQ(key(m.soundmenu, MENUKEY_RIGHT), c.code);
+        ASSERT_EQ(*c.volume, 16);
+        m.DispatchMenuCode(c.code, refresh);
+        EXPECT_TRUE(*c.on);
+        EXPECT_TRUE(*c.kept) << "the options file keeps it on";
+        EXPECT_EQ(*c.keptvolume, 16);
+        if (music) {
+            EXPECT_NE(Mix_PlayingMusic(), 0) << "the menu music plays again";
+        }
+        Mix_HaltMusic();
+        fMusicFinished = false; // the halts are no end of the track for later tests
     }
 }
 

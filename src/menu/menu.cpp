@@ -33,7 +33,9 @@ constexpr SDLKey kKeyF1 = SDLK_F1;
 constexpr SDLKey kKeyF4 = SDLK_F4;
 constexpr int kAltModifiers = KMOD_LALT | KMOD_RALT;
 
+// The fixed texts; the unreadable map's names the map (Menu::MessageText).
 const char* const kMessageTexts[] = {"", "Error Reading Tour File!", "No Maps Meet All Filter Conditions!"};
+constexpr int kMessageWidth = 480; // the room for text in the 500-pixel message bar
 
 // What one event does in the menu loop.
 enum class EventAction { PassOn, SwitchScreenMode, Quit };
@@ -122,6 +124,16 @@ void Menu::SetMessage(MenuMessage message) {
     messagetimer = message == MENU_MESSAGE_NONE ? 0 : MENU_MESSAGE_FRAMES;
 }
 
+void Menu::ShowUnreadableMap(const char* name) {
+    messagemap = name;
+    SetMessage(MENU_MESSAGE_MAP_UNREADABLE);
+}
+
+std::string Menu::MessageText() const {
+    if (messagetype == MENU_MESSAGE_MAP_UNREADABLE) return "Error Reading Map \"" + messagemap + "\"!";
+    return kMessageTexts[messagetype];
+}
+
 void Menu::showReset(UI_Menu& screen) {
     currentmenu = &screen;
     screen.ResetMenu();
@@ -155,7 +167,12 @@ void Menu::UpdateAndDrawScreen() {
     if (messagetype > MENU_MESSAGE_NONE) {
         spr_selectfield.draw(70, 400, 0, 0, 484, 32, -1, -1);
         spr_selectfield.draw(554, 400, 496, 0, 16, 32, -1, -1);
-        menu_font_large.drawCentered(320, 405, kMessageTexts[messagetype]);
+        // A text wider than the bar (a long map name) is cut at its right end.
+        const std::string text = MessageText();
+        if (menu_font_large.getWidth(text.c_str()) <= kMessageWidth)
+            menu_font_large.drawCentered(320, 405, text.c_str());
+        else
+            menu_font_large.drawChopRight(320 - kMessageWidth / 2, 405, kMessageWidth, text.c_str());
         if (--messagetimer <= 0) {
             messagetimer = 0;
             messagetype = MENU_MESSAGE_NONE;
@@ -216,8 +233,9 @@ void Menu::RunMenu() {
 
         if (game_values.runstate == RUN_START_FADE && game_values.fadealpha == 255) {
             // Leaving for the game; a map that cannot be read keeps the menu running (the
-            // match start puts the run state back and the menu music on again).
+            // match start puts the run state back and the menu music on again) and says so.
             if (StartMatch()) return;
+            ShowUnreadableMap(maplist.currentShortmapname());
             continue;
         }
 

@@ -9,6 +9,7 @@
 #include "ui/ui_control.h"
 
 #include <cstdint>
+#include <string>
 
 class MI_SelectField;
 class MI_ImageSelectField;
@@ -46,8 +47,9 @@ extern const int16_t iPowerupDisplayMap[20];
 // The messages of the message bar, by Menu::messagetype.
 enum MenuMessage : int32_t {
     MENU_MESSAGE_NONE = 0,
-    MENU_MESSAGE_TOUR_FILE = 1, // "Error Reading Tour File!"
-    MENU_MESSAGE_NO_MAPS = 2,   // "No Maps Meet All Filter Conditions!"
+    MENU_MESSAGE_TOUR_FILE = 1,      // "Error Reading Tour File!"
+    MENU_MESSAGE_NO_MAPS = 2,        // "No Maps Meet All Filter Conditions!"
+    MENU_MESSAGE_MAP_UNREADABLE = 3, // "Error Reading Map "NAME"!", NAME from Menu::messagemap
 };
 constexpr int16_t MENU_MESSAGE_FRAMES = 120;
 
@@ -103,6 +105,10 @@ class Menu {
 
     // Shows a message in the message bar for MENU_MESSAGE_FRAMES frames.
     void SetMessage(MenuMessage message);
+    // Shows that the map of that short name could not be read for play.
+    void ShowUnreadableMap(const char* name);
+    // The text of the message shown now.
+    std::string MessageText() const;
 
     UI_Menu* currentmenu = nullptr;
 
@@ -356,6 +362,7 @@ class Menu {
 
     int32_t messagetype = MENU_MESSAGE_NONE;
     int16_t messagetimer = 0;
+    std::string messagemap; // the map the message names
     // False at every entry of the loop, then true while the tournament menu music stands in
     // for the menu music.
     bool tournamentmusicplaying = false;

@@ -3,6 +3,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "map/maplist.h"
 #include "menu/menu.h"
 #include "support/menu_home.h"
 #include "platform/clock.h"
@@ -92,6 +93,28 @@ TEST_F(MenuLoop, StartFadeLeavesForTheGameAfterThirtyOneFrames) {
     EXPECT_EQ(game_values.runstate, RUN_IN_GAME);
     EXPECT_EQ(game_values.fadealpha, 255);
     EXPECT_EQ(clock.frames, 30);
+}
+
+// A chosen map that cannot be read starts no match: the fade ends in the menu, which goes on
+// and says in its message bar which map it could not read.
+TEST_F(MenuLoop, AChosenMapThatCannotBeReadLeavesTheMenuRunningAndNamesIt) {
+    game_values.music = false;
+    // The home's own entry for the map, not the generated file it links to.
+    const std::string chosen = home.file(maplist.currentFilename());
+    ASSERT_TRUE(std::filesystem::remove(chosen));
+    std::ofstream(chosen) << "not a map at all";
+
+    game_values.runstate = RUN_START_FADE;
+    game_values.fadealpha = 8;
+    game_values.fadestep = 8;
+    clock.quitAfter = 40;
+    menu->RunMenu();
+    EXPECT_EQ(game_values.runstate, RUN_QUIT) << "no match started; the menu ran until the quit";
+    EXPECT_EQ(clock.frames, 40);
+    EXPECT_EQ(game_values.fadealpha, 0);
+    EXPECT_EQ(menu->messagetype, MENU_MESSAGE_MAP_UNREADABLE);
+    EXPECT_EQ(menu->MessageText(),
+              std::string("Error Reading Map \"") + maplist.currentShortmapname() + "\"!");
 }
 
 // After a decided tournament the loop starts no menu music at its entry; when the end music,

@@ -17,6 +17,8 @@ foreach(variable IN LISTS ENVIRONMENT)
   if(values)
     string(APPEND values ",${space}")
   endif()
+  # A value is matched as it stands: a folder's name may hold characters that a pattern reads.
+  string(REGEX REPLACE "([].[+*?()^$|])" "\\\\\\1" variable "${variable}")
   string(APPEND values "\"${variable}\"")
 endforeach()
 string(REGEX MATCHALL "\"name\" : \"ENVIRONMENT\",${space}\"value\" :${space}\\[${space}${values}${space}\\]"

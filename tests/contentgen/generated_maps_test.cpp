@@ -1,4 +1,4 @@
-// Checks of the maps the build generated into data/maps (tests run in the build directory).
+// Checks of the maps the tests' own generation wrote into data/maps (tests run in tests/run/).
 #include "map_bytes.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // Checks of the generated scenery art (tile set, backgrounds, menu and start graphics, fonts)
-// in the build's data/ tree, read back through SDL_image as the game reads them.
+// in the tests' generated data/ tree, read back through SDL_image as the game reads them.
 #include "art_files.h"
 
 #include "map/map.h"
@@ -216,7 +216,7 @@ TEST(SceneryArt, ContactSheetShowsTheGeneratedPictures) {
     char dir[] = "/tmp/hopbrawl-sheet-test-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string sheet = std::string(dir) + "/sheet.png";
-    const std::string cmd = "tools/contentgen/hopbrawl-contentgen --sheet " + sheet;
+    const std::string cmd = std::string("'") + HOPBRAWL_CONTENTGEN + "' --sheet '" + sheet + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     Surface s(IMG_Load(sheet.c_str()));
     ASSERT_TRUE(s) << IMG_GetError();

@@ -1,6 +1,6 @@
 // Four players of one skin must be told apart at a glance: every pose of every generated skin
 // (the player skins and the two mode skins) shows mostly colours that the palette paints
-// differently in each of the four colour schemes. Read back from the build's data/ tree
+// differently in each of the four colour schemes. Read back from the tests' generated data/ tree
 // through SDL_image, as the game reads them.
 #include "art_files.h"
 

@@ -148,7 +148,7 @@ TEST_F(MenuStart, GameStartSavesLoadsOnceAndFades) {
 // stays as it is, named on the output.
 TEST_F(MenuStart, TheQuitSavesOnlyTheGamesOwnFiles) {
     namespace fs = std::filesystem;
-    // Filter files of the test's own, so the build's stay as generated.
+    // Filter files of the test's own, so the generated ones stay as they are.
     const fs::path filters = home.file("data/filters");
     const fs::path built = fs::read_symlink(filters);
     fs::remove(filters);
@@ -296,7 +296,7 @@ TEST_F(MenuStart, WhileSoundIsUnusableTheFileKeepsThePlayersOwnSoundChoice) {
 }
 
 // The skin catalogue rebuilt from another data directory, for one test; the one of the
-// build's data comes back afterwards.
+// generated data comes back afterwards.
 class ScopedSkinCatalogue {
   public:
     explicit ScopedSkinCatalogue(const std::string& dir) {

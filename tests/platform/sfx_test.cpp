@@ -411,7 +411,7 @@ std::string emptyFlac() {
     return "fLaC" + bigEndian(0x80, 1) + bigEndian(info.size(), 3) + info;
 }
 
-// A generated track of the build's music pack.
+// A generated track of the music pack.
 std::string someOgg() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator("data/music"))
         if (entry.path().extension() == ".ogg") return readFile(entry.path().string());

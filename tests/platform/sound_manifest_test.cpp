@@ -112,7 +112,7 @@ class SoundManifestTest : public testing::Test {
 
     TempDir dir;
     ManualClock clock;
-    // The catalogue of the build's own packs, put back after each test.
+    // The catalogue of the generated packs, put back after each test.
     std::unique_ptr<SoundsList> savedPacks = std::make_unique<SoundsList>(soundpacklist);
     std::unique_ptr<ScopedCwd> cwd;
     ScopedGameValues keepValues;
@@ -224,7 +224,7 @@ std::vector<std::string> soundsTheGameRefersTo() {
     return names;
 }
 
-// The content generator's Classic pack, in the build directory the tests run in: every sound
+// The content generator's Classic pack, in the folder the tests run in: every sound
 // the game plays is loaded from it, each from a file of its own. A manifest row that fills
 // another row's slot loads without complaint, but leaves a sound the game plays empty.
 TEST_F(SoundManifestTest, GeneratedClassicPackHoldsEverySound) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// A data tree of the tests' own that reads as the build's generated one, with one entry
-// changed: the rest are symbolic links into the build's tree, so nothing is copied and
-// nothing of the build's tree is ever written.
+// A data tree of the tests' own that reads as the generated one, with one entry
+// changed: the rest are symbolic links into the generated tree, so nothing is copied and
+// nothing of that tree is ever written.
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // Where a menu test runs: a fresh directory that PWD names (the options file goes there)
-// and that the test works in, with a data/ tree that links to the build's generated one
+// and that the test works in, with a data/ tree that links to the generated one
 // except for "maps/cache/", a real empty directory. Saving the options also saves the map
-// summary cache there, so the build's data stays as generated while other tests read it.
+// summary cache there, so the generated data stays as it is while other tests read it.
 
 #include "support/restore.h"
 #include "support/temp_dir.h"

@@ -37,7 +37,7 @@ class MenuWorld : public testing::Test {
 };
 
 // A copy of the data directory whose "maps/" holds copies of the shipped maps and an empty
-// "maps/cache/" (the rest links to the build's data); the working directory is moved into
+// "maps/cache/" (the rest links to the tests' generated data); the working directory is moved into
 // it for the object's life, so that every data path of the program resolves there.
 class MapDataDir {
   public:

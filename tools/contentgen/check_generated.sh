@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the data set into a scratch directory and checks that it is byte-identical to
-# the build's data/ (the generator is deterministic) and stays under its size budget.
+# Generates the data set into a scratch directory and checks that it is byte-identical to the
+# tests' own generation (the generator is deterministic, its record included) and stays under
+# its size budget.
 #   check_generated.sh GENERATOR DATA_DIR
 set -euo pipefail
 generator=$1
@@ -10,7 +11,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 "$generator" "$scratch/data"
 # maps/cache/ is the game's own (summary cache, thumbnails): only its existence is ours.
-if ! diff -r -q -x .generated -x cache "$data" "$scratch/data" || [ ! -d "$data/maps/cache" ]; then
+if ! diff -r -q -x cache "$data" "$scratch/data" || [ ! -d "$data/maps/cache" ]; then
   echo "FAIL: a second run of the generator wrote different files"
   exit 1
 fi

@@ -1,4 +1,5 @@
-// hopbrawl-contentgen OUTDIR            writes the whole data/ tree into OUTDIR
+// hopbrawl-contentgen OUTDIR            writes the whole data/ tree into OUTDIR, keeping the
+//                                       files changed since its last generation there
 // hopbrawl-contentgen --sheet FILE.png  writes a contact sheet of every sprite and tile
 #include "contentgen.h"
 
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     generateMaps(out);
     generateAudio(out);
     generateText(out);
+    out.finish();
     return 0;
 }

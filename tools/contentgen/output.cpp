@@ -1,33 +1,167 @@
-#include "contentgen.h"
+#include "output.h"
 
+#include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
+
+const char* const Output::kRecordName = ".generated";
+
+namespace {
+
+const char kRecordHeader[] = "# hopbrawl-contentgen: the files of its last generation (hash, size, path)";
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, const std::string& why) {
+    std::fprintf(stderr, "contentgen: cannot %s %s: %s\n", what.c_str(), path.c_str(), why.c_str());
+    std::exit(1);
+}
+
+// The whole file, or false when it cannot be read as a plain file.
+bool readWhole(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+Output::Stamp Output::stampOf(const std::vector<uint8_t>& bytes) {
+    uint64_t hash = 14695981039346656037ull; // 64-bit FNV-1a
+    for (uint8_t b : bytes) {
+        hash ^= b;
+        hash *= 1099511628211ull;
+    }
+    return {hash, bytes.size()};
+}
+
+Output::Output(std::string root) : root_(std::move(root)) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    fileMode_ = 0666 & ~mask;
+    readRecord();
+}
+
+void Output::readRecord() {
+    std::error_code ec;
+    const std::string record = path(kRecordName);
+    if (!fs::is_regular_file(record, ec)) return;
+
+    std::ifstream in(record);
+    std::string line;
+    if (!std::getline(in, line) || line != kRecordHeader) {
+        // The empty mark a build used to leave: only its time says when the tree was made.
+        last_ = Last::Stamp;
+        stampTime_ = fs::last_write_time(record, ec);
+        if (ec) last_ = Last::None;
+        return;
+    }
+    last_ = Last::Record;
+    while (std::getline(in, line)) {
+        Stamp stamp;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "%" SCNx64 " %" SCNu64 " %n", &stamp.hash, &stamp.size, &used) == 2 &&
+            used > 0 && static_cast<size_t>(used) < line.size())
+            previous_[line.substr(static_cast<size_t>(used))] = stamp;
+    }
+}
 
 void Output::mkdir(const std::string& relative) const {
     std::error_code ec;
     fs::create_directories(path(relative), ec);
-    if (ec) {
-        std::fprintf(stderr, "contentgen: cannot create %s: %s\n", path(relative).c_str(),
-                     ec.message().c_str());
-        std::exit(1);
-    }
+    if (ec) fail("create", path(relative), ec.message());
 }
 
-void Output::write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-    std::string full = path(relative);
+bool Output::changedSinceGenerated(const std::string& relative, const std::string& full,
+                                   const std::vector<uint8_t>& current) const {
+    switch (last_) {
+    case Last::Record: {
+        // A file the last generation did not write is somebody else's.
+        auto it = previous_.find(relative);
+        return it == previous_.end() || !(it->second == stampOf(current));
+    }
+    case Last::Stamp: {
+        std::error_code ec;
+        const fs::file_time_type changed = fs::last_write_time(full, ec);
+        return !ec && changed > stampTime_;
+    }
+    case Last::None:
+        // No generation ended here: what stands is what one that was cut short wrote.
+        return false;
+    }
+    return false;
+}
+
+void Output::write(const std::string& relative, const std::vector<uint8_t>& bytes) {
+    const std::string full = path(relative);
+    const Stamp stamp = stampOf(bytes);
+    written_[relative] = stamp;
+
+    std::error_code ec;
+    if (fs::exists(full, ec)) {
+        std::vector<uint8_t> current;
+        if (!fs::is_regular_file(full, ec) || !readWhole(full, current))
+            fail("write", full, "something other than a readable file stands there");
+        if (current == bytes) return;
+        if (changedSinceGenerated(relative, full, current)) {
+            kept_.push_back(relative);
+            return;
+        }
+    }
     mkdir(fs::path(relative).parent_path().string());
-    std::ofstream f(full, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!f) {
-        std::fprintf(stderr, "contentgen: cannot write %s\n", full.c_str());
-        std::exit(1);
+    replace(full, bytes);
+}
+
+void Output::write(const std::string& relative, const std::string& text) {
+    write(relative, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The new file is written beside the old one and renamed over it.
+void Output::replace(const std::string& full, const std::vector<uint8_t>& bytes) const {
+    std::string temp = full + ".contentgen-XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) fail("write", full, std::strerror(errno));
+    std::string error;
+    size_t done = 0;
+    while (error.empty() && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            error = n == 0 ? "nothing was written" : std::strerror(errno);
+    }
+    if (error.empty() && fchmod(fd, fileMode_) != 0) error = std::strerror(errno);
+    if (close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    if (error.empty() && std::rename(temp.c_str(), full.c_str()) != 0) error = std::strerror(errno);
+    if (!error.empty()) {
+        std::remove(temp.c_str());
+        fail("write", full, error);
     }
 }
 
-void Output::write(const std::string& relative, const std::string& text) const {
-    write(relative, std::vector<uint8_t>(text.begin(), text.end()));
+void Output::finish() {
+    std::ostringstream record;
+    record << kRecordHeader << "\n";
+    for (const auto& [relative, stamp] : written_) {
+        char fields[64];
+        std::snprintf(fields, sizeof fields, "%016" PRIx64 " %" PRIu64 " ", stamp.hash, stamp.size);
+        record << fields << relative << "\n";
+    }
+    const std::string text = record.str();
+    replace(path(kRecordName), std::vector<uint8_t>(text.begin(), text.end()));
+
+    if (kept_.empty()) return;
+    std::printf("contentgen: these files of %s were changed since they were generated and are kept "
+                "as they are (remove one to get this version's):\n",
+                root_.c_str());
+    for (const std::string& relative : kept_)
+        std::printf("  %s\n", relative.c_str());
 }

@@ -679,7 +679,7 @@ const Background kBackgrounds[] = {
 
 } // namespace art
 
-void generateBackgrounds(const Output& out) {
+void generateBackgrounds(Output& out) {
     using namespace art;
     for (const auto& b : kBackgrounds) {
         Image img = b.make().scaledUp(2);

@@ -113,7 +113,8 @@ bool writeContactSheet(const std::string& pngPath) {
         return false;
     }
     tree.path = buf.data();
-    generateGraphics(Output(tree.path.string()));
+    Output out(tree.path.string());
+    generateGraphics(out);
 
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(tree.path)) {

@@ -338,7 +338,7 @@ Image fontImage(Face face, const TextStyle& style) {
 } // namespace
 } // namespace art
 
-void generateFonts(const Output& out) {
+void generateFonts(Output& out) {
     using namespace art;
     const TextStyle menuSmall{kWhite, kGrey[3], kInk};
     const TextStyle menuLarge{kWhite, kSky[2], kInk};

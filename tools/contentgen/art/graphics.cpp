@@ -1,6 +1,6 @@
 #include "contentgen.h"
 
-void generateGraphics(const Output& out) {
+void generateGraphics(Output& out) {
     out.mkdir("gfx/packs/Classic");
     out.mkdir("gfx/skins");
     generateSprites(out);

@@ -288,14 +288,14 @@ Image ipField() {
     return uiBar(16, 16, uiPlain()).scaledUp(2);
 }
 
-void put(const Output& out, const std::string& file, const Image& img) {
+void put(Output& out, const std::string& file, const Image& img) {
     out.write("gfx/packs/Classic/menu/" + file, img.pngBytes());
 }
 
 } // namespace
 } // namespace art
 
-void generateMenuArt(const Output& out) {
+void generateMenuArt(Output& out) {
     using namespace art;
     put(out, "menu_background.png", menuBackdrop());
     put(out, "menu_rvk.png", titleLogo());

@@ -210,7 +210,7 @@ Image skinSheet(const Character& c) {
 } // namespace
 } // namespace art
 
-void generateSkins(const Output& out) {
+void generateSkins(Output& out) {
     using namespace art;
     out.write("gfx/packs/Classic/palette.bmp", palette().bmp24Bytes());
     for (const Character& c : playerCharacters())

@@ -1,7 +1,7 @@
 // The game sprites of the Classic graphics pack, family by family.
 #include "art/sprites.h"
 
-void generateSprites(const Output& out) {
+void generateSprites(Output& out) {
     art::generateBlockSprites(out);
     art::generateItemSprites(out);
     art::generateEnemySprites(out);

@@ -11,12 +11,12 @@
 namespace art {
 
 // Writes a sheet as a 24-bit PNG into the Classic graphics pack ("blocks/x.png").
-inline void writePackImage(const Output& out, const std::string& relative, const Image& img) {
+inline void writePackImage(Output& out, const std::string& relative, const Image& img) {
     out.write("gfx/packs/Classic/" + relative, img.pngBytes());
 }
 
 // Draws a w x h sheet, transparent to start, with `draw` and writes it as writePackImage does.
-inline void writePackSheet(const Output& out, const std::string& relative, int w, int h,
+inline void writePackSheet(Output& out, const std::string& relative, int w, int h,
                            const std::function<void(Image&)>& draw) {
     Image sheet(w, h);
     draw(sheet);
@@ -24,13 +24,13 @@ inline void writePackSheet(const Output& out, const std::string& relative, int w
 }
 
 // Each family writes its sheets into the Classic graphics pack.
-void generateBlockSprites(const Output& out);      // blocks, debris, map animations, warp lock
-void generateItemSprites(const Output& out);       // powerups, item icons, frenzy cards, selector
-void generateEnemySprites(const Output& out);      // enemies, hazards, shells, boss, menu icons
-void generateProjectileSprites(const Output& out); // projectiles, bombs, statue
-void generateEffectSprites(const Output& out);     // clouds, ghosts, puffs, sparkles, cape, crown
-void generateAwardSprites(const Output& out);      // award icons, digits, score shades, arrows
-void generateModeSprites(const Output& out);       // flags, eggs, stars, coins, zones, goals, tags
+void generateBlockSprites(Output& out);      // blocks, debris, map animations, warp lock
+void generateItemSprites(Output& out);       // powerups, item icons, frenzy cards, selector
+void generateEnemySprites(Output& out);      // enemies, hazards, shells, boss, menu icons
+void generateProjectileSprites(Output& out); // projectiles, bombs, statue
+void generateEffectSprites(Output& out);     // clouds, ghosts, puffs, sparkles, cape, crown
+void generateAwardSprites(Output& out);      // award icons, digits, score shades, arrows
+void generateModeSprites(Output& out);       // flags, eggs, stars, coins, zones, goals, tags
 
 // A sheet of the block family (blocks, debris, map animations, warp lock) exactly as it is
 // written, by its pack-relative path ("blocks/switchblock.png"); empty for any other path.

@@ -208,7 +208,7 @@ Image tinyDigit(int d, Rgb c) {
     return img;
 }
 
-void generateAwardSprites(const Output& out) {
+void generateAwardSprites(Output& out) {
     writePackSheet(out, "fonts/score.png", 160, 32, [](Image& s) {
         for (int d = 0; d < 10; ++d) {
             placeDoubled(s, boldDigit(d, kWhite, kGrey[3]), 16 * d, 0);

@@ -410,7 +410,7 @@ Image blockSheet(const std::string& relative) {
     return Image();
 }
 
-void generateBlockSprites(const Output& out) {
+void generateBlockSprites(Output& out) {
     for (const auto& sheet : kSheets)
         writePackImage(out, sheet.path, drawn(sheet));
 }

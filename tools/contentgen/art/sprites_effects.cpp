@@ -351,7 +351,7 @@ Image crown() {
 
 } // namespace
 
-void generateEffectSprites(const Output& out) {
+void generateEffectSprites(Output& out) {
     writePackSheet(out, "eyecandy/cloud1.png", 96, 48, [](Image& s) {
         placeDoubled(s, cloud(48, 24, {{10, 15, 6.5}, {20, 10.5, 8.5}, {31, 12, 7.5}, {39, 16, 5.5}}), 0, 0);
     });

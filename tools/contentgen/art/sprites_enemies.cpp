@@ -347,7 +347,7 @@ Image shellPicture(int kind, int frame) {
     return img;
 }
 
-void generateEnemySprites(const Output& out) {
+void generateEnemySprites(Output& out) {
     writePackSheet(out, "modeobjects/plodkin.png", 64, 32,
                    [](Image& s) { placeFramesDoubled(s, 2, 32, plodkinFrame); });
     writePackSheet(out, "eyecandy/plodkindead.png", 32, 32,

@@ -420,7 +420,7 @@ Image itemIcon(int type) {
     return fromGrid(kIconGrids[type], stdPalette());
 }
 
-void generateItemSprites(const Output& out) {
+void generateItemSprites(Output& out) {
     auto single = [&](const char* path, const Image& half) {
         Image sheet(32, 32);
         placeDoubled(sheet, half, 0, 0);

@@ -209,7 +209,7 @@ Image ownedTag(const Ramp& team) {
 
 } // namespace
 
-void generateModeSprites(const Output& out) {
+void generateModeSprites(Output& out) {
     writePackSheet(out, "modeobjects/egg.png", 96, 32, [](Image& s) {
         const int order[3] = {1, 2, 0}; // x 64, the held look, stands upright
         for (int f = 0; f < 3; ++f)

@@ -132,7 +132,7 @@ Image statue() {
 
 } // namespace
 
-void generateProjectileSprites(const Output& out) {
+void generateProjectileSprites(Output& out) {
     writePackSheet(out, "projectiles/fireball.png", 72, 144, [](Image& s) {
         for (int c = 0; c < kPlayerColours; ++c)
             for (int f = 0; f < 4; ++f) {

@@ -156,7 +156,7 @@ Image authoredSet() {
 } // namespace
 } // namespace art
 
-void generateTiles(const Output& out) {
+void generateTiles(Output& out) {
     using namespace art;
     const Image set = authoredSet();
     out.write("gfx/packs/Classic/tileset.png", set.scaledUp(2).pngBytes());

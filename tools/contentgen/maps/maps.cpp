@@ -54,7 +54,7 @@ MapSource build(const char* text) {
     return src;
 }
 
-void write(const Output& out, const std::string& relative, const MapSource& src) {
+void write(Output& out, const std::string& relative, const MapSource& src) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!writeMap(src.map, bytes, error)) die(src.name, error);
@@ -78,7 +78,7 @@ std::vector<std::string> generatedMapNames() {
     return names;
 }
 
-void generateMaps(const Output& out) {
+void generateMaps(Output& out) {
     out.write("maps/tileset.tls", encodeTileSet());
 
     std::set<std::string> shown;

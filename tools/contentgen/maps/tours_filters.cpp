@@ -65,7 +65,7 @@ void requireMap(const std::vector<std::string>& maps, const std::string& name, c
 
 } // namespace
 
-void generateText(const Output& out) {
+void generateText(Output& out) {
     const std::vector<std::string> maps = generatedMapNames();
 
     // Version 1.7.0.2 selects the long form (points, bonus wheel, title). LF line ends:

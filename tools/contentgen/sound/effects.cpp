@@ -356,7 +356,7 @@ std::vector<uint8_t> renderWav(Sound sound, uint32_t number) {
 
 } // namespace
 
-void generateAudio(const Output& out) {
+void generateAudio(Output& out) {
     uint32_t number = 0;
     for (const Effect& e : kEffects)
         out.write(std::string("sfx/packs/Classic/") + e.file, renderWav(e.make(), number++));

@@ -670,7 +670,7 @@ std::vector<uint8_t> encodeJingle(const std::vector<Voice>& voices, float second
 
 } // namespace
 
-void generateMusic(const Output& out) {
+void generateMusic(Output& out) {
     int serial = 1;
     for (const Tune& t : kTunes) {
         Composition c = compose(t);

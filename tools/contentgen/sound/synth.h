@@ -57,4 +57,4 @@ std::vector<uint8_t> oggVorbis(const std::vector<float>& samples, int rate, floa
 } // namespace synth
 
 // music/: the music pack (sound/effects.cpp calls it after the sound effects).
-void generateMusic(const Output& out);
+void generateMusic(Output& out);

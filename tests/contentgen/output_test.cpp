@@ -1,0 +1,145 @@
+// The generator's writer over a data/ tree a player already has: what an update of the game
+// writes anew and what it keeps.
+#include "output.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// One generation: every file of `files` written below `root`, then the record.
+std::vector<std::string> generate(const std::string& root, const Files& files) {
+    Output out(root);
+    for (const auto& [relative, text] : files)
+        out.write(relative, text);
+    out.finish();
+    return out.kept();
+}
+
+// Every file below `root` but the record, with its contents.
+Files tree(const std::string& root) {
+    Files files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string relative = fs::relative(entry.path(), root).string();
+        if (entry.is_regular_file() && relative != Output::kRecordName)
+            files[relative] = readFile(entry.path().string());
+    }
+    return files;
+}
+
+const Files kShipped = {
+    {"filters/Gentle.txt", "#Version\n1.0\n\n#Icon\n12\n\n#Maps\nMeadow\n"},
+    {"filters/Gauntlet.txt", "#Version\n1.0\n\n#Icon\n41\n\n#Maps\nKeep\n"},
+    {"maps/Meadow.map", "meadow, first version"},
+    {"tours/Grand.txt", "grand tour"},
+};
+
+// The next version of the game: every shipped file changes, and one more is shipped.
+const Files kUpdate = {
+    {"filters/Gentle.txt", "#Version\n2.0\n\n#Icon\n12\n\n#Maps\nMeadow\n"},
+    {"filters/Gauntlet.txt", "#Version\n2.0\n\n#Icon\n41\n\n#Maps\nKeep\n"},
+    {"filters/Fresh.txt", "#Version\n2.0\n\n#Icon\n7\n\n#Maps\nKeep\n"},
+    {"maps/Meadow.map", "meadow, second version"},
+    {"tours/Grand.txt", "grand tour"},
+};
+
+TEST(ContentOutput, AnUpdateKeepsWhatThePlayerChangedOrAddedAndTakesTheRest) {
+    TempDir dir;
+    const std::string root = dir.file("data");
+    EXPECT_TRUE(generate(root, kShipped).empty());
+    EXPECT_EQ(tree(root), kShipped);
+
+    // The player edits a shipped filter, writes two of their own (one under a name the
+    // update ships too), removes another shipped filter, and the game adds its cache.
+    const std::string edited = "#Version\n1.0\n\n#Icon\n12\n\n#Maps\nCaldera\nMeadow\n";
+    dir.write("data/filters/Gentle.txt", edited);
+    dir.write("data/filters/Mine.txt", "1.0\n3\nKeep\n");
+    dir.write("data/filters/Fresh.txt", "mine too");
+    fs::remove(dir.file("data/filters/Gauntlet.txt"));
+    dir.write("data/maps/cache/mapsummary.txt", "Meadow,0,0,0,0,0,0,0,0\n");
+
+    const std::vector<std::string> kept = generate(root, kUpdate);
+    EXPECT_EQ(kept, (std::vector<std::string>{"filters/Fresh.txt", "filters/Gentle.txt"}));
+    Files expected = kUpdate;
+    expected["filters/Gentle.txt"] = edited;
+    expected["filters/Fresh.txt"] = "mine too";
+    expected["filters/Mine.txt"] = "1.0\n3\nKeep\n";
+    expected["maps/cache/mapsummary.txt"] = "Meadow,0,0,0,0,0,0,0,0\n";
+    EXPECT_EQ(tree(root), expected) << "the removed filter is written anew, the unchanged ones updated";
+
+    // Kept until the player gives it up: the next generation still keeps the edit, and once
+    // the file is removed, the shipped one comes back.
+    EXPECT_EQ(generate(root, kUpdate), (std::vector<std::string>{"filters/Fresh.txt", "filters/Gentle.txt"}));
+    EXPECT_EQ(readFile(dir.file("data/filters/Gentle.txt")), edited);
+    fs::remove(dir.file("data/filters/Gentle.txt"));
+    EXPECT_EQ(generate(root, kUpdate), std::vector<std::string>{"filters/Fresh.txt"});
+    EXPECT_EQ(readFile(dir.file("data/filters/Gentle.txt")), kUpdate.at("filters/Gentle.txt"));
+}
+
+TEST(ContentOutput, AFileThatIsAlreadyAsGeneratedIsLeftAloneAndNoTemporaryStays) {
+    TempDir dir;
+    const std::string root = dir.file("data");
+    generate(root, kShipped);
+    const fs::file_time_type old =
+        fs::last_write_time(dir.file("data/tours/Grand.txt")) - std::chrono::hours(1);
+    fs::last_write_time(dir.file("data/tours/Grand.txt"), old);
+
+    generate(root, kUpdate);
+    EXPECT_EQ(fs::last_write_time(dir.file("data/tours/Grand.txt")), old);
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        names.insert(fs::relative(entry.path(), root).string());
+    EXPECT_EQ(names, (std::set<std::string>{".generated", "filters", "filters/Fresh.txt",
+                                            "filters/Gauntlet.txt", "filters/Gentle.txt", "maps",
+                                            "maps/Meadow.map", "tours", "tours/Grand.txt"}));
+}
+
+// A tree whose last generation left only an empty mark (no record yet): what changed after
+// the mark was made is the player's; what is older is an earlier generation's.
+TEST(ContentOutput, WithoutARecordTheTimeOfTheLastGenerationTells) {
+    TempDir dir;
+    const std::string root = dir.file("data");
+    generate(root, kShipped);
+    const std::string mark = dir.write("data/.generated", "");
+    const fs::file_time_type made = fs::last_write_time(mark);
+    dir.write("data/filters/Gentle.txt", "edited after the generation");
+    fs::last_write_time(dir.file("data/filters/Gentle.txt"), made + std::chrono::seconds(5));
+    fs::last_write_time(dir.file("data/maps/Meadow.map"), made - std::chrono::seconds(5));
+
+    EXPECT_EQ(generate(root, kUpdate), std::vector<std::string>{"filters/Gentle.txt"});
+    EXPECT_EQ(readFile(dir.file("data/filters/Gentle.txt")), "edited after the generation");
+    EXPECT_EQ(readFile(dir.file("data/maps/Meadow.map")), kUpdate.at("maps/Meadow.map"));
+
+    // The record written then takes over: the edit is still kept.
+    EXPECT_EQ(generate(root, kUpdate), std::vector<std::string>{"filters/Gentle.txt"});
+}
+
+// With no mark at all, no generation ended there: what stands is what one that was cut short
+// wrote, and it is written again.
+TEST(ContentOutput, WithoutAnyMarkEveryFileIsWritten) {
+    TempDir dir;
+    const std::string root = dir.file("data");
+    dir.write("data/maps/Meadow.map", "meadow, cut short");
+    EXPECT_TRUE(generate(root, kShipped).empty());
+    EXPECT_EQ(tree(root), kShipped);
+}
+
+TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
+    TempDir dir;
+    dir.mkdir("data/tours/Grand.txt");
+    EXPECT_EXIT(generate(dir.file("data"), kShipped), testing::ExitedWithCode(1),
+                "contentgen: cannot write .*tours/Grand.txt");
+}
+
+} // namespace

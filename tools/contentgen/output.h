@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// Where the generator writes: the data/ directory it was given, which a player's game
+// shares. Each generation leaves a record, ".generated" in that directory, of every file it
+// wrote and its contents' hash. The next generation (after an update of the game) writes a
+// file only where nobody changed it since: a file that differs from what the last generation
+// wrote, such as a filter edited in the game or by hand, is kept as it is and named at the
+// end. A file that is missing is written, and files the generator never wrote are not
+// touched. Without a record (a tree from before records were kept) the record's own time
+// tells: a file changed after the last generation is kept.
+class Output {
+  public:
+    // Reads the record that the last generation into ROOT left, if any.
+    explicit Output(std::string root);
+    const std::string& root() const { return root_; }
+    std::string path(const std::string& relative) const { return root_ + "/" + relative; }
+    // Creates a directory (and parents) below the root.
+    void mkdir(const std::string& relative) const;
+    // Writes a file below the root, creating its directories, unless it is kept (see above).
+    // The file is replaced in one step, never left half-written. Aborts the generator on
+    // failure.
+    void write(const std::string& relative, const std::vector<uint8_t>& bytes);
+    void write(const std::string& relative, const std::string& text);
+    // Writes this generation's record and names the files that were kept.
+    void finish();
+    // The files kept so far, below the root.
+    const std::vector<std::string>& kept() const { return kept_; }
+
+    // The name of the record below the root.
+    static const char* const kRecordName;
+
+  private:
+    // A file's contents as the record holds them.
+    struct Stamp {
+        uint64_t hash = 0;
+        uint64_t size = 0;
+        bool operator==(const Stamp& o) const { return hash == o.hash && size == o.size; }
+    };
+    static Stamp stampOf(const std::vector<uint8_t>& bytes);
+    void readRecord();
+    // Whether the file at `full`, which holds `current`, was changed since the last
+    // generation wrote `relative`.
+    bool changedSinceGenerated(const std::string& relative, const std::string& full,
+                               const std::vector<uint8_t>& current) const;
+    void replace(const std::string& full, const std::vector<uint8_t>& bytes) const;
+
+    std::string root_;
+    enum class Last { None, Stamp, Record } last_ = Last::None;
+    std::map<std::string, Stamp> previous_;     // the last generation's files (Last::Record)
+    std::filesystem::file_time_type stampTime_; // when the last generation ended (Last::Stamp)
+    std::map<std::string, Stamp> written_;      // this generation's files
+    std::vector<std::string> kept_;
+    unsigned fileMode_ = 0644;
+};

@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "platform/file_replace.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -7,9 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -44,9 +43,6 @@ Output::Stamp Output::stampOf(const std::vector<uint8_t>& bytes) {
 }
 
 Output::Output(std::string root) : root_(std::move(root)) {
-    const mode_t mask = umask(0);
-    umask(mask);
-    fileMode_ = 0666 & ~mask;
     readRecord();
 }
 
@@ -124,27 +120,9 @@ void Output::write(const std::string& relative, const std::string& text) {
     write(relative, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-// The new file is written beside the old one and renamed over it.
+// The new file is written beside the old one and renamed over it, as the game saves its own.
 void Output::replace(const std::string& full, const std::vector<uint8_t>& bytes) const {
-    std::string temp = full + ".contentgen-XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) fail("write", full, std::strerror(errno));
-    std::string error;
-    size_t done = 0;
-    while (error.empty() && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0)
-            done += static_cast<size_t>(n);
-        else if (n == 0 || errno != EINTR)
-            error = n == 0 ? "nothing was written" : std::strerror(errno);
-    }
-    if (error.empty() && fchmod(fd, fileMode_) != 0) error = std::strerror(errno);
-    if (close(fd) != 0 && error.empty()) error = std::strerror(errno);
-    if (error.empty() && std::rename(temp.c_str(), full.c_str()) != 0) error = std::strerror(errno);
-    if (!error.empty()) {
-        std::remove(temp.c_str());
-        fail("write", full, error);
-    }
+    if (!ReplaceFileContents(full, bytes.data(), bytes.size())) fail("write", full, std::strerror(errno));
 }
 
 void Output::finish() {

@@ -56,5 +56,4 @@ class Output {
     std::filesystem::file_time_type stampTime_; // when the last generation ended (Last::Stamp)
     std::map<std::string, Stamp> written_;      // this generation's files
     std::vector<std::string> kept_;
-    unsigned fileMode_ = 0644;
 };

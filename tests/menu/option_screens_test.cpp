@@ -296,24 +296,23 @@ TEST_F(OptionScreens, VolumeSlidersAtOffTurnTheirSoundOffAndAStepUpTurnsItBackOn
         key(m.soundmenu, MENUKEY_SELECT);
         bool refresh = false;
 
-        ASSERT_EQ(key(m.soundmenu, MENUKEY_LEFT), c.code);
-        ASSERT_EQ(*c.volume, 0);
-        m.DispatchMenuCode(c.code, refresh);
-        EXPECT_FALSE(*c.on);
-        EXPECT_FALSE(*c.kept) << "the options file keeps it off";
-        EXPECT_EQ(*c.keptvolume, 0);
-        if (music) {
-            EXPECT_EQ(Mix_PlayingMusic(), 0) << "the menu music stopped";
-        }
-
-        ASSERT_EQ(key(m.soundmenu, MENUKEY_RIGHT), c.code);
-        ASSERT_EQ(*c.volume, 16);
-        m.DispatchMenuCode(c.code, refresh);
-        EXPECT_TRUE(*c.on);
-        EXPECT_TRUE(*c.kept) << "the options file keeps it on";
-        EXPECT_EQ(*c.keptvolume, 16);
-        if (music) {
-            EXPECT_NE(Mix_PlayingMusic(), 0) << "the menu music plays again";
+        // Down to "Off", then one step back up.
+        const struct {
+            int key;
+            int16_t volume;
+            bool on;
+        } steps[] = {{MENUKEY_LEFT, 0, false}, {MENUKEY_RIGHT, 16, true}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.on ? "back on" : "off");
+            ASSERT_EQ(key(m.soundmenu, step.key), c.code);
+            ASSERT_EQ(*c.volume, step.volume);
+            m.DispatchMenuCode(c.code, refresh);
+            EXPECT_EQ(*c.on, step.on);
+            EXPECT_EQ(*c.kept, step.on) << "the options file keeps it so";
+            EXPECT_EQ(*c.keptvolume, step.volume);
+            if (music) {
+                EXPECT_EQ(Mix_PlayingMusic() != 0, step.on) << "the menu music plays only while on";
+            }
         }
         Mix_HaltMusic();
         fMusicFinished = false; // the halts are no end of the track for later tests

@@ -1,5 +1,9 @@
 // hopbrawl-contentgen OUTDIR            writes the whole data/ tree into OUTDIR, keeping the
 //                                       files changed since its last generation there
+// hopbrawl-contentgen --restore OUTDIR  the same, but only when a file that the last
+//                                       generation's record lists is missing from OUTDIR
+//                                       (a player removed it to get the shipped one back);
+//                                       otherwise it reads the record and does nothing
 // hopbrawl-contentgen --sheet FILE.png  writes a contact sheet of every sprite and tile
 #include "contentgen.h"
 
@@ -8,11 +12,13 @@
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--sheet") == 0) return writeContactSheet(argv[2]) ? 0 : 1;
-    if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: hopbrawl-contentgen OUTDIR | --sheet FILE.png\n");
+    const bool restore = argc == 3 && std::strcmp(argv[1], "--restore") == 0;
+    if (restore ? argv[2][0] == '-' : argc != 2 || argv[1][0] == '-') {
+        std::fprintf(stderr, "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png\n");
         return 2;
     }
-    Output out(argv[1]);
+    Output out(argv[restore ? 2 : 1]);
+    if (restore && !out.generatedFileMissing()) return 0;
     out.mkdir("");
     generateGraphics(out);
     generateMaps(out);

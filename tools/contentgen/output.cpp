@@ -70,6 +70,14 @@ void Output::readRecord() {
     }
 }
 
+bool Output::generatedFileMissing() const {
+    for (const auto& entry : previous_) {
+        std::error_code ec;
+        if (fs::status(path(entry.first), ec).type() == fs::file_type::not_found) return true;
+    }
+    return false;
+}
+
 void Output::mkdir(const std::string& relative) const {
     std::error_code ec;
     fs::create_directories(path(relative), ec);

@@ -31,6 +31,10 @@ class Output {
     void finish();
     // The files kept so far, below the root.
     const std::vector<std::string>& kept() const { return kept_; }
+    // Whether a file that the last generation's record lists is missing from the tree, as
+    // after a player removed a kept file to get the shipped one back. Only a full record
+    // tells (without one, false); only the record is read and its files looked up.
+    bool generatedFileMissing() const;
 
     // The name of the record below the root.
     static const char* const kRecordName;

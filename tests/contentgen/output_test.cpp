@@ -87,6 +87,28 @@ TEST(ContentOutput, AnUpdateKeepsWhatThePlayerChangedOrAddedAndTakesTheRest) {
     EXPECT_EQ(readFile(dir.file("data/filters/Gentle.txt")), kUpdate.at("filters/Gentle.txt"));
 }
 
+// What a generation says: the files it kept under one heading, one a line, and nothing at all
+// when it kept none.
+TEST(ContentOutput, AGenerationNamesTheFilesItKeptAndOtherwiseSaysNothing) {
+    TempDir dir;
+    const std::string root = dir.file("data");
+    const auto said = [&root](const Files& files) {
+        testing::internal::CaptureStdout();
+        generate(root, files);
+        return testing::internal::GetCapturedStdout();
+    };
+    EXPECT_EQ(said(kShipped), "") << "the first generation";
+    EXPECT_EQ(said(kUpdate), "") << "an update over files nobody changed";
+
+    dir.write("data/filters/Gentle.txt", "edited");
+    dir.write("data/maps/Meadow.map", "edited too");
+    EXPECT_EQ(said(kUpdate), "contentgen: these files of " + root +
+                                 " were changed since they were generated and are kept as they are "
+                                 "(remove one to get this version's):\n"
+                                 "  filters/Gentle.txt\n"
+                                 "  maps/Meadow.map\n");
+}
+
 TEST(ContentOutput, AFileThatIsAlreadyAsGeneratedIsLeftAloneAndNoTemporaryStays) {
     TempDir dir;
     const std::string root = dir.file("data");

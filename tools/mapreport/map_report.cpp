@@ -31,6 +31,11 @@
 // Run from the build directory: tools/mapreport/hopbrawl_map_report [--seeds N] [--cap F]
 //   [--map NAME]... [--classic | --intended] [--areas]
 // --areas adds, per map, how often each player spawn area was used.
+// Other maps in data/maps (a player's, copied in) are passed over with a line on stderr saying
+// so; a --map NAME naming one (its file name without ".map", or its name in the game's map
+// list when no shipped map has that name) plays it in Classic, as it has no mode of its own;
+// one that cannot be read is passed over with a line, and a NAME naming no map gets one too. A
+// map of the content's last generation that the report's table lacks stops the report.
 //
 // --ending [--idle | --four] [--jobs N] [--seeds N] [--cap F] [--map NAME]...: whether Classic
 // matches at the menu's default goal end, at every bot level (very easy to very hard), on
@@ -49,6 +54,8 @@
 #include "match/modes/tag_modes.h"
 #include "match/modes/zone_modes.h"
 #include "match/mode_goals.h"
+#include "platform/dirlist.h"
+#include "platform/path.h"
 #include "player/player.h"
 #include "support/headless_match.h"
 
@@ -462,6 +469,81 @@ std::string displayName(const std::string& file) {
     return cut == std::string::npos ? file : file.substr(cut + 1);
 }
 
+// ---- The maps in data/maps -----------------------------------------------------------------
+
+std::string tablePath(const MapIntent& m) {
+    return convertPath(std::string("maps/") + m.file + ".map");
+}
+
+bool inTable(const std::string& path) {
+    for (const MapIntent& m : kIntents)
+        if (path == tablePath(m)) return true;
+    return false;
+}
+
+// Every map file in data/maps, in name order. The game's map list keeps one file per name
+// shown, so a player's map named like a shipped one hides it there; this listing has both.
+std::vector<std::string> mapFiles() {
+    std::vector<std::string> files;
+    DirectoryListing listing(convertPath("maps/"), ".map");
+    std::string name;
+    while (listing(name))
+        files.push_back(listing.fullName(name));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The maps the content's last generation wrote, as its record (data/.generated: a hash, a
+// size and a path below data/ a line) lists them. Empty without a record.
+std::set<std::string> generatedMaps() {
+    std::set<std::string> maps;
+    FILE* in = std::fopen(convertPath(".generated").c_str(), "r");
+    if (!in) return maps;
+    char line[1024];
+    while (std::fgets(line, sizeof line, in)) {
+        int used = 0;
+        if (line[0] == '#' || std::sscanf(line, "%*s %*s %n", &used) != 0 || used == 0) continue;
+        std::string path = line + used;
+        while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+            path.pop_back();
+        if (path.compare(0, 5, "maps/") == 0 && endsWith(path, ".map")) maps.insert(convertPath(path));
+    }
+    std::fclose(in);
+    return maps;
+}
+
+// Whether --map names a player's map: by its file below data/maps without ".map", or by the
+// name the game's map list shows, unless that name is a shipped map's (which it then means).
+bool namesPlayersMap(const std::set<std::string>& only, const std::string& file) {
+    if (only.count(file)) return true;
+    const std::string shown = stripCreatorAndDotMap(file + ".map");
+    if (!only.count(shown)) return false;
+    for (const MapIntent& m : kIntents)
+        if (displayName(m.file) == shown) return false;
+    return true;
+}
+
+// Plays the map in each of the modes over the seeds, a row for each mode.
+void playMap(std::vector<Tally>& rows, const std::string& path, const std::string& name,
+             const std::vector<int>& modes, int16_t bosskind, int seeds, int cap) {
+    for (int mode : modes) {
+        Tally t;
+        t.map = name;
+        t.classic = mode == 0;
+        t.mode = mode == kBossMode ? bossgamemode->GetModeName() : gamemodes[mode]->GetModeName();
+        const int16_t goal = mode == kBossMode ? 0 : kGoals[mode];
+        CGameMode*& slot = mode == kBossMode ? bossgamemode : gamemodes[mode];
+        CGameMode* const original = slot;
+        std::unique_ptr<CGameMode> observed(observedMode(mode));
+        slot = observed.get();
+        for (int s = 0; s < seeds; s++)
+            playOne(t, path, mode, goal, bosskind, kFirstSeed + static_cast<unsigned>(s), cap);
+        slot = original;
+        game_values.gamemode = gamemodes[0];
+        rows.push_back(t);
+    }
+}
+
 
 // ---- Do the matches end? -------------------------------------------------------------------
 
@@ -701,25 +783,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Every shipped map must have its intended mode here, so a new map cannot be missed.
-    const std::vector<std::string> shipped = ShippedMaps();
-    for (const std::string& path : shipped) {
-        bool known = false;
-        for (const MapIntent& m : kIntents)
-            known |= path == std::string("data/maps/") + m.file + ".map";
-        if (!known) {
+    // Every map the content's generator writes must have its intended mode here, so a new
+    // map cannot be missed. Any other map in data/maps is a player's.
+    const std::vector<std::string> files = mapFiles();
+    const std::set<std::string> generated = generatedMaps();
+    std::vector<std::string> players;
+    for (const std::string& path : files) {
+        if (inTable(path)) continue;
+        if (generated.count(path)) {
             std::fprintf(out, "%s has no intended mode in the report's table\n", path.c_str());
             return 1;
         }
+        players.push_back(path);
     }
 
-    CGameMode* const boss = bossgamemode;
     std::vector<Tally> rows;
+    std::set<std::string> unmatched = only;
     for (const MapIntent& m : kIntents) {
-        const std::string path = std::string("data/maps/") + m.file + ".map";
+        const std::string path = tablePath(m);
         const std::string name = displayName(m.file);
         if (!only.empty() && !only.count(name) && !only.count(m.file)) continue;
-        if (m.mode != kBossMode && std::find(shipped.begin(), shipped.end(), path) == shipped.end()) {
+        unmatched.erase(name);
+        unmatched.erase(m.file);
+        if (m.mode != kBossMode && std::find(files.begin(), files.end(), path) == files.end()) {
             std::fprintf(out, "%s is not in the map catalogue\n", path.c_str());
             return 1;
         }
@@ -730,22 +816,32 @@ int main(int argc, char** argv) {
             if (classicRuns) modes.push_back(0);
             if (intendedRuns && m.mode != 0) modes.push_back(m.mode);
         }
-        for (int mode : modes) {
-            Tally t;
-            t.map = name;
-            t.classic = mode == 0;
-            t.mode = mode == kBossMode ? bossgamemode->GetModeName() : gamemodes[mode]->GetModeName();
-            const int16_t goal = mode == kBossMode ? 0 : kGoals[mode];
-            CGameMode* const original = mode == kBossMode ? boss : gamemodes[mode];
-            std::unique_ptr<CGameMode> observed(observedMode(mode));
-            (mode == kBossMode ? bossgamemode : gamemodes[mode]) = observed.get();
-            for (int s = 0; s < seeds; s++)
-                playOne(t, path, mode, goal, m.bosskind, kFirstSeed + static_cast<unsigned>(s), cap);
-            (mode == kBossMode ? bossgamemode : gamemodes[mode]) = original;
-            game_values.gamemode = gamemodes[0];
-            rows.push_back(t);
-        }
+        playMap(rows, path, name, modes, m.bosskind, seeds, cap);
     }
+
+    // A player's map is played only when asked for, and in Classic: the report's table knows
+    // no mode it was made for.
+    const std::string folder = convertPath("maps/");
+    for (const std::string& path : players) {
+        const std::string file = path.substr(folder.size(), path.size() - folder.size() - 4);
+        if (!namesPlayersMap(only, file)) {
+            if (only.empty()) std::fprintf(stderr, "%s: not a shipped map, passed over\n", path.c_str());
+            continue;
+        }
+        unmatched.erase(file);
+        unmatched.erase(stripCreatorAndDotMap(file + ".map"));
+        if (!classicRuns) {
+            std::fprintf(stderr, "%s: not a shipped map, it has no intended mode to play\n", path.c_str());
+            continue;
+        }
+        if (!g_map.loadMap(path, READ_FULL)) {
+            std::fprintf(stderr, "%s: not a readable map, passed over\n", path.c_str());
+            continue;
+        }
+        playMap(rows, path, file, {0}, 0, seeds, cap);
+    }
+    for (const std::string& name : unmatched)
+        std::fprintf(stderr, "--map %s: no such map in data/maps\n", name.c_str());
     printTable(out, rows, seeds, cap, areas);
     std::fclose(out);
     return 0;

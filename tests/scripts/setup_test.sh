@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# scripts/setup, run by an ordinary user who lacks a package: without sudo it names the package
+# and the command to run as root and fails, before anything would be built; with sudo it
+# installs through it as before.
+#   tests/scripts/setup_test.sh SOURCE_DIR
+set -euo pipefail
+root=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# The user must be able to read the script, wherever the checkout lies (below /root, a home
+# only its owner may enter): it runs from a copy in a folder anyone may read.
+chmod 755 "$tmp"
+install -m 755 "$root/scripts/setup" "$tmp/setup"
+cd "$tmp"
+
+# A PATH of exactly the commands the script runs, so that no sudo is on it whether or not
+# the machine has one.
+mkdir -m 755 "$tmp/bin"
+for command in bash dpkg-query grep id sed; do
+  ln -s "$(command -v "$command")" "$tmp/bin/$command"
+done
+# A stand-in sudo, for the user who has one: it only tells what it was asked to run.
+mkdir -m 755 "$tmp/sudo-bin"
+printf '#!/bin/sh\necho "sudo ran: $*"\n' >"$tmp/sudo-bin/sudo"
+chmod 755 "$tmp/sudo-bin/sudo"
+
+# Runs the copy of the script as an ordinary user (nobody, when the tests run as root) with
+# PATH set to $1; its output goes to $tmp/out, and its status to `status`.
+run_setup() {
+  local path=$1
+  shift
+  local as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  status=0
+  "${as_user[@]+"${as_user[@]}"}" env PATH="$path" "$tmp/setup" "$@" >"$tmp/out" 2>&1 </dev/null || status=$?
+}
+
+failures=0
+case_failures=0
+fail() {
+  echo "FAILED: $1" >&2
+  case_failures=$((case_failures + 1))
+}
+# After the checks of one run: its output, when any of them failed.
+end_case() {
+  if [ "$case_failures" -gt 0 ]; then
+    echo "--- what setup printed:" >&2
+    cat "$tmp/out" >&2
+  fi
+  failures=$((failures + case_failures))
+  case_failures=0
+}
+
+package=hopbrawl-no-such-package
+
+# No sudo: the missing package and the root command are named, and the script fails.
+run_setup "$tmp/bin" "$package"
+[ "$status" -ne 0 ] || fail "without sudo, setup ended with status 0"
+grep -q "command not found" "$tmp/out" && fail "without sudo, setup ran a command that is not there"
+grep -q "^scripts/setup: these packages are missing: .*$package" "$tmp/out" ||
+  fail "without sudo, setup did not name $package as missing"
+grep -q "Run this as root" "$tmp/out" || fail "without sudo, setup did not say to run the command as root"
+grep -qE "^  apt-get update && apt-get install -y --no-install-recommends .*$package" "$tmp/out" ||
+  fail "without sudo, setup did not show the install command for $package"
+grep -q "^Installing:" "$tmp/out" && fail "without sudo, setup went on to install"
+end_case
+
+# With sudo: the update and the install go through it, as before.
+run_setup "$tmp/sudo-bin:$tmp/bin" "$package"
+[ "$status" -eq 0 ] || fail "with sudo, setup ended with status $status"
+grep -q "^sudo ran: apt-get update" "$tmp/out" || fail "with sudo, setup did not update through it"
+grep -qE "^sudo ran: apt-get install .*$package" "$tmp/out" || fail "with sudo, setup did not install $package through it"
+grep -q "Run this as root" "$tmp/out" && fail "with sudo, setup still asked for root"
+end_case
+
+[ "$failures" -eq 0 ] || exit 1
+echo "scripts/setup names the root command where there is no sudo, and uses sudo where there is one"

@@ -5,6 +5,11 @@
 // every powerup weight on and a stirrer that keeps every stored item, super throws and the
 // enemies and hazards coming (support/headless_match.h, MatchStirrer).
 //
+// For the budget of the frame over the floor, BM_MatchFrameOverFloor times both on the same
+// stretch of play in turns, in several passes (see there): timed one after the other, as
+// BM_MatchFrame and BM_MatchFrameFloor are, a change of the machine's speed between the two
+// moves their ratio by a quarter.
+//
 // For instruction counts, the fixed-length variants under callgrind, collecting only inside
 // the measured piece (from the build directory):
 //   valgrind --tool=callgrind --toggle-collect='MeasuredMatchFrame(HeadlessMatch&)'
@@ -23,8 +28,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -146,5 +159,196 @@ void BM_MatchFrameFloor1000(benchmark::State& state) {
     runFloor(state);
 }
 BENCHMARK(BM_MatchFrameFloor1000)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+} // namespace
+
+// ---- The frame over the floor, for the budget ----------------------------------------
+//
+// The same stretch of play, two minutes from seed 1 (7,200 frames: the first match whole and
+// the start of the next, as the timing of BM_MatchFrame covers about), played in 16 passes.
+// Each pass goes in turns: 100 frames of the match, then 100 floor frames (the match's own
+// background and present, which the match's next frame draws over: play goes on as it
+// would alone), so that a change of the machine's speed during a pass hits both alike. Each pass runs on the next processor in turn: on a shared or virtual machine one
+// processor can be slowed for seconds by work beside it, and it slows the frame more than
+// the floor (the floor is two plain copies, the frame mostly keyed and blended sprites), so
+// a run that stays on it measures a higher ratio throughout.
+//
+// Waiting on other work only ever adds time, so the figure takes, for every turn, the least
+// time any pass gave it, and divides the sum of these for the frames by the same for the
+// floor. Reported counters:
+//   ratio                 that figure
+//   ratio_low, ratio_high the lowest and highest ratio of a single pass (its frame time over
+//                         its floor time): how much the passes disagreed
+//   frame_us, floor_us    the least times per frame behind the figure
+//   cpu_ratio             the same figure from the thread's processor time
+//   passes                the number of passes
+// Every pass must play the same frames: the run fails when a pass ends on another state.
+
+namespace {
+
+constexpr int kStretchFrames = 7200;
+constexpr int kTurnFrames = 100;
+constexpr int kTurns = kStretchFrames / kTurnFrames;
+constexpr int kPasses = 16;
+
+struct TurnTimes {
+    double frame = 0;    // wall time, microseconds
+    double floor = 0;
+    double frameCpu = 0; // processor time of the thread, microseconds
+    double floorCpu = 0;
+};
+
+// A wall clock and a processor-time clock read together.
+struct Stamp {
+    std::chrono::steady_clock::time_point wall;
+    double cpu;
+};
+
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+Stamp stamp() {
+    return {std::chrono::steady_clock::now(), threadCpuMicros()};
+}
+
+// Adds the time since `from` to the two sums.
+void addSince(const Stamp& from, double& wall, double& cpu) {
+    const Stamp to = stamp();
+    wall += std::chrono::duration<double, std::micro>(to.wall - from.wall).count();
+    cpu += to.cpu - from.cpu;
+}
+
+// Puts the calling thread on one processor after another of those it may run on, and back
+// on all of them at the end. Where that cannot be done, the passes run where they are put.
+class ProcessorTurns {
+  public:
+    ProcessorTurns() {
+#ifdef __linux__
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+#endif
+    }
+    ~ProcessorTurns() {
+#ifdef __linux__
+        if (!cpus.empty()) sched_setaffinity(0, sizeof allowed, &allowed);
+#endif
+    }
+    ProcessorTurns(const ProcessorTurns&) = delete;
+    ProcessorTurns& operator=(const ProcessorTurns&) = delete;
+
+    void moveTo(int pass) {
+#ifdef __linux__
+        if (cpus.size() < 2) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpus[static_cast<size_t>(pass) % cpus.size()], &one);
+        sched_setaffinity(0, sizeof one, &one);
+#else
+        (void)pass;
+#endif
+    }
+
+  private:
+#ifdef __linux__
+    cpu_set_t allowed;
+#endif
+    std::vector<int> cpus;
+};
+
+// One pass over the stretch, each turn's times into `turns`; answers the state it ends on.
+uint64_t playPass(std::vector<TurnTimes>& turns) {
+    HeadlessMatch match;
+    unsigned seed = 1;
+    match.startPlaying(classicSpec(g_busiest));
+    for (TurnTimes& turn : turns) {
+        turn = TurnTimes();
+        Stamp from = stamp();
+        for (int k = 0; k < kTurnFrames; ++k) {
+            if (game_values.gamemode->gameover) { // replaced off the clock
+                addSince(from, turn.frame, turn.frameCpu);
+                CleanUp();
+                MatchSetup setup = classicSpec(g_busiest);
+                setup.seed = ++seed;
+                match.startPlaying(setup);
+                from = stamp();
+            }
+            MeasuredMatchFrame(match);
+        }
+        addSince(from, turn.frame, turn.frameCpu);
+
+        from = stamp();
+        for (int k = 0; k < kTurnFrames; ++k)
+            MeasuredFloorFrame();
+        addSince(from, turn.floor, turn.floorCpu);
+    }
+    const uint64_t digest = MatchDigest();
+    CleanUp();
+    return digest;
+}
+
+void BM_MatchFrameOverFloor(benchmark::State& state) {
+    if (!ready(state)) return;
+    QuietStdout quiet;
+    std::vector<TurnTimes> least(kTurns);
+    std::vector<TurnTimes> turns(kTurns);
+    double ratioLow = 0;
+    double ratioHigh = 0;
+    uint64_t digest = 0;
+    bool same = true;
+    for (auto _ : state) {
+        ProcessorTurns processors;
+        for (int pass = 0; pass < kPasses; ++pass) {
+            processors.moveTo(pass);
+            const uint64_t ended = playPass(turns);
+            if (pass == 0) digest = ended;
+            same = same && ended == digest;
+
+            double frame = 0;
+            double floor = 0;
+            for (int j = 0; j < kTurns; ++j) {
+                const TurnTimes& t = turns[j];
+                frame += t.frame;
+                floor += t.floor;
+                TurnTimes& l = least[j];
+                if (pass == 0) {
+                    l = t;
+                } else {
+                    l.frame = std::min(l.frame, t.frame);
+                    l.floor = std::min(l.floor, t.floor);
+                    l.frameCpu = std::min(l.frameCpu, t.frameCpu);
+                    l.floorCpu = std::min(l.floorCpu, t.floorCpu);
+                }
+            }
+            const double ratio = frame / floor;
+            ratioLow = pass == 0 ? ratio : std::min(ratioLow, ratio);
+            ratioHigh = pass == 0 ? ratio : std::max(ratioHigh, ratio);
+        }
+    }
+    if (!same) {
+        state.SkipWithError("the passes played different frames: the figure would compare unlike turns");
+        return;
+    }
+    TurnTimes sum;
+    for (const TurnTimes& l : least) {
+        sum.frame += l.frame;
+        sum.floor += l.floor;
+        sum.frameCpu += l.frameCpu;
+        sum.floorCpu += l.floorCpu;
+    }
+    state.counters["ratio"] = sum.frame / sum.floor;
+    state.counters["ratio_low"] = ratioLow;
+    state.counters["ratio_high"] = ratioHigh;
+    state.counters["frame_us"] = sum.frame / kStretchFrames;
+    state.counters["floor_us"] = sum.floor / kStretchFrames;
+    state.counters["cpu_ratio"] = sum.frameCpu / sum.floorCpu;
+    state.counters["passes"] = kPasses;
+    state.SetLabel(g_busiest);
+}
+BENCHMARK(BM_MatchFrameOverFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

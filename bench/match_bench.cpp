@@ -168,10 +168,11 @@ BENCHMARK(BM_MatchFrameFloor1000)->Unit(benchmark::kMicrosecond)->Iterations(100
 // the start of the next, as the timing of BM_MatchFrame covers about), played in 16 passes.
 // Each pass goes in turns: 100 frames of the match, then 100 floor frames (the match's own
 // background and present, which the match's next frame draws over: play goes on as it
-// would alone), so that a change of the machine's speed during a pass hits both alike. Each pass runs on the next processor in turn: on a shared or virtual machine one
-// processor can be slowed for seconds by work beside it, and it slows the frame more than
-// the floor (the floor is two plain copies, the frame mostly keyed and blended sprites), so
-// a run that stays on it measures a higher ratio throughout.
+// would alone), so that a change of the machine's speed during a pass hits both alike. Each
+// pass runs on the next processor in turn: on a shared or virtual machine one processor can
+// be slowed for seconds by work beside it, and it slows the frame more than the floor (the
+// floor is two plain copies, the frame mostly keyed and blended sprites), so a run that
+// stays on it measures a higher ratio throughout.
 //
 // Waiting on other work only ever adds time, so the figure takes, for every turn, the least
 // time any pass gave it, and divides the sum of these for the frames by the same for the

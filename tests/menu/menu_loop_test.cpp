@@ -14,16 +14,20 @@
 #include "platform/sfx.h"
 #include "support/headless_match.h"
 #include "support/key_events.h"
+#include "support/pixels.h"
 #include "support/restore.h"
 #include "support/temp_dir.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,6 +168,113 @@ TEST_F(MenuLoop, MessageBarShowsForOneHundredTwentyFrames) {
     EXPECT_EQ(menu->messagetype, MENU_MESSAGE_NONE);
     EXPECT_EQ(menu->messagetimer, 0);
     EXPECT_EQ(menu->currentmenu, &menu->mainmenu);
+}
+
+// The columns and rows that a text's glyphs cover: left and right ink columns, top and bottom
+// rows, and how many pixels they change.
+struct Ink {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN, pixels = 0;
+    void add(int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        pixels++;
+    }
+};
+
+std::vector<uint32_t> screenPixels() {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < screen->h; y++)
+        for (int x = 0; x < screen->w; x++)
+            pixels.push_back(getPixel(screen, x, y));
+    return pixels;
+}
+
+// The ink of the message bar's text in one menu frame: the frame is drawn once as it is and
+// once with the large font made invisible, and the text is what differs.
+Ink messageInk(Menu& menu) {
+    menu.UpdateAndDrawScreen();
+    const std::vector<uint32_t> withText = screenPixels();
+    menu_font_large.setalpha(0);
+    menu.UpdateAndDrawScreen();
+    menu_font_large.setalpha(255);
+    const std::vector<uint32_t> withoutText = screenPixels();
+    Ink ink;
+    for (int y = 0; y < screen->h; y++)
+        for (int x = 0; x < screen->w; x++)
+            if (withText[y * screen->w + x] != withoutText[y * screen->w + x]) ink.add(x, y);
+    return ink;
+}
+
+// Where the ink of a text written by the large font starts and ends, relative to the pen.
+// Written on two backgrounds, the glyphs are what both share.
+Ink penInk(const std::string& text) {
+    constexpr int kPen = 32; // room for a first glyph that starts left of the pen
+    const int width = menu_font_large.getWidth(text.c_str()) + 2 * kPen;
+    SDL_Surface* on[2] = {makeSurface(width, 40), makeSurface(width, 40)};
+    {
+        ScopedRestore target(blitdest);
+        fillRGB(on[0], 0, 0, 0);
+        fillRGB(on[1], 255, 255, 255);
+        for (SDL_Surface* s : on) {
+            blitdest = s;
+            menu_font_large.draw(kPen, 0, text);
+        }
+    }
+    Ink ink;
+    for (int y = 0; y < 40; y++)
+        for (int x = 0; x < width; x++)
+            if (getPixel(on[0], x, y) == getPixel(on[1], x, y)) ink.add(x - kPen, y);
+    SDL_FreeSurface(on[0]);
+    SDL_FreeSurface(on[1]);
+    return ink;
+}
+
+// The message bar spans x 70-569 and y 400-431, its text centred on x 320. A text wider than
+// the bar's room of 480 pixels (80-559) starts at the room's left end and is cut at its
+// right end; no text is drawn outside the bar.
+TEST_F(MenuLoop, TheMessageBarCentresItsTextAndCutsALongMapNameAtItsRightEnd) {
+    constexpr int kBarLeft = 70, kBarRight = 569, kBarTop = 400, kBarBottom = 431;
+    constexpr int kRoomLeft = 80, kCentre = 320;
+    const auto expectInsideTheBar = [&](const Ink& ink) {
+        EXPECT_GT(ink.pixels, 0) << "text drawn";
+        EXPECT_GE(ink.left, kBarLeft);
+        EXPECT_LE(ink.right, kBarRight);
+        EXPECT_GE(ink.top, kBarTop);
+        EXPECT_LE(ink.bottom, kBarBottom);
+    };
+
+    // A screen without controls, so that the bar's text is the only text drawn.
+    UI_Menu blank;
+    ScopedRestore shown(menu->currentmenu, &blank);
+
+    // A short message: whole, and centred within a pixel or two.
+    menu->SetMessage(MENU_MESSAGE_NO_MAPS);
+    {
+        SCOPED_TRACE(menu->MessageText());
+        const Ink drawn = messageInk(*menu);
+        const Ink whole = penInk(menu->MessageText());
+        const int width = menu_font_large.getWidth(menu->MessageText().c_str());
+        ASSERT_LT(width, kBarRight - kBarLeft - 40) << "short enough to be centred";
+        expectInsideTheBar(drawn);
+        const int pen = drawn.left - whole.left;
+        EXPECT_NEAR(drawn.right - whole.right, pen, 2) << "the whole text";
+        EXPECT_NEAR(pen + width / 2, kCentre, 2);
+    }
+
+    // A map name that takes the message far past both ends of the bar.
+    menu->ShowUnreadableMap("a_map_whose_name_is_far_too_long_for_the_message_bar_of_the_menu");
+    {
+        SCOPED_TRACE(menu->MessageText());
+        const Ink drawn = messageInk(*menu);
+        const Ink whole = penInk(menu->MessageText());
+        ASSERT_GT(menu_font_large.getWidth(menu->MessageText().c_str()), kBarRight - kBarLeft + 80);
+        expectInsideTheBar(drawn);
+        const int pen = drawn.left - whole.left;
+        EXPECT_NEAR(pen, kRoomLeft, 2) << "the text's start is shown";
+        EXPECT_LT(drawn.right - pen, whole.right) << "the text is cut";
+    }
 }
 
 // A tour whose file yields no stop: the message, no tour, team selection stays.

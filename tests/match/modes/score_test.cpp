@@ -12,10 +12,17 @@ TEST_F(ScoreTest, ScoresNeverGoBelowZeroAndShowTheirLastThreeDigits) {
     s.AdjustScore(-5);
     EXPECT_EQ(s.score, 0);
 
-    s.SetScore(1234);
-    EXPECT_EQ(s.digithundreds, 2 * 16);
-    EXPECT_EQ(s.digittens, 3 * 16);
-    EXPECT_EQ(s.digitones, 4 * 16);
+    // Each digit is the offset of its glyph, 16 pixels apart; whole thousands show 000.
+    struct Case {
+        int16_t score, hundreds, tens, ones;
+    };
+    for (const Case& c : {Case{1234, 2, 3, 4}, Case{999, 9, 9, 9}, Case{1000, 0, 0, 0}, Case{2000, 0, 0, 0},
+                          Case{2001, 0, 0, 1}}) {
+        s.SetScore(c.score);
+        EXPECT_EQ(s.digithundreds, c.hundreds * 16) << "score " << c.score;
+        EXPECT_EQ(s.digittens, c.tens * 16) << "score " << c.score;
+        EXPECT_EQ(s.digitones, c.ones * 16) << "score " << c.score;
+    }
 }
 
 TEST_F(ScoreTest, LookupTeamIdFindsTheTeamAndPlaceOfASlot) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The options file ".rvk.options.bin": every setting that outlives a run, as 565 bytes of
-// little-endian 8-bit and 16-bit fields behind the version 1.7.1.0. The menu writes it
-// at every game start and when the program is left; start-up reads it once, over the
-// defaults, before the menu is built.
+// little-endian 8-bit and 16-bit fields behind the program's own version (g_iVersion, the
+// build's version in four 16-bit fields). The menu writes it at every game start and when
+// the program is left; start-up reads it once, over the defaults, before the menu is built.
 //
 // The file is outside input: the reader takes a plain file of the current version field
 // by field (bytes after the 565 are not looked at), each value checked against the choices

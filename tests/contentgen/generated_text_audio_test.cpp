@@ -1,5 +1,6 @@
 // Checks of the generated sounds, music pack, announcer, tours and filters in data/.
 #include "support/temp_dir.h"
+#include "support/version_text.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -179,7 +180,7 @@ TEST(GeneratedText, FiltersAreWrittenAsTheGameWritesThem) {
     for (const auto& e : fs::directory_iterator("data/filters")) {
         ++filters;
         std::string text = readFile(e.path().string());
-        ASSERT_EQ(text.rfind("#Version\n1.7.1.0\n\n#Icon\n", 0), 0u) << e.path();
+        ASSERT_EQ(text.rfind("#Version\n" + versionText() + "\n\n#Icon\n", 0), 0u) << e.path();
         std::vector<std::string> lines = contentLines(text);
         ASSERT_GE(lines.size(), 3u);
         int icon = std::stoi(lines[1]);

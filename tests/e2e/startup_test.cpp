@@ -4,6 +4,7 @@
 
 #include "core/game_values.h"
 #include "core/gamemode.h"
+#include "core/version.h"
 #include "match/mode_goals.h"
 #include "match/modes/modes.h"
 #include "match/options_file.h"
@@ -63,6 +64,8 @@ void expectLinesInOrder(const std::string& output, const std::vector<std::string
 }
 
 const std::string kDashes(79, '-');
+// The banner's title line: the program's version as the build sets it, major and minor.
+const std::string kBanner = std::string(" Hopbrawl ") + g_szVersion;
 
 // ---- In this process -------------------------------------------------------------------
 
@@ -97,12 +100,11 @@ TEST_F(StartupRun, StartsLoadsAndShutsDownInOrder) {
     std::string output;
     EXPECT_EQ(run(output), 0);
 
-    expectLinesInOrder(output,
-                       {kDashes, " Hopbrawl 1.7", kDashes, "", "---------------- startup ----------------",
-                        "init SDL", " running @ 640x480 16bpp (done)", "",
-                        "---------------- loading ----------------", "",
-                        "---------------- ready, steady, go! ----------------", "",
-                        "---------------- shutdown ----------------"});
+    expectLinesInOrder(output, {kDashes, kBanner, kDashes, "", "---------------- startup ----------------",
+                                "init SDL", " running @ 640x480 16bpp (done)", "",
+                                "---------------- loading ----------------", "",
+                                "---------------- ready, steady, go! ----------------", "",
+                                "---------------- shutdown ----------------"});
     // Every file of the generated set loads: no error line, no wait for a key.
     for (const std::string& line : lines(output)) {
         EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
@@ -254,8 +256,7 @@ TEST(StartupProgram, DisplayThatDoesNotOpenEndsWithAFailureStatus) {
     mirrorData(fs::current_path() / "data", dir.file("data"), {});
     const ProgramRun run = runProgram(dir, "nosuchdriver");
     EXPECT_EQ(run.status, 1);
-    expectLinesInOrder(run.output,
-                       {" Hopbrawl 1.7", "---------------- startup ----------------", "init SDL"});
+    expectLinesInOrder(run.output, {kBanner, "---------------- startup ----------------", "init SDL"});
     EXPECT_NE(run.output.find("Couldn't initialize SDL: "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("loading"), std::string::npos) << run.output;
 }

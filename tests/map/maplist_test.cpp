@@ -6,6 +6,7 @@
 #include "platform/dirlist.h"
 #include "support/child_process.h"
 #include "support/game_values_guard.h"
+#include "support/version_text.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,13 @@ std::string mapFile(const Flags& stats) {
 // permissions and resource limits apply as they would to a player; true when it passed.
 bool inUnprivilegedChild(const std::function<bool()>& check) {
     return inChild([&] { return dropRoot() && check(); });
+}
+
+// A filter file as the game saves it: the program's own version, the icon, then the lines
+// of the maps. The files the tests start from keep whatever version an earlier save wrote,
+// which the reader skips.
+std::string savedFilter(int icon, const std::string& maps) {
+    return "#Version\n" + versionText() + "\n\n#Icon\n" + std::to_string(icon) + "\n\n#Maps\n" + maps;
 }
 
 class MapCatalog : public DataTree {
@@ -447,8 +455,8 @@ class FilterWriting : public MapCatalog {
 TEST_F(FilterWriting, RewritesEveryFileOnlyAfterAnEdit) {
     maps->WriteFilters();
     EXPECT_FALSE(game_values.mapfilterschanged);
-    std::string with = "#Version\n1.7.1.0\n\n#Icon\n5\n\n#Maps\nCastle\nFlat\n";
-    std::string without = "#Version\n1.7.1.0\n\n#Icon\n5\n\n#Maps\nCastle\n";
+    std::string with = savedFilter(5, "Castle\nFlat\n");
+    std::string without = savedFilter(5, "Castle\n");
     std::vector<std::string> expected = {without, without};
     expected[std::string(filters->GetIndex(0)) == "data/filters/one.txt" ? 0 : 1] = with;
     EXPECT_EQ(contents(), expected);
@@ -527,7 +535,7 @@ TEST_F(FilterWriting, OneFileThatCannotBeSavedStopsNoOther) {
         maps->WriteFilters();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
         EXPECT_TRUE(game_values.mapfilterschanged);
-        EXPECT_EQ(readFile(tmp.file(second)), "#Version\n1.7.1.0\n\n#Icon\n5\n\n#Maps\nCastle\n");
+        EXPECT_EQ(readFile(tmp.file(second)), savedFilter(5, "Castle\n"));
         EXPECT_EQ(directoryOrder("data/filters").size(), 2u) << "a temporary file was left behind";
     }
     struct stat info;
@@ -549,7 +557,7 @@ TEST_F(MapCatalog, FilterLinesNamingNoMapSurviveASave) {
     maps->WriteFilters();
 
     EXPECT_EQ(readFile("data/filters/mine.txt"),
-              "#Version\n1.7.1.0\n\n#Icon\n3\n\n#Maps\nBeach\nCastle\nFlat\nZed\nAlpha Old\n" + longName + "\nZed\n");
+              savedFilter(3, "Beach\nCastle\nFlat\nZed\nAlpha Old\n" + longName + "\nZed\n"));
 }
 
 // A filter file that is there but cannot be read is named at start-up with the reason, and
@@ -610,7 +618,7 @@ TEST_F(MapCatalog, AFilterFileThatCannotBeReadIsNamedAndLeftAsItIs) {
             }
             return true;
         }));
-        EXPECT_EQ(readFile("data/filters/other.txt"), "#Version\n1.7.1.0\n\n#Icon\n2\n\n#Maps\nCastle\nFlat\n");
+        EXPECT_EQ(readFile("data/filters/other.txt"), savedFilter(2, "Castle\nFlat\n"));
         struct stat info;
         ASSERT_EQ(lstat(tmp.file(gentle).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode, c.mode);
@@ -639,7 +647,7 @@ TEST_F(MapCatalog, AFilterFileThatVanishedAfterTheListingIsWrittenAnew) {
     game_values.mapfilterschanged = true;
     list.WriteFilters();
     EXPECT_FALSE(game_values.mapfilterschanged);
-    EXPECT_EQ(readFile(gone), "#Version\n1.7.1.0\n\n#Icon\n0\n\n#Maps\nFlat\n");
+    EXPECT_EQ(readFile(gone), savedFilter(0, "Flat\n"));
 }
 
 // A filter file whose read fails is named as unreadable and is not saved over with what

@@ -15,6 +15,7 @@
 #include "support/manual_clock.h"
 #include "support/restore.h"
 #include "support/temp_dir.h"
+#include "support/version_text.h"
 #include "ui/basic_widgets.h"
 #include "ui/scoreboard.h"
 #include "ui/select_field.h"
@@ -108,7 +109,7 @@ TEST_F(TourFile, ReadsEveryFormAndReplacesWhatIsMissing) {
          "meadow,0,5\ncaverns,1,10,2,1\n",
          {{"Caverns", 1, 10, 1, false, nullptr}}},
         {"the program's own version and later read the long form",
-         "1.7.1.0\nmeadow,7,5,2,1,Grand Final\n",
+         versionText() + "\nmeadow,7,5,2,1,Grand Final\n",
          {{"Meadow", 7, 5, 2, true, "Grand Final"}}},
         {"version 1.8", "1.8\nmeadow,7,5,2,1,Final\n", {{"Meadow", 7, 5, 2, true, "Final"}}},
         {"CR LF: a blank line is a random stop, CRs stay in the fields",

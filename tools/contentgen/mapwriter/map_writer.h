@@ -3,6 +3,8 @@
 // Writes map files in the current layout (1.7.1.0): a plain model of one map, the values
 // the file derives from it (statistics, warp exits, spawn areas, draw areas), and the
 // byte encoder. Used by the content generator and by the game's tests for fixtures.
+// A map file's version names its layout, which the game reads by that number; it does not
+// follow the program's version.
 #include <array>
 #include <cstdint>
 #include <string>

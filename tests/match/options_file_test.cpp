@@ -168,6 +168,13 @@ void put16(std::vector<uint8_t>& bytes, size_t offset, int16_t value) {
 int get16(const std::vector<uint8_t>& bytes, size_t offset) {
     return static_cast<int16_t>(bytes[offset] | bytes[offset + 1] << 8);
 }
+// Heads the file with version 1.7.0.2 in place of the program's own: a file an older
+// version left.
+void putOlderVersion(std::vector<uint8_t>& bytes) {
+    const int16_t older[4] = {1, 7, 0, 2};
+    for (size_t i = 0; i < 4; i++)
+        put16(bytes, 2 * i, older[i]);
+}
 
 OptionsDecodeResult decode(const std::vector<uint8_t>& bytes, Settings& into,
                            OptionsCatalogueIndexes& indexes, int joysticks = kJoysticks) {
@@ -189,10 +196,10 @@ TEST(OptionsFileEncoding, FieldsStandAtTheirOffsets) {
         int expected;
     };
     const Field fields[] = {
-        {"version", 0, 2, 1},
-        {"version", 2, 2, 7},
-        {"version", 4, 2, 1},
-        {"version", 6, 2, 0},
+        {"version", 0, 2, HOPBRAWL_VERSION_MAJOR},
+        {"version", 2, 2, HOPBRAWL_VERSION_MINOR},
+        {"version", 4, 2, HOPBRAWL_VERSION_PATCH},
+        {"version", 6, 2, HOPBRAWL_VERSION_TWEAK},
         {"award style", 9, 1, AWARDSTYLE_TEXT},
         {"announcer", 10, 1, 3},
         {"friendly fire", 11, 1, 1},
@@ -501,8 +508,7 @@ TEST(OptionsFileDecoding, FileIsRefusedWhenForeignOrTooShortForItsVersion) {
         OptionsDecodeResult expected;
     };
     std::vector<uint8_t> oldVersion = good;
-    put16(oldVersion, 4, 0);
-    put16(oldVersion, 6, 2);
+    putOlderVersion(oldVersion);
     std::vector<uint8_t> oldAndShort(oldVersion.begin(), oldVersion.begin() + 300);
     const Case cases[] = {
         {"empty", {}, OptionsDecodeResult::WrongSize},
@@ -614,7 +620,7 @@ TEST_F(OptionsFileTest, DamagedOrForeignFilesAreReportedAndSkipped) {
     customize(written);
     const std::vector<uint8_t> good = written.encode();
     std::vector<uint8_t> old = good;
-    put16(old, 6, 2);
+    putOlderVersion(old);
 
     const std::vector<uint8_t> defaults = Settings().encode();
     std::vector<uint8_t> cut(good.begin(), good.begin() + 300);
@@ -833,18 +839,29 @@ TEST_F(OptionsFileTest, ASaveClearsTheTemporariesOfKilledSaves) {
     EXPECT_EQ(read.values->botlevel, BOTLEVEL_EASY);
 }
 
-// Without PWD the file lives in the working directory.
+// Without PWD, or with PWD empty, the file lives in the working directory.
 TEST_F(OptionsFileTest, WithoutPwdTheWorkingDirectoryHoldsTheFile) {
-    ScopedEnv unset("PWD", nullptr);
     ScopedCwd cwd(dir.path());
-    Settings written;
-    written.values->botlevel = BOTLEVEL_HARD;
-    ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
-    EXPECT_TRUE(std::filesystem::exists(optionsPath()));
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(value ? "PWD empty" : "PWD unset");
+        ScopedEnv env("PWD", value);
+        // The path is checked before anything is written, so a wrong one (the root
+        // directory, which root may write) is never written to.
+        const std::filesystem::path path = GetOptionsFilePath();
+        std::error_code error;
+        ASSERT_TRUE(std::filesystem::equivalent(path.parent_path(), dir.path(), error)) << path;
+        ASSERT_EQ(path.filename(), ".rvk.options.bin");
 
-    Settings read;
-    EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
-    EXPECT_EQ(read.values->botlevel, BOTLEVEL_HARD);
+        Settings written;
+        written.values->botlevel = BOTLEVEL_HARD;
+        ASSERT_TRUE(WriteOptionsFile(*written.values, written.goals));
+        EXPECT_TRUE(std::filesystem::exists(optionsPath()));
+
+        Settings read;
+        EXPECT_TRUE(ReadOptionsFile(*read.values, read.goals));
+        EXPECT_EQ(read.values->botlevel, BOTLEVEL_HARD);
+        std::filesystem::remove(optionsPath());
+    }
 }
 
 // A write that cannot finish leaves the old file whole and no temporary file behind.

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,14 @@ __attribute__((noinline)) void MeasuredFloorFrame() {
 
 namespace {
 
+// A match that is over makes way for the next, on the next seed.
+void startNextMatch(HeadlessMatch& match, unsigned& seed) {
+    CleanUp();
+    MatchSetup setup = classicSpec(g_busiest);
+    setup.seed = ++seed;
+    match.startPlaying(setup);
+}
+
 bool ready(benchmark::State& state) {
     if (!g_program) {
         g_program = &BenchProgram();
@@ -103,10 +112,7 @@ void runFrames(benchmark::State& state, bool armed = false) {
     for (auto _ : state) {
         if (game_values.gamemode->gameover) {
             state.PauseTiming();
-            CleanUp();
-            MatchSetup setup = classicSpec(g_busiest);
-            setup.seed = ++seed;
-            match.startPlaying(setup);
+            startNextMatch(match, seed);
             state.ResumeTiming();
         }
         // The stirrer's own work is a few stores, and the objects it makes are what the
@@ -272,10 +278,7 @@ uint64_t playPass(std::vector<TurnTimes>& turns) {
         for (int k = 0; k < kTurnFrames; ++k) {
             if (game_values.gamemode->gameover) { // replaced off the clock
                 addSince(from, turn.frame, turn.frameCpu);
-                CleanUp();
-                MatchSetup setup = classicSpec(g_busiest);
-                setup.seed = ++seed;
-                match.startPlaying(setup);
+                startNextMatch(match, seed);
                 from = stamp();
             }
             MeasuredMatchFrame(match);
@@ -295,9 +298,10 @@ uint64_t playPass(std::vector<TurnTimes>& turns) {
 void BM_MatchFrameOverFloor(benchmark::State& state) {
     if (!ready(state)) return;
     QuietStdout quiet;
-    std::vector<TurnTimes> least(kTurns);
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    std::vector<TurnTimes> least(kTurns, TurnTimes{kNever, kNever, kNever, kNever});
     std::vector<TurnTimes> turns(kTurns);
-    double ratioLow = 0;
+    double ratioLow = kNever;
     double ratioHigh = 0;
     uint64_t digest = 0;
     bool same = true;
@@ -316,18 +320,13 @@ void BM_MatchFrameOverFloor(benchmark::State& state) {
                 frame += t.frame;
                 floor += t.floor;
                 TurnTimes& l = least[j];
-                if (pass == 0) {
-                    l = t;
-                } else {
-                    l.frame = std::min(l.frame, t.frame);
-                    l.floor = std::min(l.floor, t.floor);
-                    l.frameCpu = std::min(l.frameCpu, t.frameCpu);
-                    l.floorCpu = std::min(l.floorCpu, t.floorCpu);
-                }
+                l.frame = std::min(l.frame, t.frame);
+                l.floor = std::min(l.floor, t.floor);
+                l.frameCpu = std::min(l.frameCpu, t.frameCpu);
+                l.floorCpu = std::min(l.floorCpu, t.floorCpu);
             }
-            const double ratio = frame / floor;
-            ratioLow = pass == 0 ? ratio : std::min(ratioLow, ratio);
-            ratioHigh = pass == 0 ? ratio : std::max(ratioHigh, ratio);
+            ratioLow = std::min(ratioLow, frame / floor);
+            ratioHigh = std::max(ratioHigh, frame / floor);
         }
     }
     if (!same) {

@@ -1,9 +1,10 @@
 #include "output.h"
 
+#include "generation_record.h"
+
 #include "platform/file_replace.h"
 
 #include <cerrno>
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,11 +13,9 @@
 
 namespace fs = std::filesystem;
 
-const char* const Output::kRecordName = ".generated";
+const char* const Output::kRecordName = kGenerationRecordName;
 
 namespace {
-
-const char kRecordHeader[] = "# hopbrawl-contentgen: the files of its last generation (hash, size, path)";
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, const std::string& why) {
     std::fprintf(stderr, "contentgen: cannot %s %s: %s\n", what.c_str(), path.c_str(), why.c_str());
@@ -53,7 +52,7 @@ void Output::readRecord() {
 
     std::ifstream in(record);
     std::string line;
-    if (!std::getline(in, line) || line != kRecordHeader) {
+    if (!std::getline(in, line) || line != kGenerationRecordHeader) {
         // The empty mark a build used to leave: only its time says when the tree was made.
         last_ = Last::Stamp;
         stampTime_ = fs::last_write_time(record, ec);
@@ -61,13 +60,9 @@ void Output::readRecord() {
         return;
     }
     last_ = Last::Record;
-    while (std::getline(in, line)) {
-        Stamp stamp;
-        int used = 0;
-        if (std::sscanf(line.c_str(), "%" SCNx64 " %" SCNu64 " %n", &stamp.hash, &stamp.size, &used) == 2 &&
-            used > 0 && static_cast<size_t>(used) < line.size())
-            previous_[line.substr(static_cast<size_t>(used))] = stamp;
-    }
+    RecordedFile file;
+    while (std::getline(in, line))
+        if (ParseRecordLine(line, file)) previous_[file.path] = {file.hash, file.size};
 }
 
 bool Output::generatedFileMissing() const {
@@ -135,12 +130,9 @@ void Output::replace(const std::string& full, const std::vector<uint8_t>& bytes)
 
 void Output::finish() {
     std::ostringstream record;
-    record << kRecordHeader << "\n";
-    for (const auto& [relative, stamp] : written_) {
-        char fields[64];
-        std::snprintf(fields, sizeof fields, "%016" PRIx64 " %" PRIu64 " ", stamp.hash, stamp.size);
-        record << fields << relative << "\n";
-    }
+    record << kGenerationRecordHeader << "\n";
+    for (const auto& [relative, stamp] : written_)
+        record << RecordLine(stamp.hash, stamp.size, relative);
     const std::string text = record.str();
     replace(path(kRecordName), std::vector<uint8_t>(text.begin(), text.end()));
 

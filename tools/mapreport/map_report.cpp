@@ -59,10 +59,13 @@
 #include "player/player.h"
 #include "support/headless_match.h"
 
+#include "generation_record.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -493,22 +496,17 @@ std::vector<std::string> mapFiles() {
     return files;
 }
 
-// The maps the content's last generation wrote, as its record (data/.generated: a hash, a
-// size and a path below data/ a line) lists them. Empty without a record.
+// The maps the content's last generation wrote, as its record lists them. Empty without a
+// record (or with the empty mark an older build left).
 std::set<std::string> generatedMaps() {
     std::set<std::string> maps;
-    FILE* in = std::fopen(convertPath(".generated").c_str(), "r");
-    if (!in) return maps;
-    char line[1024];
-    while (std::fgets(line, sizeof line, in)) {
-        int used = 0;
-        if (line[0] == '#' || std::sscanf(line, "%*s %*s %n", &used) != 0 || used == 0) continue;
-        std::string path = line + used;
-        while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
-            path.pop_back();
-        if (path.compare(0, 5, "maps/") == 0 && endsWith(path, ".map")) maps.insert(convertPath(path));
-    }
-    std::fclose(in);
+    std::ifstream in(convertPath(kGenerationRecordName));
+    std::string line;
+    if (!std::getline(in, line) || line != kGenerationRecordHeader) return maps;
+    RecordedFile file;
+    while (std::getline(in, line))
+        if (ParseRecordLine(line, file) && file.path.compare(0, 5, "maps/") == 0 && endsWith(file.path, ".map"))
+            maps.insert(convertPath(file.path));
     return maps;
 }
 

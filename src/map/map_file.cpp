@@ -9,6 +9,7 @@
 #include "map/map.h"
 #include "map/moving_platform.h"
 #include "platform/outside_file.h"
+#include "platform/path.h"
 
 #include <cmath>
 #include <cstring>
@@ -91,10 +92,23 @@ bool readListCount(MapFile& f, int32_t max, const char* what, int32_t& count) {
     if (!f.ReadInt(count)) return false;
     if (count < 0) count = 0;
     if (count > max) {
-        printf("\n ERROR: Number of %s (%d) was greater than max allowed (%d)\n", what, count, max);
+        f.Fail("Number of " + std::string(what) + " (" + std::to_string(count) + ") was greater than max allowed (" +
+               std::to_string(max) + ")");
         return false;
     }
     return true;
+}
+
+// A map's name in the reader's messages: its path below the data folder, so that a player
+// can tell which of their maps to remove (a file elsewhere keeps its whole path).
+std::string nameInMessages(const std::string& file) {
+    const std::string root = convertPath("");
+    return file.compare(0, root.size(), root) == 0 ? file.substr(root.size()) : file;
+}
+
+// Every line about a map that could not be read ends with the map's name.
+void printReadError(const std::string& error, const std::string& file) {
+    printf("\n ERROR: %s: %s\n", error.c_str(), nameInMessages(file).c_str());
 }
 
 } // namespace
@@ -197,7 +211,7 @@ bool MapFile::ReadString(char* out, size_t outsize) {
 bool CMap::loadMap(const std::string& file, ReadType readtype) {
     FILE* fp = OpenOutsideFile(file);
     if (!fp) {
-        printf("\n ERROR: Couldn't open map\n");
+        printReadError("Couldn't open map", file);
         return false;
     }
     MapFile mapfile(fp);
@@ -215,7 +229,7 @@ bool CMap::loadMap(const std::string& file, ReadType readtype) {
 
     if (!ok) {
         // Not even a header (and, from 1.7.0.2, its statistics): nothing here is a map.
-        printf("\n ERROR: %s\n", mapfile.error.c_str());
+        printReadError(mapfile.error, file);
         fclose(fp);
         memset(auto_filters, 0, sizeof(auto_filters));
         if (readtype != READ_SUMMARY) resetMapData();
@@ -255,7 +269,7 @@ bool CMap::loadMap(const std::string& file, ReadType readtype) {
     fclose(fp);
 
     if (!ok) {
-        if (!mapfile.error.empty()) printf("\n ERROR: %s\n", mapfile.error.c_str());
+        if (!mapfile.error.empty()) printReadError(mapfile.error, file);
         // NOTE: the read stops where the file went wrong: what came before stays (the failed
         // list empty), the warp locks are not cleared and " done" is not printed. A pipe
         // whose exits never came still must not lead nowhere.

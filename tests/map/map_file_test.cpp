@@ -186,6 +186,7 @@ std::vector<ReadCase> readCases() {
         m.tile[2][3][1] = 20;  // old 20 -> 32, solid in the test tile set
         m.tile[2][3][3] = 300; // none
         m.tile[2][3][2] = 163; // old lava -> 940, free in the test tile set
+        m.tile[5][3][0] = 20;  // solid on the bottom layer alone
         m.block[2][3] = 6;     // old throw block: none
         m.block[4][3] = 0;
         m.warp[6][6][0] = 3;
@@ -203,6 +204,7 @@ std::vector<ReadCase> readCases() {
                  EXPECT_EQ(map.tiles[2][3][2], 940);
                  EXPECT_EQ(map.tiles[2][3][3], 960);
                  EXPECT_EQ(map.tile_types[2][3], TILE_SOLID);
+                 EXPECT_EQ(map.tile_types[5][3], TILE_SOLID);
                  EXPECT_EQ(map.block_codes[2][3], 15);
                  EXPECT_EQ(map.block_codes[4][3], 0);
                  EXPECT_EQ(map.warps[6][6].direction, 3);
@@ -662,7 +664,7 @@ TEST_F(MapFileTest, AFileThatCannotBeOpenedChangesNothing) {
     for (ReadType type : {READ_FULL, READ_PREVIEW, READ_SUMMARY}) {
         testing::internal::CaptureStdout();
         EXPECT_FALSE(map->loadMap(dir.file("missing.map"), type));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n ERROR: Couldn't open map\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n ERROR: Couldn't open map: " + dir.file("missing.map") + "\n");
         expectRich(*map);
     }
 }
@@ -735,10 +737,10 @@ TEST_F(MapFileTest, ARefusedReadKeepsWhatCameBeforeItsFault) {
         int exitCount, areas0, pipeConnection;
     } cases[] = {
         {"129 item areas", write17(tooMany, 1, 0),
-         "\n ERROR: Number of spawn areas (129) was greater than max allowed (128)\n", 2, 1, 2},
+         "\n ERROR: Number of spawn areas (129) was greater than max allowed (128): ", 2, 1, 2},
         // The exit count says 2 but the file ends inside the first record: the pipes of
         // connection 2 have nowhere to lead.
-        {"cut in the exits", cut(rich, exits + 4 + 20), "\n ERROR: Map file ended early\n", 0, 0, -1},
+        {"cut in the exits", cut(rich, exits + 4 + 20), "\n ERROR: Map file ended early: ", 0, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -749,7 +751,7 @@ TEST_F(MapFileTest, ARefusedReadKeepsWhatCameBeforeItsFault) {
         testing::internal::CaptureStdout();
         EXPECT_FALSE(load(c.bytes));
         std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find(c.error), std::string::npos) << out;
+        EXPECT_NE(out.find(c.error + dir.file("test.map") + "\n"), std::string::npos) << out;
         EXPECT_EQ(out.find(" done"), std::string::npos);
 
         // Everything before the fault is the new map's, nothing is the old one's.

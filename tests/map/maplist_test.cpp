@@ -345,15 +345,20 @@ TEST_F(MapCatalog, UnreadableMapGetsNoFlagsAndNoCacheLine) {
     map("a.map", {1, 1, 1, 1, 1, 1, 1, 1});
     ASSERT_EQ(symlink("missing", tmp.file("data/maps/b.map").c_str()), 0);
     map("c.map", {0, 0, 0, 1, 0, 0, 0, 0});
+    write("maps/d.map", std::string("\x01\x00\x00\x00\x07", 5)); // a header cut short
     mkdir("maps/cache");
     MapList& list = build();
 
     testing::internal::CaptureStdout();
     list.ReadFilters();
-    testing::internal::GetCapturedStdout();
+    const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_EQ(autoFlags("A"), Flags({1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(autoFlags("B"), kNone) << "the flags of the map read before must not carry over";
     EXPECT_EQ(autoFlags("C"), Flags({0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(autoFlags("D"), kNone);
+    // Each line names its map, so that a player can tell which file to remove.
+    EXPECT_NE(said.find(" ERROR: Couldn't open map: maps/b.map\n"), std::string::npos) << said;
+    EXPECT_NE(said.find(" ERROR: Map file ended early: maps/d.map\n"), std::string::npos) << said;
 
     list.WriteMapSummaryCache();
     EXPECT_EQ(readFile("data/maps/cache/mapsummary.txt"), "A,1,1,1,1,1,1,1,1\nC,0,0,0,1,0,0,0,0\n");

@@ -196,7 +196,7 @@ TEST_F(OutsideFiles, EveryReaderPassesOverANamedPipeAtOnce) {
         {"tune", inData(tune), [&] { return !sfxMusic().load(tune); },
          "Error Loading Music: Couldn't open '" + tune + "'\n"},
         {"map", inData(mapPath), [&] { return !g_map.loadMap(mapPath, READ_FULL); },
-         "ERROR: Couldn't open map\n"},
+         "ERROR: Couldn't open map: " + inData(mapPath) + "\n"},
         {"tile set", inData(tileTypes),
          [&] {
              g_map.loadTileSet(tileTypes, tileImages);

@@ -2,8 +2,9 @@
 # Runs the map report on a copy of the tests' own data/ that also holds maps of a player's, as
 # one copies them into build/data/maps: a shipped map under a name of its own, one under a
 # shipped map's name, and a damaged file. The shipped maps are reported as ever and the
-# player's maps are passed over, or played in Classic when --map names them; a map the
-# generator wrote that the report's table lacks still stops the report.
+# player's maps are passed over, or played in Classic when --map names them; a --map that
+# names no map fails the report, and so does a map the generator wrote that the report's
+# table lacks.
 #   check_players_maps.sh REPORT DATA_DIR
 set -euo pipefail
 binary=$1
@@ -64,14 +65,27 @@ for player in AAA_Broken Reader_Hillside Reader_Sandbox; do
   has "$err" "^data/maps/$player\.map: not a shipped map, passed over$"
 done
 
-# --map of a player's map (by its name in the game's map list) plays it in Classic only; a
-# damaged one is passed over.
-report --seeds 1 --cap 20 --map Sandbox --map AAA_Broken
+# --map of a player's map (by its name in the game's map list) plays it in Classic only, with
+# --classic too; a damaged one is passed over. With --intended it has nothing to play.
+rows() { grep -E '^\| ' <<<"$out" | grep -vE '^\| map \|' || true; }
+for only in "" --classic; do
+  report --seeds 1 --cap 20 $only --map Sandbox --map AAA_Broken
+  status_is 0
+  [[ $(rows) == "| Reader_Sandbox | Classic |"* && $(rows | wc -l) -eq 1 ]] ||
+    fail "not one row, Reader_Sandbox's in Classic:"$'\n'"$out"
+  has "$err" '^data/maps/AAA_Broken\.map: not a readable map, passed over$'
+  lacks "$err" 'no such map'
+done
+report --seeds 1 --cap 20 --intended --map Sandbox
 status_is 0
-rows=$(grep -E '^\| ' <<<"$out" | grep -vE '^\| map \|' || true)
-[[ $rows == "| Reader_Sandbox | Classic |"* && $(wc -l <<<"$rows") -eq 1 ]] ||
-  fail "not one row, Reader_Sandbox's in Classic:"$'\n'"$out"
-has "$err" '^data/maps/AAA_Broken\.map: not a readable map, passed over$'
+[ -z "$(rows)" ] || fail "a row for a map that has no intended mode:"$'\n'"$out"
+has "$err" '^data/maps/Reader_Sandbox\.map: not a shipped map, it has no intended mode to play$'
+
+# A name that matches no map is said, and the report fails: a typo does not read as success.
+report --seeds 1 --cap 20 --map NoSuchMap
+status_is 1
+has "$err" '^--map NoSuchMap: no such map in data/maps$'
+[ -z "$(rows)" ] || fail "rows for a map that is not there:"$'\n'"$out"
 
 # The ending report plays the shipped maps beside a player's as well.
 report --ending --four --seeds 1 --cap 20 --map Hillside

@@ -34,8 +34,9 @@
 // Other maps in data/maps (a player's, copied in) are passed over with a line on stderr saying
 // so; a --map NAME naming one (its file name without ".map", or its name in the game's map
 // list when no shipped map has that name) plays it in Classic, as it has no mode of its own;
-// one that cannot be read is passed over with a line, and a NAME naming no map gets one too. A
-// map of the content's last generation that the report's table lacks stops the report.
+// one that cannot be read is passed over with a line. A NAME naming no map gets a line too,
+// and the report then ends with status 1. A map of the content's last generation that the
+// report's table lacks stops the report.
 //
 // --ending [--idle | --four] [--jobs N] [--seeds N] [--cap F] [--map NAME]...: whether Classic
 // matches at the menu's default goal end, at every bot level (very easy to very hard), on
@@ -842,5 +843,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--map %s: no such map in data/maps\n", name.c_str());
     printTable(out, rows, seeds, cap, areas);
     std::fclose(out);
-    return 0;
+    // A name that matched nothing is most likely mistyped: the run did not do what was asked.
+    return unmatched.empty() ? 0 : 1;
 }

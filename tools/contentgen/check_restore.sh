@@ -37,6 +37,21 @@ said=$("$@" "$tree") || fail "the command failed on a whole tree"
 [ -z "$said" ] || fail "with nothing missing the command printed: $said"
 [ "$(record_inode)" = "$inode" ] || fail "with nothing missing the command generated again"
 
+# written_since MARK: the files of the tree written since MARK was touched, sorted.
+written_since() { (cd "$tree" && find . -type f -newer "$1" | sort); }
+
+# A shipped map removed (a file the record lists after others, each looked up): it is back
+# as shipped, silently, and nothing else is written but the record.
+map=$(grep '^maps/[^/]*\.map$' "$scratch/list" | tail -n 1)
+[ -n "$map" ] || fail "the record lists no map"
+rm "$tree/$map"
+touch "$scratch/before-map"
+said=$("$@" "$tree") || fail "the command failed with $map removed"
+[ -z "$said" ] || fail "with $map removed the command printed: $said"
+cmp "$shipped/$map" "$tree/$map" || fail "$map was not written again as shipped"
+[ "$(written_since "$scratch/before-map")" = "$(printf './%s\n' .generated "$map" | sort)" ] ||
+  fail "files other than $map and the record were written: $(written_since "$scratch/before-map")"
+
 # One shipped filter removed and another edited: the removed one is back as shipped, the
 # edited one is kept and named, and no other file is written.
 rm "$tree/$removed"
@@ -51,9 +66,8 @@ cmp "$scratch/edited" "$tree/$edited" || fail "the edit of $edited was not kept"
 differences=$(diff -r -q -x cache "$shipped" "$tree" || true)
 [ "$differences" = "Files $shipped/$edited and $tree/$edited differ" ] ||
   fail "the tree differs from the generation in more than the edit: $differences"
-written=$(cd "$tree" && find . -type f -newer "$scratch/before" | sort)
-[ "$written" = "$(printf './%s\n' .generated "$removed" | sort)" ] ||
-  fail "files other than $removed and the record were written: $written"
+[ "$(written_since "$scratch/before")" = "$(printf './%s\n' .generated "$removed" | sort)" ] ||
+  fail "files other than $removed and the record were written: $(written_since "$scratch/before")"
 
 # Without a full record (none, or the empty mark an older build left) the command does
 # nothing: the generation that the record's absence brings about writes what is missing.
@@ -64,4 +78,4 @@ for mark in empty none; do
   [ -z "$said" ] && [ ! -e "$tree/$removed" ] || fail "with the record $mark the command generated: $said"
   [ "$mark" = none ] || [ ! -s "$tree/.generated" ] || fail "with the record $mark the command wrote a record"
 done
-echo "a removed file is written again, $edited is kept"
+echo "a removed map and a removed filter are written again, $edited is kept"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/setup, run by an ordinary user who lacks a package: without sudo it names the package
 # and the command to run as root and fails, before anything would be built; with sudo it
-# installs through it as before.
+# installs through it as before. With nothing missing it does nothing and says nothing.
 #   tests/scripts/setup_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
@@ -37,21 +37,8 @@ run_setup() {
   "${as_user[@]+"${as_user[@]}"}" env PATH="$path" "$tmp/setup" "$@" >"$tmp/out" 2>&1 </dev/null || status=$?
 }
 
-failures=0
-case_failures=0
-fail() {
-  echo "FAILED: $1" >&2
-  case_failures=$((case_failures + 1))
-}
-# After the checks of one run: its output, when any of them failed.
-end_case() {
-  if [ "$case_failures" -gt 0 ]; then
-    echo "--- what setup printed:" >&2
-    cat "$tmp/out" >&2
-  fi
-  failures=$((failures + case_failures))
-  case_failures=0
-}
+subject=setup
+source "$root/tests/scripts/case_checks.sh"
 
 package=hopbrawl-no-such-package
 
@@ -75,5 +62,21 @@ grep -qE "^sudo ran: apt-get install .*$package" "$tmp/out" || fail "with sudo, 
 grep -q "Run this as root" "$tmp/out" && fail "with sudo, setup still asked for root"
 end_case
 
+# Nothing missing, as on every run after the first: setup ends quietly without sudo or apt-get.
+# Stand-ins tell that every package is installed and write down any run of sudo or apt-get.
+mkdir -m 755 "$tmp/installed-bin"
+printf '#!/bin/sh\nprintf "install ok installed"\n' >"$tmp/installed-bin/dpkg-query"
+for command in sudo apt-get; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$command" "$tmp/called" >"$tmp/installed-bin/$command"
+done
+chmod 755 "$tmp/installed-bin"/*
+: >"$tmp/called"
+chmod 666 "$tmp/called"
+run_setup "$tmp/installed-bin:$tmp/bin"
+[ "$status" -eq 0 ] || fail "with nothing missing, setup ended with status $status"
+[ ! -s "$tmp/out" ] || fail "with nothing missing, setup printed something"
+[ ! -s "$tmp/called" ] || fail "with nothing missing, setup ran: $(cat "$tmp/called")"
+end_case
+
 [ "$failures" -eq 0 ] || exit 1
-echo "scripts/setup names the root command where there is no sudo, and uses sudo where there is one"
+echo "scripts/setup names the root command where there is no sudo, uses sudo where there is one, and does nothing when nothing is missing"

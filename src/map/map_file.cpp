@@ -269,7 +269,7 @@ bool CMap::loadMap(const std::string& file, ReadType readtype) {
     fclose(fp);
 
     if (!ok) {
-        if (!mapfile.error.empty()) printReadError(mapfile.error, file);
+        printReadError(mapfile.error, file);
         // NOTE: the read stops where the file went wrong: what came before stays (the failed
         // list empty), the warp locks are not cleared and " done" is not printed. A pipe
         // whose exits never came still must not lead nowhere.

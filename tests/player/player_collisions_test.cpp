@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(PlayerCollisionTest, WhoMayTouchWhom) {
     const struct {
         const char* name;
         bool sameTeam, friendlyFire;
-        bool aStar, bStar, aShield, bShield;
+        bool topStar, underStar, topShield, underShield; // top: the stomper, or the one on the left
         bool stompGeometry;
         Result result;
     } cases[] = {
@@ -181,39 +182,45 @@ TEST_F(PlayerCollisionTest, WhoMayTouchWhom) {
         {"shielded player is not pushed", false, false, false, false, true, false, false, NOTHING},
         {"opponents push", false, false, false, false, false, false, false, PUSH},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        game_values.friendlyfire = c.friendlyFire;
-        b->teamid = c.sameTeam ? 0 : 1;
-        place(*b, 110, 300);
-        if (c.stompGeometry)
-            dropOnto(*a, *b, 3);
-        else
-            place(*a, 100, 300);
-        a->invincible = c.aStar;
-        b->invincible = c.bStar;
-        a->shield = c.aShield;
-        b->shield = c.bShield;
-        const int16_t ax = a->ix, ay = a->iy, bx = b->ix, by = b->iy;
+    // Each case is played twice: with the player on top (or on the left) listed first, and
+    // listed second, as the collision pass meets pairs in either order.
+    for (const auto& c : cases)
+        for (bool topSecond : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (topSecond ? ", listed second" : ", listed first"));
+            CPlayer& top = topSecond ? *b : *a;
+            CPlayer& under = topSecond ? *a : *b;
+            game_values.friendlyfire = c.friendlyFire;
+            a->teamid = 0;
+            b->teamid = c.sameTeam ? 0 : 1;
+            place(under, 110, 300);
+            if (c.stompGeometry)
+                dropOnto(top, under, 3);
+            else
+                place(top, 100, 300);
+            top.invincible = c.topStar;
+            under.invincible = c.underStar;
+            top.shield = c.topShield;
+            under.shield = c.underShield;
+            const int16_t tx = top.ix, ty = top.iy, ux = under.ix, uy = under.iy;
 
-        collisionhandler_p2p(*a, *b);
+            collisionhandler_p2p(*a, *b);
 
-        switch (c.result) {
-        case NOTHING:
-            EXPECT_EQ(a->ix, ax);
-            EXPECT_EQ(a->iy, ay);
-            EXPECT_EQ(b->ix, bx);
-            EXPECT_EQ(b->iy, by);
-            break;
-        case STOMP:
-            EXPECT_EQ(a->iy, b->iy - 25);
-            EXPECT_EQ(b->ix, bx);
-            break;
-        case PUSH:
-            EXPECT_EQ(b->ix - (a->ix + 22), 2);
-            break;
+            switch (c.result) {
+            case NOTHING:
+                EXPECT_EQ(top.ix, tx);
+                EXPECT_EQ(top.iy, ty);
+                EXPECT_EQ(under.ix, ux);
+                EXPECT_EQ(under.iy, uy);
+                break;
+            case STOMP:
+                EXPECT_EQ(top.iy, under.iy - 25);
+                EXPECT_EQ(under.ix, ux);
+                break;
+            case PUSH:
+                EXPECT_EQ(under.ix - (top.ix + 22), 2);
+                break;
+            }
         }
-    }
 }
 
 TEST_F(PlayerCollisionTest, TeamMatesFreeEachOtherFromJail) {

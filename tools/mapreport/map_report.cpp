@@ -31,12 +31,6 @@
 // Run from the build directory: tools/mapreport/hopbrawl_map_report [--seeds N] [--cap F]
 //   [--map NAME]... [--classic | --intended] [--areas]
 // --areas adds, per map, how often each player spawn area was used.
-// Other maps in data/maps (a player's, copied in) are passed over with a line on stderr saying
-// so; a --map NAME naming one (its file name without ".map", or its name in the game's map
-// list when no shipped map has that name) plays it in Classic, as it has no mode of its own;
-// one that cannot be read is passed over with a line. A NAME naming no map gets a line too,
-// and the report then ends with status 1. A map of the content's last generation that the
-// report's table lacks stops the report.
 //
 // --ending [--idle | --four] [--jobs N] [--seeds N] [--cap F] [--map NAME]...: whether Classic
 // matches at the menu's default goal end, at every bot level (very easy to very hard), on
@@ -45,6 +39,19 @@
 // and seeds: matches ended before the cap of those played, mean frames, and for each capped
 // match its level, seed and the STALL or CAP note above (player 1 is the idle human). --jobs
 // plays the matches in that many processes (the game keeps its state in globals).
+//
+// Both reports choose their maps alike. Without --map: every shipped map; other maps in
+// data/maps (a player's, copied in) are passed over with a line on stderr saying so. --map NAME
+// names a shipped map by its name in the game's map list or its file name, and a player's map
+// by its file name without ".map" or, when no shipped map has that name, its name in the map
+// list; in any case, as the game's filter files match map names. A player's map is played in
+// Classic, as it has no mode of its own (with --intended: a line, nothing played); a boss map
+// in its boss mode only (named with --classic or in the ending report: a line, nothing
+// played). The report ends with status 1, its table still printed, when something asked for
+// is not played: a NAME naming no map (a line for each) or a player's map that cannot be read
+// (a line). A map of the content's last generation that the report's table lacks stops either
+// report. --help prints the usage; a mistake on the command line names the argument and ends
+// the report with status 2.
 
 #include "core/gamemode.h"
 #include "core/score.h"
@@ -63,6 +70,7 @@
 #include "generation_record.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +81,7 @@
 #include <string>
 #include <vector>
 
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -460,12 +469,24 @@ void printTable(FILE* out, const std::vector<Tally>& rows, int seeds, int cap, b
     }
 }
 
-int usage(FILE* out) {
-    std::fprintf(out, "usage: hopbrawl_map_report [--seeds N] [--cap FRAMES] [--map NAME]... [--classic | "
-                      "--intended] [--areas]\n"
-                      "       hopbrawl_map_report --ending [--idle | --four] [--jobs N] [--seeds N] [--cap FRAMES] "
-                      "[--map NAME]...\n");
-    return 2;
+void usage(FILE* out) {
+    std::fprintf(
+        out, "usage: hopbrawl_map_report [--seeds N] [--cap FRAMES] [--map NAME]... [--classic | --intended] "
+             "[--areas]\n"
+             "       hopbrawl_map_report --ending [--idle | --four] [--jobs N] [--seeds N] [--cap FRAMES] "
+             "[--map NAME]...\n"
+             "Run from the build directory. Four bots play seeded matches on every shipped map; a table\n"
+             "of how each map plays, or with --ending whether Classic matches end at every bot level.\n"
+             "  --seeds N      matches per map and mode, a seed each (3)\n"
+             "  --cap FRAMES   frames a match may last before it is stopped (20000)\n"
+             "  --map NAME     only this map, by its name in the map list or its file name, in any\n"
+             "                 case; again for more maps. A player's map is played in Classic\n"
+             "  --classic      Classic only; --intended: only the mode each map is made for\n"
+             "  --areas        also how often each player spawn area was used\n"
+             "  --ending       the ending report; --idle: an idle human and three bots only,\n"
+             "                 --four: four bots only\n"
+             "  --jobs N       the ending report's matches in N processes, 1 to 64 (1)\n"
+             "  -h, --help     this text\n");
 }
 
 std::string displayName(const std::string& file) {
@@ -511,14 +532,115 @@ std::set<std::string> generatedMaps() {
     return maps;
 }
 
-// Whether --map names a player's map: by its file below data/maps without ".map", or by the
-// name the game's map list shows, unless that name is a shipped map's (which it then means).
-bool namesPlayersMap(const std::set<std::string>& only, const std::string& file) {
-    if (only.count(file)) return true;
-    const std::string shown = stripCreatorAndDotMap(file + ".map");
-    if (!only.count(shown)) return false;
+// Map names are matched in any case, as the game's filter files match them.
+bool sameName(const std::string& a, const std::string& b) {
+    return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+bool isShippedName(const std::string& name) {
     for (const MapIntent& m : kIntents)
-        if (displayName(m.file) == shown) return false;
+        if (sameName(displayName(m.file), name)) return true;
+    return false;
+}
+
+// A map a report plays: its file, the name its rows show, the modes to play it in (mode list
+// indexes, or kBossMode) and a boss map's kind.
+struct Chosen {
+    std::string path, name;
+    std::vector<int> modes;
+    int16_t bosskind = 0;
+};
+
+// The maps a report plays, as the --map names choose them (every shipped map without one), in
+// Classic when `classic` and in each map's own mode when `intended`; the ending report asks
+// for Classic alone. Maps passed over get a line on stderr. `missed` is set when something
+// asked for is not played: a name that matches no map, a player's map that cannot be read.
+// False when the report must stop, its line printed on `out`.
+struct Choice {
+    std::vector<Chosen> maps;
+    bool missed = false;
+};
+
+bool chooseMaps(FILE* out, const std::vector<std::string>& only, bool classic, bool intended,
+                Choice& choice) {
+    if (!File_Exists(convertPath("maps/"))) {
+        std::fprintf(out, "the data could not be loaded: run from the build directory\n");
+        return false;
+    }
+    // Every map the content's generator writes must have its intended mode here, so a new
+    // map cannot be missed. Any other map in data/maps is a player's.
+    const std::vector<std::string> files = mapFiles();
+    const std::set<std::string> generated = generatedMaps();
+    std::vector<std::string> players;
+    for (const std::string& path : files) {
+        if (inTable(path)) continue;
+        if (generated.count(path)) {
+            std::fprintf(out, "%s has no intended mode in the report's table\n", path.c_str());
+            return false;
+        }
+        players.push_back(path);
+    }
+
+    // Whether a name of the map is among the --map names, noting each name that matched.
+    std::vector<bool> matched(only.size(), false);
+    auto asked = [&](const std::string& name) {
+        bool any = false;
+        for (size_t i = 0; i < only.size(); i++)
+            if (sameName(only[i], name)) matched[i] = any = true;
+        return any;
+    };
+
+    for (const MapIntent& m : kIntents) {
+        const std::string path = tablePath(m);
+        const std::string name = displayName(m.file);
+        const bool byName = asked(name), byFile = asked(m.file);
+        if (!only.empty() && !byName && !byFile) continue;
+        if (m.mode != kBossMode && std::find(files.begin(), files.end(), path) == files.end()) {
+            std::fprintf(out, "%s is not in the map catalogue\n", path.c_str());
+            return false;
+        }
+        Chosen c{path, name, {}, m.bosskind};
+        if (m.mode == kBossMode) {
+            if (intended)
+                c.modes.push_back(kBossMode);
+            else if (!only.empty())
+                std::fprintf(stderr, "%s: a boss map, it is played in its boss mode only\n", path.c_str());
+        } else {
+            if (classic) c.modes.push_back(0);
+            if (intended && m.mode != 0) c.modes.push_back(m.mode);
+        }
+        if (!c.modes.empty()) choice.maps.push_back(c);
+    }
+
+    // A player's map is played only when asked for, and in Classic: the report's table knows
+    // no mode it was made for. Its name in the map list means a shipped map when one has it.
+    const std::string folder = convertPath("maps/");
+    for (const std::string& path : players) {
+        const std::string file = path.substr(folder.size(), path.size() - folder.size() - 4);
+        const std::string shown = stripCreatorAndDotMap(file + ".map");
+        const bool byFile = asked(file), byShown = !isShippedName(shown) && asked(shown);
+        if (!byFile && !byShown) {
+            if (only.empty()) std::fprintf(stderr, "%s: not a shipped map, passed over\n", path.c_str());
+            continue;
+        }
+        if (!classic) {
+            std::fprintf(stderr, "%s: not a shipped map, it has no intended mode to play\n", path.c_str());
+            continue;
+        }
+        if (!g_map.loadMap(path, READ_FULL)) {
+            std::fprintf(stderr, "%s: not a readable map, passed over\n", path.c_str());
+            choice.missed = true;
+            continue;
+        }
+        choice.maps.push_back(Chosen{path, file, {0}, 0});
+    }
+
+    // A name that matched nothing is most likely mistyped: the run does not do what was asked.
+    for (size_t i = 0; i < only.size(); i++)
+        if (!matched[i]) {
+            std::fprintf(stderr, "--map %s: no such map in data/maps\n", only[i].c_str());
+            choice.missed = true;
+        }
     return true;
 }
 
@@ -628,11 +750,11 @@ void playEndings(FILE* to, const std::vector<std::string>& paths, const std::vec
     game_values.gamemode = gamemodes[0];
 }
 
-int endingReport(FILE* out, const std::vector<std::string>& names, const std::vector<int>& lineups, int seeds,
+int endingReport(FILE* out, const std::vector<Chosen>& maps, const std::vector<int>& lineups, int seeds,
                  int cap, int jobs) {
     std::vector<std::string> paths;
-    for (const std::string& n : names)
-        paths.push_back("data/maps/" + n + ".map");
+    for (const Chosen& c : maps)
+        paths.push_back(c.path);
     std::vector<FILE*> files;
     std::vector<pid_t> workers;
     for (int w = 0; w < jobs; w++) {
@@ -694,7 +816,7 @@ int endingReport(FILE* out, const std::vector<std::string>& names, const std::ve
 
     for (int lineup : lineups) {
         int runs = 0, ended = 0, stalls = 0;
-        for (size_t m = 0; m < names.size(); m++) {
+        for (size_t m = 0; m < maps.size(); m++) {
             const Row& r = rows[{lineup, m}];
             runs += r.runs;
             ended += r.ended;
@@ -707,17 +829,45 @@ int endingReport(FILE* out, const std::vector<std::string>& names, const std::ve
                      kLineUpTitles[lineup], g_iDefaultModeGoals[0], seeds, seeds == 1 ? "" : "s", kFirstSeed, cap,
                      ended, runs, runs - ended, stalls);
         std::fprintf(out, "| map | ended | mean frames | stall notes |\n|---|---|---|---|\n");
-        for (size_t m = 0; m < names.size(); m++) {
+        for (size_t m = 0; m < maps.size(); m++) {
             const Row& r = rows[{lineup, m}];
             std::string notes;
             for (const std::string& n : r.notes)
                 notes += (notes.empty() ? "" : "; ") + n;
-            std::fprintf(out, "| %s | %d/%d | %ld | %s |\n", displayName(names[m]).c_str(), r.ended, r.runs,
+            std::fprintf(out, "| %s | %d/%d | %ld | %s |\n", maps[m].name.c_str(), r.ended, r.runs,
                          r.runs ? r.frames / r.runs : 0, notes.c_str());
         }
         std::fprintf(out, "\n");
     }
     return 0;
+}
+
+// The value of a whole-number option: digits alone, from `low` to `high`.
+bool wholeNumber(const char* text, long low, long high, int& value) {
+    long n = 0;
+    if (!*text) return false;
+    for (const char* p = text; *p; p++) {
+        if (*p < '0' || *p > '9') return false;
+        n = n * 10 + (*p - '0');
+        if (n > high) return false;
+    }
+    if (n < low) return false;
+    value = static_cast<int>(n);
+    return true;
+}
+
+bool isOption(const std::string& a) {
+    for (const char* o : {"--seeds", "--cap", "--map", "--classic", "--intended", "--areas", "--ending",
+                          "--idle", "--four", "--jobs", "--help", "-h"})
+        if (a == o) return true;
+    return false;
+}
+
+// A mistake on the command line: what was wrong, then the usage.
+int mistake(const std::string& what) {
+    std::fprintf(stderr, "hopbrawl_map_report: %s\n", what.c_str());
+    usage(stderr);
+    return 2;
 }
 
 } // namespace
@@ -727,17 +877,27 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     int seeds = 3, cap = 20000, jobs = 1;
-    bool classicRuns = true, intendedRuns = true, areas = false, ending = false, idleRuns = true, fourRuns = true;
-    std::set<std::string> only;
+    bool classicRuns = true, intendedRuns = true, areas = false, ending = false, idleRuns = true,
+         fourRuns = true;
+    std::vector<std::string> only;
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
-        if (a == "--seeds" && i + 1 < argc)
-            seeds = std::atoi(argv[++i]);
-        else if (a == "--cap" && i + 1 < argc)
-            cap = std::atoi(argv[++i]);
-        else if (a == "--map" && i + 1 < argc)
-            only.insert(argv[++i]);
-        else if (a == "--classic")
+        if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        }
+        const bool takesValue = a == "--seeds" || a == "--cap" || a == "--map" || a == "--jobs";
+        if (takesValue && (i + 1 == argc || isOption(argv[i + 1]))) return mistake(a + " needs a value");
+        if (a == "--seeds" || a == "--cap" || a == "--jobs") {
+            const bool isJobs = a == "--jobs";
+            int& value = isJobs ? jobs : a == "--seeds" ? seeds : cap;
+            if (!wholeNumber(argv[++i], 1, isJobs ? 64 : INT_MAX, value))
+                return mistake(a + " needs a whole number from 1" + (isJobs ? " to 64" : "") + ", not \"" +
+                               argv[i] + "\"");
+        } else if (a == "--map") {
+            if (std::find(only.begin(), only.end(), argv[i + 1]) == only.end()) only.push_back(argv[i + 1]);
+            i++;
+        } else if (a == "--classic")
             intendedRuns = false;
         else if (a == "--intended")
             classicRuns = false;
@@ -749,26 +909,25 @@ int main(int argc, char** argv) {
             fourRuns = false;
         else if (a == "--four")
             idleRuns = false;
-        else if (a == "--jobs" && i + 1 < argc)
-            jobs = std::atoi(argv[++i]);
         else
-            return usage(stderr);
+            return mistake("unknown option \"" + a + "\"");
     }
-    if (seeds < 1 || cap < 1 || jobs < 1 || jobs > 64) return usage(stderr);
 
     if (ending) {
         FILE* out = fdopen(dup(fileno(stdout)), "w");
         if (!out || !freopen("/dev/null", "w", stdout)) return 1;
-        std::vector<std::string> names;
-        for (const MapIntent& m : kIntents)
-            if (m.mode != kBossMode && (only.empty() || only.count(displayName(m.file)) || only.count(m.file)))
-                names.push_back(m.file);
+        // Classic alone: the ending report plays the menu's default match.
+        Choice choice;
+        if (!chooseMaps(out, only, true, false, choice)) {
+            std::fclose(out);
+            return 1;
+        }
         std::vector<int> lineups;
         if (idleRuns) lineups.push_back(kIdleHuman);
         if (fourRuns) lineups.push_back(kFourBots);
-        const int result = endingReport(out, names, lineups, seeds, cap, jobs);
+        const int result = endingReport(out, choice.maps, lineups, seeds, cap, jobs);
         std::fclose(out);
-        return result;
+        return result != 0 || choice.missed ? 1 : 0;
     }
 
     // The log of every file loaded goes to /dev/null; the table to the terminal.
@@ -782,67 +941,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Every map the content's generator writes must have its intended mode here, so a new
-    // map cannot be missed. Any other map in data/maps is a player's.
-    const std::vector<std::string> files = mapFiles();
-    const std::set<std::string> generated = generatedMaps();
-    std::vector<std::string> players;
-    for (const std::string& path : files) {
-        if (inTable(path)) continue;
-        if (generated.count(path)) {
-            std::fprintf(out, "%s has no intended mode in the report's table\n", path.c_str());
-            return 1;
-        }
-        players.push_back(path);
-    }
-
+    Choice choice;
+    if (!chooseMaps(out, only, classicRuns, intendedRuns, choice)) return 1;
     std::vector<Tally> rows;
-    std::set<std::string> unmatched = only;
-    for (const MapIntent& m : kIntents) {
-        const std::string path = tablePath(m);
-        const std::string name = displayName(m.file);
-        if (!only.empty() && !only.count(name) && !only.count(m.file)) continue;
-        unmatched.erase(name);
-        unmatched.erase(m.file);
-        if (m.mode != kBossMode && std::find(files.begin(), files.end(), path) == files.end()) {
-            std::fprintf(out, "%s is not in the map catalogue\n", path.c_str());
-            return 1;
-        }
-        std::vector<int> modes;
-        if (m.mode == kBossMode) {
-            if (intendedRuns) modes.push_back(kBossMode);
-        } else {
-            if (classicRuns) modes.push_back(0);
-            if (intendedRuns && m.mode != 0) modes.push_back(m.mode);
-        }
-        playMap(rows, path, name, modes, m.bosskind, seeds, cap);
-    }
-
-    // A player's map is played only when asked for, and in Classic: the report's table knows
-    // no mode it was made for.
-    const std::string folder = convertPath("maps/");
-    for (const std::string& path : players) {
-        const std::string file = path.substr(folder.size(), path.size() - folder.size() - 4);
-        if (!namesPlayersMap(only, file)) {
-            if (only.empty()) std::fprintf(stderr, "%s: not a shipped map, passed over\n", path.c_str());
-            continue;
-        }
-        unmatched.erase(file);
-        unmatched.erase(stripCreatorAndDotMap(file + ".map"));
-        if (!classicRuns) {
-            std::fprintf(stderr, "%s: not a shipped map, it has no intended mode to play\n", path.c_str());
-            continue;
-        }
-        if (!g_map.loadMap(path, READ_FULL)) {
-            std::fprintf(stderr, "%s: not a readable map, passed over\n", path.c_str());
-            continue;
-        }
-        playMap(rows, path, file, {0}, 0, seeds, cap);
-    }
-    for (const std::string& name : unmatched)
-        std::fprintf(stderr, "--map %s: no such map in data/maps\n", name.c_str());
+    for (const Chosen& c : choice.maps)
+        playMap(rows, c.path, c.name, c.modes, c.bosskind, seeds, cap);
     printTable(out, rows, seeds, cap, areas);
     std::fclose(out);
-    // A name that matched nothing is most likely mistyped: the run did not do what was asked.
-    return unmatched.empty() ? 0 : 1;
+    return choice.missed ? 1 : 0;
 }

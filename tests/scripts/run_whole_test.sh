@@ -59,21 +59,26 @@ grep -q "not_executable\|test_old" "$tmp/out" && fail "all passing: run-whole ra
 end_case
 
 # One or several fail among passing ones: a non-zero status, each failing one named, with the
-# end of its output, and the passing ones still named as passed.
+# end of its output, and the passing ones still named as passed; the verdict counts and names
+# every failing one.
 for programs in "a b:fail c d" "a:fail b c:fail d"; do
   read -r -a specs <<<"$programs"
   make_build "${specs[@]}"
   run_whole
   [ "$status" -ne 0 ] || fail "$programs: run-whole ended with status 0"
+  failing=()
   for spec in "${specs[@]}"; do
     name=${spec%:fail}
     if [ "$spec" = "$name" ]; then
       grep -qx "tests/test_$name: passed whole" "$tmp/out" || fail "$programs: test_$name not named as passed"
     else
+      failing+=("tests/test_$name")
       grep -qx "tests/test_$name: FAILED run whole" "$tmp/out" || fail "$programs: test_$name not named as failed"
       grep -qx "$name broke" "$tmp/out" || fail "$programs: test_$name's output not shown"
     fi
   done
+  verdict="run-whole: ${#failing[@]} of ${#specs[@]} test programs failed run whole: ${failing[*]}"
+  grep -qxF "$verdict" "$tmp/out" || fail "$programs: the verdict is not: $verdict"
   end_case
 done
 

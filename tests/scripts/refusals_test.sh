@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Every command of the tree, and the map report when its program is given, answers --help with
+# its usage and status 0, and refuses an argument it does not take with status 2: the reason,
+# naming the argument, on stderr, then its usage, before it installs, builds or runs anything.
+#   tests/scripts/refusals_test.sh SOURCE_DIR [MAP_REPORT DATA_DIR]
+# The map report runs on a copy of DATA_DIR (a generated data/), which its catalogues read
+# before it reads its arguments.
+set -euo pipefail
+root=$1
+map_report=${2:-}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+if [ -n "$map_report" ]; then
+  [ -x "$map_report" ] || { echo "FAILED: no map report program at $map_report" >&2; exit 1; }
+  [ -d "${3:-}" ] || { echo "FAILED: no data/ for the map report at ${3:-(none given)}" >&2; exit 1; }
+fi
+
+# The scripts run from a copy of the tree's scripts, so that one which went on would build in
+# the scratch folder and never in the checkout. fuzz/CMakeLists.txt names the fuzz targets.
+tree=$tmp/tree
+mkdir -p "$tree/fuzz" "$tmp/cwd"
+cp -pR "$root/scripts" "$root/.ci" "$tree/"
+cp -p "$root/fuzz/CMakeLists.txt" "$tree/fuzz/"
+[ -z "$map_report" ] || { cp -R "$3" "$tmp/cwd/data" && chmod -R u+w "$tmp/cwd/data"; }
+# Stand-ins, first on PATH, for every command that installs, builds, starts a display or makes
+# a user: each writes down that it ran and fails, which stops a script that went on.
+mkdir "$tmp/bin"
+for command in apt-get apt sudo dpkg-query cmake ctest make clang clang++ valgrind Xvfb xdotool stdbuf \
+  git useradd userdel runuser sleep; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$command" "$tmp/called" >"$tmp/bin/$command"
+  chmod 755 "$tmp/bin/$command"
+done
+export PATH="$tmp/bin:$PATH"
+snapshot() { (cd "$tmp" && find tree cwd | LC_ALL=C sort); }
+snapshot >"$tmp/files"
+
+source "$root/tests/scripts/case_checks.sh"
+
+# One case: COMMAND run with ARGS must end with STATUS. With status 0 (--help) its usage line
+# is on stdout; with status 2 the first line of stderr starts with NAMED, its usage line
+# follows, and stdout is empty. Either way nothing ran and no file was made.
+row() {
+  local status=$1 command=$2 named=$3
+  shift 3
+  local what="$command $*"
+  subject=$command
+  local program
+  if [ "$command" = hopbrawl_map_report ]; then
+    [ -n "$map_report" ] || return 0
+    program=("$map_report")
+  else
+    program=(bash "$tree/$command")
+  fi
+  : >"$tmp/called"
+  local got=0
+  (cd "$tmp/cwd" && "${program[@]}" "$@") >"$tmp/stdout" 2>"$tmp/stderr" </dev/null || got=$?
+  {
+    echo "stdout:"
+    cat "$tmp/stdout"
+    echo "stderr:"
+    cat "$tmp/stderr"
+  } >"$tmp/out"
+  # The usage line: the command, indented or after "usage:", at the start of a line.
+  local usage="^(usage: +| +)${command//./\\.}( |$)"
+  [ "$got" -eq "$status" ] || fail "$what: ended with status $got, not $status"
+  if [ "$status" -eq 0 ]; then
+    grep -qE "$usage" "$tmp/stdout" || fail "$what: no usage line on stdout"
+    # The map report's usage comes first, as a program's does.
+    [ "$command" != hopbrawl_map_report ] || head -n 1 "$tmp/stdout" | grep -q "^usage: hopbrawl_map_report" ||
+      fail "$what: the first line on stdout is not its usage"
+  else
+    [ ! -s "$tmp/stdout" ] || fail "$what: printed on stdout"
+    case "$(head -n 1 "$tmp/stderr")" in
+      "$named"*) ;;
+      *) fail "$what: the first line of stderr is not: $named" ;;
+    esac
+    tail -n +2 "$tmp/stderr" | grep -qE "$usage" || fail "$what: no usage line after the refusal"
+  fi
+  [ ! -s "$tmp/called" ] || fail "$what: ran $(paste -sd ';' "$tmp/called")"
+  if ! snapshot | diff "$tmp/files" - >"$tmp/made"; then
+    fail "$what: made or removed files: $(grep '^[<>]' "$tmp/made" | paste -sd ' ')"
+  fi
+  end_case
+}
+
+# status command              what the first line of stderr starts with (refusals)       arguments
+row 0 .ci/run                 ""                                                          --help
+row 2 .ci/run                 '.ci/run: unknown option "--bogus"'                         --bogus
+row 2 .ci/run                 '.ci/run: takes no arguments, not "build"'                  build
+row 0 .ci/run-whole           ""                                                          --help
+row 2 .ci/run-whole           'run-whole: unknown option "-x"'                            -x
+row 2 .ci/run-whole           'run-whole: takes one BUILD_DIR, not also "more"'           "$tmp/cwd" more
+row 0 .ci/written-again       ""                                                          --help
+row 2 .ci/written-again       'written-again: unknown option "--bogus"'                   --bogus
+row 2 .ci/written-again       'written-again: takes one BUILD_DIR, not also "more"'       "$tmp/cwd" more
+row 0 .ci/player-files        ""                                                          --help
+row 2 .ci/player-files        'player-files: unknown option "--bogus"'                    --bogus
+row 2 .ci/player-files        'player-files: no command "frob"'                           frob "$tmp/cwd"
+row 2 .ci/player-files        'player-files: check takes one BUILD_DIR, not also "more"'  check "$tmp/cwd" more
+row 0 scripts/test            ""                                                          --help
+row 2 scripts/test            'scripts/test: unknown option "--verbose"'                  --verbose
+row 2 scripts/test            'scripts/test: unknown option "-DHOPBRAWL_WERROR=ON"'       -DHOPBRAWL_WERROR=ON
+row 2 scripts/test            'scripts/test: "--verbose" is not a CMake setting (-DNAME=VALUE)' build --verbose
+row 2 scripts/test            'scripts/test: "Release" is not a CMake setting'            build -DHOPBRAWL_WERROR=ON Release
+row 2 scripts/test            'scripts/test: "-DHOPBRAWL_WERROR" is not a CMake setting'  build -DHOPBRAWL_WERROR
+row 0 scripts/play            ""                                                          --help
+row 2 scripts/play            'scripts/play: unknown option "--windowed"'                 --windowed
+row 2 scripts/play            'scripts/play: takes no arguments, not "windowed"'          windowed
+row 0 scripts/setup           ""                                                          --help
+row 0 scripts/setup           ""                                                          valgrind --help
+row 2 scripts/setup           'scripts/setup: "--bogus" is not a package name'            --bogus
+row 2 scripts/setup           'scripts/setup: "Valgrind" is not a package name'           valgrind Valgrind
+row 2 scripts/setup           'scripts/setup: "x" is not a package name'                  x
+row 2 scripts/setup           'scripts/setup: "" is not a package name'                   ""
+row 2 scripts/setup           'scripts/setup: "-dev" is not a package name'               -dev
+row 0 scripts/fuzz            ""                                                          --help
+row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1, not "0"' --jobs 0 map_full
+row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1, not "-3"' --jobs -3
+row 2 scripts/fuzz            'scripts/fuzz: --runs needs a whole number from 1, not "1e3"' --runs 1e3
+row 2 scripts/fuzz            'scripts/fuzz: --time needs a whole number from 1, not "1.5"' --time 1.5
+row 2 scripts/fuzz            'scripts/fuzz: unknown option "--bogus"'                    --bogus map_full
+row 2 scripts/fuzz            'scripts/fuzz: no fuzz target "no_such_target"'             no_such_target
+# An option without its value: the last word, an empty one, or another option. With an empty
+# value taken, the unknown target would still stop the script before a build.
+row 2 scripts/fuzz            'scripts/fuzz: --runs needs a value'                        --runs
+row 2 scripts/fuzz            'scripts/fuzz: --time needs a value'                        --time
+row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a value'                        --jobs
+row 2 scripts/fuzz            'scripts/fuzz: --build needs a value'                       --build
+row 2 scripts/fuzz            'scripts/fuzz: --runs needs a value'                        --build "$tmp/cwd/fuzz build" --runs --jobs 2
+row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a value'                        --jobs --help
+row 2 scripts/fuzz            'scripts/fuzz: --runs needs a value'                        --runs "" no_such_target
+row 2 scripts/fuzz            'scripts/fuzz: --time needs a value'                        --time "" no_such_target
+row 0 scripts/check-layers    ""                                                          --help
+row 2 scripts/check-layers    'check-layers: unknown option "--bogus"'                    --bogus
+row 2 scripts/check-layers    'check-layers: takes one SRC_DIR, not also "more"'          "$root/src" more
+row 0 scripts/soak            ""                                                          --help
+row 2 scripts/soak            'scripts/soak: unknown option "--bogus"'                    --bogus
+row 2 scripts/soak            'scripts/soak: takes one BUILD_DIR, not also "more"'        build more
+row 0 scripts/budgets         ""                                                          --help
+row 2 scripts/budgets         'scripts/budgets: unknown option "--bogus"'                 --bogus
+row 2 scripts/budgets         'scripts/budgets: takes one BUILD_DIR, not also "more"'     build more
+row 0 hopbrawl_map_report     ""                                                          --help
+row 2 hopbrawl_map_report     'hopbrawl_map_report: unknown option "--seed"'              --seed 3
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --map needs a value'                  --map
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --seeds needs a whole number from 1, not "0"' --seeds 0
+
+[ "$failures" -eq 0 ] || exit 1
+echo "every command takes --help and refuses what it does not take with status 2, naming it, before it runs anything${map_report:+ (the map report too)}"

@@ -35,6 +35,12 @@ void _load_drawmsg(const std::string& text) {
 }
 
 void _load_waitforkey() {
+    // The player sees what failed before the wait: the output's line naming the file (the
+    // output may be a file or a pipe, which keeps it back), and the drawn message on the
+    // display.
+    fflush(stdout);
+    if (g_fLoadMessages) gfx_present();
+
     SDL_Event event;
     while (true) {
         if (!SDL_PollEvent(&event)) {
@@ -42,6 +48,13 @@ void _load_waitforkey() {
             continue;
         }
         if (event.type == SDL_KEYDOWN) return;
+        if (event.type == SDL_QUIT) {
+            // The quit request goes back on the queue: the loop that started the loading
+            // (the splash, the menu) reads it next and quits as it always does, and any
+            // further wait of the same loading ends at once.
+            SDL_PushEvent(&event);
+            return;
+        }
         if (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP)
             TIKO_KeyboardEmulation(event.jbutton.button, event.jbutton.state);
     }

@@ -17,10 +17,11 @@ extern bool g_fLoadMessages;
 // messages are on; does not present the picture.
 void _load_drawmsg(const std::string& text);
 
-// Blocks until a key-down event arrives. Joystick buttons go through the handheld's
-// keyboard emulation, so on the handheld a button press ends the wait too.
-// NOTE: every other event is discarded, a quit request included: the window cannot
-// be closed while a load failure waits.
+// Presents the draw buffer while load messages are on (so the failure's message shows),
+// then blocks until a key-down event or a quit request arrives. A quit request is put back
+// on the event queue for the caller's loop to quit on. Joystick buttons go through the
+// handheld's keyboard emulation, so on the handheld a button press ends the wait too.
+// Every other event is discarded.
 void _load_waitforkey();
 
 // One asset each, from a file path (already converted). On failure they draw their

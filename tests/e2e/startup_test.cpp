@@ -23,8 +23,13 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +38,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testing::internal::CaptureStdout;
@@ -138,6 +144,48 @@ TEST_F(StartupRun, QuitDuringLoadingEndsWithoutShutdown) {
     EXPECT_EQ(output.find("shutdown"), std::string::npos) << output;
     EXPECT_EQ(game_values.mapfilters, nullptr);
     EXPECT_EQ(spr_player[0], nullptr);
+}
+
+// A menu picture missing: its manifest fails in the splash's loading frame and waits for a
+// key. Closing the window then ends that wait, the loading goes on without another wait, and
+// the splash's next frame ends the program as a quit during loading does. The run is in a
+// child process whose alarm ends it should the wait miss the quit.
+TEST_F(StartupRun, QuitDuringTheWaitAfterAMissingMenuPictureEndsTheProgram) {
+    // Every wait for a key gets a quit request where the frame clock would give a key.
+    class QuitAtKeyWaits : public FrameClock {
+      public:
+        void delay(uint32_t ms) override {
+            if (ms != 10) return FrameClock::delay(ms);
+            ++quitWaits;
+            pushQuit();
+            now += ms;
+        }
+        int quitWaits = 0;
+    };
+    const std::string missing = "gfx/packs/Classic/menu/menu_shade.png";
+    ASSERT_TRUE(fs::is_regular_file(fs::path("data") / missing)) << "no such file in the data";
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), missing);
+    fs::remove(dir.file("data/" + missing)); // the empty directory standing in for it
+
+    EXPECT_TRUE(inChild(
+        [&] {
+            ScopedCwd cwd(dir.path());
+            QuitAtKeyWaits quitClock;
+            quitClock.onFrame = [](int) { pushKey(SDLK_RETURN); }; // skips the logo to the loading
+            std::string output;
+            const int status = run(output);
+            const bool ended = status == 0 && quitClock.quitWaits == 1 &&
+                               output.find("data/" + missing) != std::string::npos &&
+                               output.find("EXIT DURING LOADING") != std::string::npos &&
+                               output.find("ready, steady, go!") == std::string::npos;
+            if (!ended)
+                fprintf(stderr, "status %d, waits %d, output:\n%s\n", status, quitClock.quitWaits,
+                        output.c_str());
+            return ended;
+        },
+        30))
+        << "the wait did not end at the quit, or the program did not end";
 }
 
 // What the last run saved is what the next start-up begins with.
@@ -259,6 +307,89 @@ TEST(StartupProgram, DisplayThatDoesNotOpenEndsWithAFailureStatus) {
     expectLinesInOrder(run.output, {kBanner, "---------------- startup ----------------", "init SDL"});
     EXPECT_NE(run.output.find("Couldn't initialize SDL: "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("loading"), std::string::npos) << run.output;
+}
+
+// The game started in the background on a data tree, its output in a file; a child still
+// running when the object goes away is killed, so that no failing check leaves it behind.
+class RunningProgram {
+  public:
+    explicit RunningProgram(const TempDir& dir) : out(dir.file("stdout.txt")) {
+        fflush(stdout);
+        fflush(stderr);
+        pid = fork();
+        if (pid != 0) return;
+        // Ends with the test program should that die first.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int in = open("/dev/null", O_RDONLY);
+        const int output = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errors = open("/dev/null", O_WRONLY);
+        if (in < 0 || output < 0 || errors < 0 || dup2(in, 0) < 0 || dup2(output, 1) < 0 ||
+            dup2(errors, 2) < 0 || chdir(dir.path().c_str()) != 0)
+            _exit(127);
+        setenv("PWD", dir.path().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(HOPBRAWL_EXECUTABLE, HOPBRAWL_EXECUTABLE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ~RunningProgram() {
+        if (pid > 0 && !ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Polls until `done` answers true, the program ends or `seconds` pass; answers `done`'s
+    // last answer.
+    bool pollFor(unsigned seconds, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (true) {
+            if (done()) return true;
+            if (reaped() || std::chrono::steady_clock::now() > deadline) return done();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    // Whether the program has ended (and is reaped); its wait status is in `status`.
+    bool reaped() {
+        if (!ended && waitpid(pid, &status, WNOHANG) == pid) ended = true;
+        return ended;
+    }
+    std::string output() const { return readFile(out); }
+
+    pid_t pid = -1;
+    int status = -1;
+
+  private:
+    std::string out;
+    bool ended = false;
+};
+
+// A shipped picture missing from the data: the game names it on its output and waits for a
+// key, and a quit request (the window closed, Ctrl+C, SIGTERM) ends that wait and the
+// program, as a quit during loading does.
+TEST(StartupProgram, AQuitEndsTheWaitForAKeyAfterAMissingPicture) {
+    const std::string missing = "gfx/packs/Classic/menu/menu_background.png";
+    ASSERT_TRUE(fs::is_regular_file(fs::path("data") / missing)) << "no such file in the data";
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), missing);
+    fs::remove(dir.file("data/" + missing)); // the empty directory standing in for it
+
+    RunningProgram game(dir);
+    ASSERT_GT(game.pid, 0);
+    ASSERT_TRUE(game.pollFor(60, [&] { return game.output().find(missing) != std::string::npos; }))
+        << "the output never named the missing file:\n"
+        << game.output();
+    ASSERT_FALSE(game.reaped()) << "the program ended before the wait:\n" << game.output();
+
+    kill(game.pid, SIGTERM);
+    ASSERT_TRUE(game.pollFor(10, [&] { return game.reaped(); })) << "SIGTERM did not end the wait";
+    EXPECT_TRUE(WIFEXITED(game.status) && WEXITSTATUS(game.status) == 0) << "wait status " << game.status;
+    const std::string output = game.output();
+    EXPECT_NE(output.find(" ERROR: Couldn't load data/" + missing + ": "), std::string::npos) << output;
+    EXPECT_NE(output.find("---------------- EXIT DURING LOADING ----------------"), std::string::npos)
+        << output;
 }
 
 } // namespace

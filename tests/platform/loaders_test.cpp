@@ -12,9 +12,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -186,19 +188,89 @@ TEST_F(LoadersTest, GraphicsLoadersKeyOutMagentaExceptThePlainOne) {
     }
 }
 
-TEST_F(LoadersTest, WaitForKeyEndsAtTheFirstKeyDownAndDiscardsAQuitRequest) {
-    pushEvent(SDL_QUIT);
-    pushEvent(SDL_JOYBUTTONDOWN);
-    pushEvent(SDL_KEYUP);
-    pushEvent(SDL_KEYDOWN);
-    pushEvent(SDL_MOUSEBUTTONDOWN);
+// The wait ends at a key-down or at a quit request. What it leaves queued is for its caller:
+// the events after the key, or the quit request itself, on which the caller's loop quits
+// and any further wait of the same loading ends at once. Key releases and joystick
+// buttons without a key before either are dropped.
+TEST_F(LoadersTest, WaitForKeyEndsAtAKeyDownOrAQuitRequestThatStaysForTheCaller) {
+    // A wait that misses its end gets a key at each sleep instead of hanging the test.
+    class KeyAtEverySleep : public ManualClock {
+      public:
+        void delay(uint32_t ms) override {
+            ManualClock::delay(ms);
+            ++sleeps;
+            pushEvent(SDL_KEYDOWN);
+        }
+        int sleeps = 0;
+    } keyClock;
 
-    _load_waitforkey();
+    struct Case {
+        const char* name;
+        std::vector<int> pushed;
+        int waits;
+        std::vector<int> left; // in any order
+    };
+    const Case cases[] = {
+        {"key-down",
+         {SDL_JOYBUTTONDOWN, SDL_KEYUP, SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN},
+         1,
+         {SDL_MOUSEBUTTONDOWN}},
+        {"quit request",
+         {SDL_JOYBUTTONDOWN, SDL_KEYUP, SDL_QUIT, SDL_MOUSEBUTTONDOWN},
+         1,
+         {SDL_MOUSEBUTTONDOWN, SDL_QUIT}},
+        {"quit request, two waits", {SDL_QUIT}, 2, {SDL_QUIT}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyClock.sleeps = 0;
+        for (int type : c.pushed)
+            pushEvent(static_cast<Uint8>(type));
 
-    SDL_Event event;
-    ASSERT_EQ(SDL_PollEvent(&event), 1);
-    EXPECT_EQ(event.type, SDL_MOUSEBUTTONDOWN) << "events after the key stay queued";
-    EXPECT_EQ(SDL_PollEvent(&event), 0) << "the quit request was discarded";
+        for (int i = 0; i < c.waits; ++i)
+            _load_waitforkey();
+
+        EXPECT_EQ(keyClock.sleeps, 0) << "the wait did not end at the queued event";
+        std::vector<int> left;
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            left.push_back(event.type);
+        std::vector<int> wanted = c.left;
+        std::sort(left.begin(), left.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(left, wanted);
+    }
+}
+
+// While load messages are on, the player sees the failure's message during the wait: the
+// display shows the draw buffer (at the display's own size, one pixel of each block).
+// After start-up the display is left as the caller's last frame put it.
+TEST_F(LoadersTest, WaitForKeyShowsTheDrawBufferOnlyWhileLoadMessagesAreOn) {
+    ASSERT_NE(real_screen, nullptr);
+    const int stepX = screen->w / real_screen->w, stepY = screen->h / real_screen->h;
+    auto displayShowsBuffer = [&] {
+        for (int y = 0; y < real_screen->h; ++y)
+            for (int x = 0; x < real_screen->w; ++x)
+                if (getPixel(real_screen, x, y) != getPixel(screen, x * stepX, y * stepY)) return false;
+        return true;
+    };
+    gfxSprite sprite;
+    for (bool messages : {true, false}) {
+        SCOPED_TRACE(messages ? "load messages on" : "load messages off");
+        g_fLoadMessages = messages;
+        blitdest = screen;
+        fillRGB(screen, 0, 0, 128); // the frame the splash last drew
+        fillRGB(real_screen, 0, 0, 0);
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(__load_gfx(sprite, dir.file("missing.png")));
+        testing::internal::GetCapturedStdout();
+        pushEvent(SDL_KEYDOWN);
+
+        _load_waitforkey();
+
+        EXPECT_EQ(displayShowsBuffer(), messages);
+        EXPECT_EQ(blank(real_screen), !messages);
+    }
 }
 
 TEST_F(LoadersTest, WaitForKeySleepsOnTheClockWhileNoEventIsPending) {

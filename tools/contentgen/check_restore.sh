@@ -40,17 +40,21 @@ said=$("$@" "$tree") || fail "the command failed on a whole tree"
 # written_since MARK: the files of the tree written since MARK was touched, sorted.
 written_since() { (cd "$tree" && find . -type f -newer "$1" | sort); }
 
-# A shipped map removed (a file the record lists after others, each looked up): it is back
-# as shipped, silently, and nothing else is written but the record.
+# A shipped map and a shipped picture removed (files the record lists after others, each
+# looked up): they are back as shipped, silently, and nothing else is written but the record.
 map=$(grep '^maps/[^/]*\.map$' "$scratch/list" | tail -n 1)
 [ -n "$map" ] || fail "the record lists no map"
-rm "$tree/$map"
+picture=gfx/packs/Classic/menu/menu_background.png
+grep -qxF "$picture" "$scratch/list" || fail "the record lists no $picture"
+rm "$tree/$map" "$tree/$picture"
 touch "$scratch/before-map"
-said=$("$@" "$tree") || fail "the command failed with $map removed"
-[ -z "$said" ] || fail "with $map removed the command printed: $said"
-cmp "$shipped/$map" "$tree/$map" || fail "$map was not written again as shipped"
-[ "$(written_since "$scratch/before-map")" = "$(printf './%s\n' .generated "$map" | sort)" ] ||
-  fail "files other than $map and the record were written: $(written_since "$scratch/before-map")"
+said=$("$@" "$tree") || fail "the command failed with $map and $picture removed"
+[ -z "$said" ] || fail "with $map and $picture removed the command printed: $said"
+for file in "$map" "$picture"; do
+  cmp "$shipped/$file" "$tree/$file" || fail "$file was not written again as shipped"
+done
+[ "$(written_since "$scratch/before-map")" = "$(printf './%s\n' .generated "$map" "$picture" | sort)" ] ||
+  fail "files other than $map, $picture and the record were written: $(written_since "$scratch/before-map")"
 
 # One shipped filter removed and another edited: the removed one is back as shipped, the
 # edited one is kept and named, and no other file is written.
@@ -78,4 +82,4 @@ for mark in empty none; do
   [ -z "$said" ] && [ ! -e "$tree/$removed" ] || fail "with the record $mark the command generated: $said"
   [ "$mark" = none ] || [ ! -s "$tree/.generated" ] || fail "with the record $mark the command wrote a record"
 done
-echo "a removed map and a removed filter are written again, $edited is kept"
+echo "a removed map, picture and filter are written again, $edited is kept"

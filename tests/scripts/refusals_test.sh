@@ -8,8 +8,7 @@
 set -euo pipefail
 root=$1
 map_report=${2:-}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$root/tests/scripts/case_checks.sh"
 if [ -n "$map_report" ]; then
   [ -x "$map_report" ] || { echo "FAILED: no map report program at $map_report" >&2; exit 1; }
   [ -d "${3:-}" ] || { echo "FAILED: no data/ for the map report at ${3:-(none given)}" >&2; exit 1; }
@@ -33,8 +32,6 @@ done
 export PATH="$tmp/bin:$PATH"
 snapshot() { (cd "$tmp" && find tree cwd | LC_ALL=C sort); }
 snapshot >"$tmp/files"
-
-source "$root/tests/scripts/case_checks.sh"
 
 # One case: COMMAND run with ARGS must end with STATUS. With status 0 (--help) its usage line
 # is on stdout; with status 2 the first line of stderr starts with NAMED, its usage line

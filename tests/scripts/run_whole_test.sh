@@ -6,8 +6,6 @@
 set -euo pipefail
 root=$1
 script=$root/.ci/run-whole
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 
 subject=run-whole
 source "$root/tests/scripts/case_checks.sh"

@@ -5,8 +5,7 @@
 #   tests/scripts/setup_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$root/tests/scripts/case_checks.sh"
 # The user must be able to read the script, wherever the checkout lies (below /root, a home
 # only its owner may enter): it runs from a copy in a folder anyone may read.
 chmod 755 "$tmp"
@@ -38,7 +37,6 @@ run_setup() {
 }
 
 subject=setup
-source "$root/tests/scripts/case_checks.sh"
 
 package=hopbrawl-no-such-package
 

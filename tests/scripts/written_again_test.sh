@@ -8,8 +8,6 @@
 set -euo pipefail
 root=$1
 script=$root/.ci/written-again
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 
 subject=written-again
 source "$root/tests/scripts/case_checks.sh"

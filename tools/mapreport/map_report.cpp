@@ -563,10 +563,6 @@ struct Choice {
 
 bool chooseMaps(FILE* out, const std::vector<std::string>& only, bool classic, bool intended,
                 Choice& choice) {
-    if (!File_Exists(convertPath("maps/"))) {
-        std::fprintf(out, "the data could not be loaded: run from the build directory\n");
-        return false;
-    }
     // Every map the content's generator writes must have its intended mode here, so a new
     // map cannot be missed. Any other map in data/maps is a player's.
     const std::vector<std::string> files = mapFiles();
@@ -913,9 +909,11 @@ int main(int argc, char** argv) {
             return mistake("unknown option \"" + a + "\"");
     }
 
+    // The log of every file loaded goes to /dev/null; the table to the terminal.
+    FILE* out = fdopen(dup(fileno(stdout)), "w");
+    if (!out || !freopen("/dev/null", "w", stdout)) return 1;
+
     if (ending) {
-        FILE* out = fdopen(dup(fileno(stdout)), "w");
-        if (!out || !freopen("/dev/null", "w", stdout)) return 1;
         // Classic alone: the ending report plays the menu's default match.
         Choice choice;
         if (!chooseMaps(out, only, true, false, choice)) {
@@ -929,10 +927,6 @@ int main(int argc, char** argv) {
         std::fclose(out);
         return result != 0 || choice.missed ? 1 : 0;
     }
-
-    // The log of every file loaded goes to /dev/null; the table to the terminal.
-    FILE* out = fdopen(dup(fileno(stdout)), "w");
-    if (!out || !freopen("/dev/null", "w", stdout)) return 1;
 
     HeadlessClock clock;
     HeadlessProgram program;

@@ -2,10 +2,14 @@
 // writes anew and what it keeps.
 #include "output.h"
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -162,6 +166,32 @@ TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
     dir.mkdir("data/tours/Grand.txt");
     EXPECT_EXIT(generate(dir.file("data"), kShipped), testing::ExitedWithCode(1),
                 "contentgen: cannot write .*tours/Grand.txt");
+}
+
+// A folder named "" (a script's variable left empty) would put the whole tree below the root
+// folder. Each form refuses it, naming it, before anything is written. The generator runs as
+// an ordinary user, from a copy that user may run, so that a write to "/" fails even where
+// the check is missing.
+TEST(ContentGenerator, AnEmptyFolderNameIsRefusedInEachForm) {
+    TempDir dir;
+    const std::string program = dir.file("hopbrawl-contentgen");
+    fs::copy_file(HOPBRAWL_CONTENTGEN, program);
+    for (const char* args : {"''", "--restore ''"}) {
+        SCOPED_TRACE(args);
+        const std::string err = dir.file("err");
+        bool refused = inChild([&] {
+            if (!becomeOrdinaryUser(dir.path()) || chdir(dir.path().c_str()) != 0) return false;
+            const int status = std::system(("./hopbrawl-contentgen " + std::string(args) + " 2>err").c_str());
+            return WIFEXITED(status) && WEXITSTATUS(status) == 2;
+        });
+        EXPECT_TRUE(refused) << "not refused with status 2: " << readFile(err);
+        EXPECT_EQ(readFile(err).rfind("hopbrawl-contentgen: \"\" is no folder to write into\nusage: ", 0), 0u)
+            << readFile(err);
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{"err", "hopbrawl-contentgen"}));
+    }
 }
 
 } // namespace

@@ -13,11 +13,19 @@
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--sheet") == 0) return writeContactSheet(argv[2]) ? 0 : 1;
     const bool restore = argc == 3 && std::strcmp(argv[1], "--restore") == 0;
+    const char* const usage = "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png\n";
     if (restore ? argv[2][0] == '-' : argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png\n");
+        std::fputs(usage, stderr);
         return 2;
     }
-    Output out(argv[restore ? 2 : 1]);
+    const char* const dir = argv[restore ? 2 : 1];
+    // An empty name (a script's unset variable) would put every path below the root folder.
+    if (dir[0] == '\0') {
+        std::fprintf(stderr, "hopbrawl-contentgen: \"\" is no folder to write into\n");
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    Output out(dir);
     if (restore && !out.generatedFileMissing()) return 0;
     out.mkdir("");
     generateGraphics(out);

@@ -7,6 +7,7 @@
 #include "map/maplist.h"
 #include "platform/outside_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +102,7 @@ std::shared_ptr<TourStop> readStop(const char* line, bool longForm, int stopNumb
     stop->points = 1;
     long points = 0;
     if (longForm && field.size() > 3 && parsedNumber(field[3].c_str(), points))
-        stop->points = clampedShort(points);
+        stop->points = (int16_t)std::clamp(points, -kMaxStopPoints, kMaxStopPoints);
     stop->bonuswheel = longForm && field.size() > 4 && number(field[4].c_str()) == 1;
     if (longForm && field.size() > 5)
         std::snprintf(stop->name, sizeof stop->name, "%s", field[5].c_str());

@@ -12,6 +12,9 @@
 class MapList;
 
 constexpr int kMaxTourStops = 10;
+// A stop's points are kept within -999 to 999 (beyond, the nearest end), so that the totals of
+// ten stops, three times the points each, stay within a team's standing.
+constexpr long kMaxStopPoints = 999;
 
 struct TourFileContents {
     std::vector<std::shared_ptr<TourStop>> stops; // in file order, at most kMaxTourStops

@@ -7,12 +7,12 @@
 #include "map/maplist.h"
 #include "match/modes/modes.h"
 #include "menu/menu.h"
-#include "support/menu_home.h"
 #include "menu/tour_file.h"
 #include "platform/dirlist.h"
 #include "platform/manifests.h"
 #include "support/headless_match.h"
 #include "support/manual_clock.h"
+#include "support/menu_home.h"
 #include "support/restore.h"
 #include "support/temp_dir.h"
 #include "support/version_text.h"
@@ -127,7 +127,7 @@ TEST_F(TourFile, ReadsEveryFormAndReplacesWhatIsMissing) {
           {nullptr, kAny, kAny, 1, false, nullptr}}},
         {"numbers out of range",
          "1.7.0.2\nmeadow,99999999999999999999,99999999999999999999,-70000,1\nmeadow,3,-7,70000,1\n",
-         {{"Meadow", kAny, 32767, -32768, true, nullptr}, {"Meadow", 3, kAny, 32767, true, nullptr}}},
+         {{"Meadow", kAny, 32767, -999, true, nullptr}, {"Meadow", 3, kAny, 999, true, nullptr}}},
         {"points: any number, zero and below included; no number weighs 1",
          "1.7.0.2\nmeadow,7,5,-2,1,Minus\nmeadow,7,5,0,0,Zero\nmeadow,7,5,  -3x,0,Spaced\n"
          "meadow,7,5,x,0,Word\nmeadow,7,5,-,0,Sign\nmeadow,7,5\n",
@@ -229,10 +229,39 @@ class TourThroughTheMenu : public testing::Test {
         menu->CreateMenu();
     }
 
+    // A tour of the one stop that `line` of a tour file describes, read as the menu reads it.
+    void readOneStop(const std::string& line) {
+        const TourFileContents tour =
+            ReadTourStops(dir.write("tour.txt", "1.7.0.2\n" + line + "\n"), maplist);
+        ASSERT_EQ(tour.stops.size(), 1u);
+        game_values.tourstops = tour.stops;
+        game_values.tourstoptotal = 1;
+        game_values.tourstopcurrent = 0;
+    }
+
+    // The stop played to its end by `teams` teams, placed in team order (team 0 first).
+    void playStopInTeamOrder(int16_t teams) {
+        score_cnt = teams;
+        game_values.music = false;
+        game_values.tour = true;
+        game_values.tournament = true;
+        game_values.tournamentwinner = -1;
+        for (TeamStanding& standing : game_values.standings)
+            standing = TeamStanding{};
+        for (int16_t t = 0; t < teams; t++)
+            score[t]->place = t;
+        ASSERT_NE(game_values.gamemode, nullptr);
+        game_values.gamemode->winningteam = 0;
+        UpdateScoreBoard();
+    }
+
     MenuHome home;
     HeadlessProgram program;
     ManualClock clock;
     ClearTour clearTour;
+    TempDir dir;
+    ScopedRestore<int16_t> teams{score_cnt};
+    ScopedRestore<bool> music{game_values.music};
     std::unique_ptr<Menu> menu;
 };
 
@@ -264,30 +293,12 @@ TEST_F(TourThroughTheMenu, TeamsReadyShowsTheFirstStop) {
 // twice, third once), the scoreboard's digits, which have no minus sign, show such totals
 // as 0, and the tour goes to the most points all the same.
 TEST_F(TourThroughTheMenu, AStopOfNegativePointsShowsItsSignAndLowersTheStandings) {
-    TempDir dir;
-    const TourFileContents tour =
-        ReadTourStops(dir.write("minus.txt", "1.7.0.2\nmeadow,7,5,-2,1,Minus\n"), maplist);
-    ASSERT_EQ(tour.stops.size(), 1u);
-    ASSERT_EQ(tour.stops[0]->points, -2);
-    game_values.tourstops = tour.stops;
-    game_values.tourstoptotal = 1;
-    game_values.tourstopcurrent = 0;
+    ASSERT_NO_FATAL_FAILURE(readOneStop("meadow,7,5,-2,1,Minus"));
+    ASSERT_EQ(game_values.tourstops[0]->points, -2);
     menu->tourstop->Refresh(0);
     EXPECT_EQ(menu->tourstop->pointsfield->items.front()->name, "-2");
 
-    // The stop played by three teams, placed in team order.
-    ScopedRestore<int16_t> teams(score_cnt, 3);
-    ScopedRestore<bool> music(game_values.music, false);
-    game_values.tour = true;
-    game_values.tournament = true;
-    game_values.tournamentwinner = -1;
-    for (TeamStanding& standing : game_values.standings)
-        standing = TeamStanding{};
-    for (int16_t t = 0; t < 3; t++)
-        score[t]->place = t;
-    ASSERT_NE(game_values.gamemode, nullptr);
-    game_values.gamemode->winningteam = 0;
-    UpdateScoreBoard();
+    ASSERT_NO_FATAL_FAILURE(playStopInTeamOrder(3));
     EXPECT_EQ(game_values.standings[0].points, 3 * -2);
     EXPECT_EQ(game_values.standings[1].points, 2 * -2);
     EXPECT_EQ(game_values.standings[2].points, -2);
@@ -299,6 +310,16 @@ TEST_F(TourThroughTheMenu, AStopOfNegativePointsShowsItsSignAndLowersTheStanding
     EXPECT_EQ(menu->scoreboard->stoppoints[0]->digitsrcx[2], 0);
     for (int16_t t = 0; t < 3; t++)
         EXPECT_EQ(menu->scoreboard->totals[t]->digitsrcx[2], 0) << "team " << t;
+}
+
+// However much a stop is said to be worth, the team placed first there wins the tour: a
+// team's total of three times the points never goes past what it can hold.
+TEST_F(TourThroughTheMenu, AHeavyStopGoesToTheTeamThatPlacedFirst) {
+    ASSERT_NO_FATAL_FAILURE(readOneStop("caldera,0,1,11000,0,Heavy Stop"));
+    ASSERT_NO_FATAL_FAILURE(playStopInTeamOrder(2));
+    EXPECT_EQ(game_values.tournamentwinner, 0);
+    EXPECT_GT(game_values.standings[0].points, game_values.standings[1].points);
+    EXPECT_GT(game_values.standings[0].points, 0);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -396,6 +399,80 @@ TEST(InputNames, LabelsInsideAndOutsideTheirTables) {
         EXPECT_STREQ(c.lookup(c.code), c.label) << c.code;
     EXPECT_STREQ(GameInputNames[GAMEKEY_USEITEM], "Use Item");
     EXPECT_STREQ(MenuInputNames[MENUKEY_FASTMAP], "Fast Map");
+}
+
+// The cells of one row of a markdown table, trimmed, without the outer bars.
+std::vector<std::string> TableCells(const std::string& row) {
+    std::vector<std::string> cells;
+    std::stringstream in(row.substr(1));
+    for (std::string cell; std::getline(in, cell, '|');) {
+        cell.erase(0, cell.find_first_not_of(' '));
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The README's key table names each slot's default keys as players read them ("Left / Right
+// arrows", "Right Ctrl"); each must be the key the game gives that slot, by the name the
+// Controls screen shows for it.
+TEST(InputNames, TheReadmeKeyTableNamesEachSlotsDefaultKeys) {
+    std::ifstream readme(HOPBRAWL_SOURCE_DIR "/../README.md");
+    ASSERT_TRUE(readme) << "no README.md beside src/";
+    struct Column {
+        int set;
+        int key;
+    };
+    const std::vector<std::vector<Column>> columns = {
+        {{KEYSET_GAME, GAMEKEY_LEFT}, {KEYSET_GAME, GAMEKEY_RIGHT}},
+        {{KEYSET_GAME, GAMEKEY_JUMP}},
+        {{KEYSET_GAME, GAMEKEY_DOWN}},
+        {{KEYSET_GAME, GAMEKEY_TURBO}},
+        {{KEYSET_GAME, GAMEKEY_USEITEM}},
+        {{KEYSET_MENU, MENUKEY_SELECT}, {KEYSET_MENU, MENUKEY_CANCEL}},
+    };
+    // The README's words where the Controls screen says it otherwise.
+    const auto asShown = [](std::string name) {
+        for (const char* arrow : {" arrows", " arrow"})
+            if (name.size() > std::strlen(arrow) &&
+                name.compare(name.size() - std::strlen(arrow), std::string::npos, arrow) == 0)
+                name.erase(name.size() - std::strlen(arrow));
+        if (name == "Right Ctrl") name = "Right Control";
+        return name;
+    };
+    int rows = 0;
+    bool header = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.rfind("| slot |", 0) == 0) {
+            header = true;
+            EXPECT_EQ(line, "| slot | left / right | jump | down | turbo (run, throw) | use item | menu: "
+                            "select / cancel |");
+            continue;
+        }
+        if (!header) continue;
+        if (line.rfind("|", 0) != 0) break; // the table ends
+        if (line.rfind("|---", 0) == 0) continue;
+        const std::vector<std::string> cells = TableCells(line);
+        ASSERT_EQ(cells.size(), columns.size() + 1) << line;
+        const int slot = rows++;
+        ASSERT_LT(slot, NUM_SLOTS) << line;
+        EXPECT_EQ(cells[0], std::to_string(slot + 1)) << line;
+        for (size_t c = 0; c < columns.size(); c++) {
+            std::vector<std::string> names;
+            std::string cell = cells[c + 1];
+            for (size_t bar; (bar = cell.find(" / ")) != std::string::npos; cell.erase(0, bar + 3))
+                names.push_back(cell.substr(0, bar));
+            names.push_back(cell);
+            ASSERT_EQ(names.size(), columns[c].size()) << line;
+            for (size_t k = 0; k < names.size(); k++) {
+                const int code = controlkeys[0][columns[c][k].set][slot][columns[c][k].key];
+                EXPECT_EQ(asShown(names[k]), GetKeyName(code))
+                    << "slot " << slot + 1 << ", column \"" << cells[c + 1] << "\"";
+            }
+        }
+    }
+    EXPECT_TRUE(header) << "no key table in README.md";
+    EXPECT_EQ(rows, NUM_SLOTS);
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 #include "match/startup.h"
 #include "menu/menu.h"
 
+#include <cstdio>
+
 int main(int, char**) {
+    // Each line reaches a log or a pipe as it is printed, not only at the end (or never, when
+    // the program is killed).
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const MenuEntry menu = {[] { g_Menu.CreateMenu(); }, [] { g_Menu.RunMenu(); }};
     return hopbrawl_main(menu);
 }

@@ -392,4 +392,22 @@ TEST(StartupProgram, AQuitEndsTheWaitForAKeyAfterAMissingPicture) {
         << output;
 }
 
+// The output sent to a file is written line by line, not held until the program ends: the
+// line naming a damaged map is there while the game still waits on its splash screen.
+TEST(StartupProgram, ItsOutputReachesAFileLineByLine) {
+    const std::string damaged = "maps/Mine_Cut.map";
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), damaged);
+    fs::remove(dir.file("data/" + damaged));
+    dir.write("data/" + damaged, "cut!!!");
+
+    RunningProgram game(dir);
+    ASSERT_GT(game.pid, 0);
+    const std::string line = " ERROR: Map file ended early: " + damaged;
+    EXPECT_TRUE(game.pollFor(60, [&] { return game.output().find(line) != std::string::npos; }))
+        << "the line did not reach the file while the program ran:\n"
+        << game.output();
+    EXPECT_FALSE(game.reaped()) << "the program ended on its own:\n" << game.output();
+}
+
 } // namespace

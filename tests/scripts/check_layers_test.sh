@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layers on small source trees: an include that points up fails, named, from a
-# header as from a .cpp file; includes that point down or stay in their folder pass.
+# header as from a .cpp file; includes that point down or stay in their folder pass. The trees
+# lie where a clone may: below a folder whose path holds a ":" and a space.
 #   tests/scripts/check_layers_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
@@ -15,7 +16,7 @@ cases=0
 check_tree() {
   local expected=$1 named=$2 what=$3
   shift 3
-  local src="$tmp/tree $((++cases))/src"
+  local src="$tmp/tree: $((++cases))/src"
   local entry file included
   mkdir -p "$src"
   for entry in "$@"; do

@@ -2,6 +2,7 @@
 # Every command of the tree, and the map report when its program is given, answers --help with
 # its usage and status 0, and refuses an argument it does not take with status 2: the reason,
 # naming the argument, on stderr, then its usage, before it installs, builds or runs anything.
+# Last, the scripts that build do so with the parallel levels the user set.
 #   tests/scripts/refusals_test.sh SOURCE_DIR [MAP_REPORT DATA_DIR]
 # The map report runs on a copy of DATA_DIR (a generated data/), which its catalogues read
 # before it reads its arguments.
@@ -87,19 +88,23 @@ row 2 .ci/run                 '.ci/run: takes no arguments, not "build"'        
 row 0 .ci/run-whole           ""                                                          --help
 row 2 .ci/run-whole           'run-whole: unknown option "-x"'                            -x
 row 2 .ci/run-whole           'run-whole: takes one BUILD_DIR, not also "more"'           "$tmp/cwd" more
+row 2 .ci/run-whole           'run-whole: no directory ""'                                ""
 row 0 .ci/written-again       ""                                                          --help
 row 2 .ci/written-again       'written-again: unknown option "--bogus"'                   --bogus
 row 2 .ci/written-again       'written-again: takes one BUILD_DIR, not also "more"'       "$tmp/cwd" more
+row 2 .ci/written-again       'written-again: no directory ""'                            ""
 row 0 .ci/player-files        ""                                                          --help
 row 2 .ci/player-files        'player-files: unknown option "--bogus"'                    --bogus
 row 2 .ci/player-files        'player-files: no command "frob"'                           frob "$tmp/cwd"
 row 2 .ci/player-files        'player-files: check takes one BUILD_DIR, not also "more"'  check "$tmp/cwd" more
+row 2 .ci/player-files        'player-files: no directory ""'                             put ""
 row 0 scripts/test            ""                                                          --help
 row 2 scripts/test            'scripts/test: unknown option "--verbose"'                  --verbose
 row 2 scripts/test            'scripts/test: unknown option "-DHOPBRAWL_WERROR=ON"'       -DHOPBRAWL_WERROR=ON
 row 2 scripts/test            'scripts/test: "--verbose" is not a CMake setting (-DNAME=VALUE)' build --verbose
 row 2 scripts/test            'scripts/test: "Release" is not a CMake setting'            build -DHOPBRAWL_WERROR=ON Release
 row 2 scripts/test            'scripts/test: "-DHOPBRAWL_WERROR" is not a CMake setting'  build -DHOPBRAWL_WERROR
+row 2 scripts/test            'scripts/test: "" is not a build folder'                    ""
 row 0 scripts/play            ""                                                          --help
 row 2 scripts/play            'scripts/play: unknown option "--windowed"'                 --windowed
 row 2 scripts/play            'scripts/play: takes no arguments, not "windowed"'          windowed
@@ -111,10 +116,14 @@ row 2 scripts/setup           'scripts/setup: "x" is not a package name'        
 row 2 scripts/setup           'scripts/setup: "" is not a package name'                   ""
 row 2 scripts/setup           'scripts/setup: "-dev" is not a package name'               -dev
 row 0 scripts/fuzz            ""                                                          --help
-row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1, not "0"' --jobs 0 map_full
-row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1, not "-3"' --jobs -3
-row 2 scripts/fuzz            'scripts/fuzz: --runs needs a whole number from 1, not "1e3"' --runs 1e3
-row 2 scripts/fuzz            'scripts/fuzz: --time needs a whole number from 1, not "1.5"' --time 1.5
+row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1 to 2147483647, not "0"' --jobs 0 map_full
+row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1 to 2147483647, not "-3"' --jobs -3
+row 2 scripts/fuzz            'scripts/fuzz: --runs needs a whole number from 1 to 2147483647, not "1e3"' --runs 1e3
+row 2 scripts/fuzz            'scripts/fuzz: --time needs a whole number from 1 to 2147483647, not "1.5"' --time 1.5
+# libFuzzer reads 32-bit numbers: a larger one would wrap to a few runs or seconds.
+row 2 scripts/fuzz            'scripts/fuzz: --runs needs a whole number from 1 to 2147483647, not "4294967296"' --runs 4294967296 map_full
+row 2 scripts/fuzz            'scripts/fuzz: --time needs a whole number from 1 to 2147483647, not "2147483648"' --time 2147483648
+row 2 scripts/fuzz            'scripts/fuzz: --build needs a folder, not "-x"'            --build -x
 row 2 scripts/fuzz            'scripts/fuzz: unknown option "--bogus"'                    --bogus map_full
 row 2 scripts/fuzz            'scripts/fuzz: no fuzz target "no_such_target"'             no_such_target
 # An option without its value: the last word, an empty one, or another option. With an empty
@@ -130,16 +139,52 @@ row 2 scripts/fuzz            'scripts/fuzz: --time needs a value'              
 row 0 scripts/check-layers    ""                                                          --help
 row 2 scripts/check-layers    'check-layers: unknown option "--bogus"'                    --bogus
 row 2 scripts/check-layers    'check-layers: takes one SRC_DIR, not also "more"'          "$root/src" more
+row 2 scripts/check-layers    'check-layers: no directory ""'                             ""
+row 2 scripts/check-layers    'check-layers: "/" is the root folder, not a SRC_DIR'       /
 row 0 scripts/soak            ""                                                          --help
 row 2 scripts/soak            'scripts/soak: unknown option "--bogus"'                    --bogus
 row 2 scripts/soak            'scripts/soak: takes one BUILD_DIR, not also "more"'        build more
+row 2 scripts/soak            'scripts/soak: "" is not a build folder'                    ""
 row 0 scripts/budgets         ""                                                          --help
 row 2 scripts/budgets         'scripts/budgets: unknown option "--bogus"'                 --bogus
 row 2 scripts/budgets         'scripts/budgets: takes one BUILD_DIR, not also "more"'     build more
+row 2 scripts/budgets         'scripts/budgets: "" is not a build folder'                 ""
 row 0 hopbrawl_map_report     ""                                                          --help
 row 2 hopbrawl_map_report     'hopbrawl_map_report: unknown option "--seed"'              --seed 3
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --map needs a value'                  --map
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --seeds needs a whole number from 1, not "0"' --seeds 0
+
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, which a user sets to leave cores free,
+# are what the builds and CTest run with where they are set, and every core where they are
+# empty. Stand-ins tell that every package is installed and let cmake and ctest pass; the
+# scripts stop where a real build would have left something to run.
+mkdir "$tmp/build-bin"
+printf '#!/bin/sh\nprintf "install ok installed"\n' >"$tmp/build-bin/dpkg-query"
+for command in cmake ctest; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$command" "$tmp/called" >"$tmp/build-bin/$command"
+done
+chmod 755 "$tmp/build-bin"/*
+subject="the builds"
+: >"$tmp/out"
+# Runs the script $3 with its arguments, the two levels set to $1 and $2: its build must have
+# run as many jobs as $1 says, or one on every core where $1 is empty.
+build_with() {
+  local jobs=${1:-$(nproc)}
+  : >"$tmp/called"
+  (cd "$tmp/cwd" && env -u JOBS PATH="$tmp/build-bin:$PATH" CMAKE_BUILD_PARALLEL_LEVEL="$1" \
+    CTEST_PARALLEL_LEVEL="$2" bash "$tree/$3" "${@:4}") >>"$tmp/out" 2>&1 || true
+  cat "$tmp/called" >>"$tmp/out"
+  grep -qE "^cmake --build .* -j $jobs( |$)" "$tmp/called" || fail "$3: did not build with -j $jobs"
+}
+build_with 5 7 scripts/test "$tmp/jobs"
+grep -qE "^ctest .* -j 7( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with -j 7"
+build_with "" "" scripts/test "$tmp/jobs"
+grep -qE "^ctest .* -j $(nproc)( |$)" "$tmp/called" || fail "scripts/test: did not run CTest on every core"
+build_with 5 7 scripts/play
+build_with 5 7 scripts/fuzz --build "$tmp/jobs" map_full
+build_with 5 7 scripts/soak "$tmp/jobs"
+build_with 5 7 scripts/budgets "$tmp/jobs"
+end_case
 
 [ "$failures" -eq 0 ] || exit 1
 echo "every command takes --help and refuses what it does not take with status 2, naming it, before it runs anything${map_report:+ (the map report too)}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/setup, run by an ordinary user who lacks a package: without sudo it names the package
 # and the command to run as root and fails, before anything would be built; with sudo it
-# installs through it as before. With nothing missing it does nothing and says nothing.
+# installs through it as before. With nothing missing it does nothing and says nothing. A
+# word that apt would read as more than one package's name is refused, sudo or not.
 #   tests/scripts/setup_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
@@ -18,6 +19,18 @@ mkdir -m 755 "$tmp/bin"
 for command in bash dpkg-query grep id sed; do
   ln -s "$(command -v "$command")" "$tmp/bin/$command"
 done
+# A stand-in apt-cache with lists of a few packages: like apt's, it reads a word that names
+# none of them as a regular expression and shows every package that word matches.
+cat >"$tmp/bin/apt-cache" <<'STANDIN'
+#!/bin/bash
+word=${!#}
+known=(hopbrawl-test-package g++ valgrind xdotool foobar lib-dev)
+for name in "${known[@]}"; do [ "$name" != "$word" ] || { echo "Package: $name"; exit 0; }; done
+found=false
+for name in "${known[@]}"; do [[ ! $name =~ $word ]] || { echo "Package: $name"; found=true; }; done
+$found || { echo "E: No packages found" >&2; exit 100; }
+STANDIN
+chmod 755 "$tmp/bin/apt-cache"
 # A stand-in sudo, for the user who has one: it only tells what it was asked to run.
 mkdir -m 755 "$tmp/sudo-bin"
 printf '#!/bin/sh\necho "sudo ran: $*"\n' >"$tmp/sudo-bin/sudo"
@@ -38,7 +51,7 @@ run_setup() {
 
 subject=setup
 
-package=hopbrawl-no-such-package
+package=hopbrawl-test-package
 
 # No sudo: the missing package and the root command are named, and the script fails.
 run_setup "$tmp/bin" "$package"
@@ -52,13 +65,33 @@ grep -qE "^  apt-get update && apt-get install -y --no-install-recommends .*$pac
 grep -q "^Installing:" "$tmp/out" && fail "without sudo, setup went on to install"
 end_case
 
-# With sudo: the update and the install go through it, as before.
-run_setup "$tmp/sudo-bin:$tmp/bin" "$package"
+# With sudo: the update and the install go through it, as before, for names with "+" in them
+# as for others. A stand-in tells that nothing is installed, so that each of them is missing.
+mkdir -m 755 "$tmp/none-bin"
+printf '#!/bin/sh\nexit 1\n' >"$tmp/none-bin/dpkg-query"
+chmod 755 "$tmp/none-bin/dpkg-query"
+run_setup "$tmp/sudo-bin:$tmp/none-bin:$tmp/bin" "$package" g++ valgrind
 [ "$status" -eq 0 ] || fail "with sudo, setup ended with status $status"
 grep -q "^sudo ran: apt-get update" "$tmp/out" || fail "with sudo, setup did not update through it"
-grep -qE "^sudo ran: apt-get install .*$package" "$tmp/out" || fail "with sudo, setup did not install $package through it"
+grep -q "^sudo ran: apt-get install .* $package g++ valgrind$" "$tmp/out" ||
+  fail "with sudo, setup did not install $package, g++ and valgrind through it"
 grep -q "Run this as root" "$tmp/out" && fail "with sudo, setup still asked for root"
 end_case
+
+# A word apt-get would read as more than a name (a trailing "-" removes a package, a "."
+# makes a regular expression) is refused, named, with the usage below it, and goes to no
+# install, with sudo (after the update) or without it (on the lists as they are).
+for word in xdotool- lib.dev foo+bar g..; do
+  for path in "$tmp/sudo-bin:$tmp/none-bin:$tmp/bin" "$tmp/bin"; do
+    run_setup "$path" "$package" "$word"
+    [ "$status" -eq 2 ] || fail "setup $word: ended with status $status, not 2"
+    grep -qF "scripts/setup: \"$word\" is not exactly the name of a package apt knows" "$tmp/out" ||
+      fail "setup $word: did not refuse $word"
+    grep -q "^  scripts/setup \[PACKAGE" "$tmp/out" || fail "setup $word: no usage line"
+    grep -q "apt-get install" "$tmp/out" && fail "setup $word: went on to an install"
+  done
+  end_case
+done
 
 # Nothing missing, as on every run after the first: setup ends quietly without sudo or apt-get.
 # Stand-ins tell that every package is installed and write down any run of sudo or apt-get.
@@ -77,4 +110,4 @@ run_setup "$tmp/installed-bin:$tmp/bin"
 end_case
 
 [ "$failures" -eq 0 ] || exit 1
-echo "scripts/setup names the root command where there is no sudo, uses sudo where there is one, and does nothing when nothing is missing"
+echo "scripts/setup names the root command where there is no sudo, uses sudo where there is one, does nothing when nothing is missing, and refuses a word apt reads as more than a name"

@@ -153,6 +153,11 @@ row 0 hopbrawl_map_report     ""                                                
 row 2 hopbrawl_map_report     'hopbrawl_map_report: unknown option "--seed"'              --seed 3
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --map needs a value'                  --map
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --seeds needs a whole number from 1, not "0"' --seeds 0
+# Both of a pair, or an option of the other report: no run would do what was asked.
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --classic and --intended are one or the other' --classic --intended --seeds 1 --cap 20 --map Hillside
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --idle and --four are one or the other' --ending --idle --four --seeds 1 --cap 20 --map Hillside
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --jobs goes with --ending only'       --jobs 2 --seeds 1 --cap 20 --map Hillside
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --areas is not an option of --ending' --ending --areas --seeds 1 --cap 20 --map Hillside
 
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, which a user sets to leave cores free,
 # are what the builds and CTest run with where they are set, and every core where they are

@@ -50,18 +50,20 @@
 // played). The report ends with status 1, its table still printed, when something asked for
 // is not played: a NAME naming no map (a line for each) or a player's map that cannot be read
 // (a line). A map of the content's last generation that the report's table lacks stops either
-// report. --help prints the usage; a mistake on the command line names the argument and ends
-// the report with status 2.
+// report. --help prints the usage; a mistake on the command line (an option neither report
+// takes, both options of a pair, an option of the other report) names the argument and ends
+// the report with status 2, nothing played. Ctrl+C or SIGTERM ends either report at once, the
+// ending report's worker processes with it, as the signal ends a program (a shell's 130, 143).
 
 #include "core/gamemode.h"
 #include "core/score.h"
 #include "map/map.h"
+#include "match/mode_goals.h"
 #include "match/modes/collect_modes.h"
 #include "match/modes/kill_modes.h"
 #include "match/modes/spawn_modes.h"
 #include "match/modes/tag_modes.h"
 #include "match/modes/zone_modes.h"
-#include "match/mode_goals.h"
 #include "platform/dirlist.h"
 #include "platform/path.h"
 #include "player/player.h"
@@ -81,7 +83,9 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
 #include <strings.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -486,7 +490,9 @@ void usage(FILE* out) {
              "  --ending       the ending report; --idle: an idle human and three bots only,\n"
              "                 --four: four bots only\n"
              "  --jobs N       the ending report's matches in N processes, 1 to 64 (1)\n"
-             "  -h, --help     this text\n");
+             "  -h, --help     this text\n"
+             "Each report takes the options of its own line only, and one of a pair a | b at most.\n"
+             "Ctrl+C or SIGTERM ends either report, its worker processes too.\n");
 }
 
 std::string displayName(const std::string& file) {
@@ -527,7 +533,8 @@ std::set<std::string> generatedMaps() {
     if (!std::getline(in, line) || line != kGenerationRecordHeader) return maps;
     RecordedFile file;
     while (std::getline(in, line))
-        if (ParseRecordLine(line, file) && file.path.compare(0, 5, "maps/") == 0 && endsWith(file.path, ".map"))
+        if (ParseRecordLine(line, file) && file.path.compare(0, 5, "maps/") == 0 &&
+            endsWith(file.path, ".map"))
             maps.insert(convertPath(file.path));
     return maps;
 }
@@ -661,6 +668,36 @@ void playMap(std::vector<Tally>& rows, const std::string& path, const std::strin
     }
 }
 
+// ---- Ctrl+C and SIGTERM --------------------------------------------------------------------
+
+// NOTE: unless the program has a handler of its own there first, SDL_Init turns SIGINT and
+// SIGTERM into a quit request, which nothing in the report reads. This one ends the report as
+// the default action does; set before SDL_Init, it holds while the data loads as well.
+void endBySignal(int number) {
+    std::signal(number, SIG_DFL);
+    raise(number);
+}
+
+// A signal ignored from the start (SIGINT in a script's background job) stays ignored.
+void endOnCtrlCAndSigterm() {
+    struct sigaction action = {};
+    action.sa_handler = endBySignal;
+    sigemptyset(&action.sa_mask);
+    for (int number : {SIGINT, SIGTERM}) {
+        struct sigaction current = {};
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            sigaction(number, &action, nullptr);
+    }
+}
+
+// fork() for a worker that dies with the report, however the report ends: `kill PID` reaches
+// the report alone, not its process group. -1 when it failed.
+pid_t forkWorker() {
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(1);
+    return pid;
+}
 
 // ---- Do the matches end? -------------------------------------------------------------------
 
@@ -687,7 +724,8 @@ std::string capNote(int frames) {
         lastDeath = std::max(lastDeath, g_lastDeath[p.globalid]);
     }
     const int quiet = frames - lastDeath;
-    return std::string(quiet >= kStallFrames ? "STALL" : "CAP") + " " + left + ", quiet " + std::to_string(quiet);
+    return std::string(quiet >= kStallFrames ? "STALL" : "CAP") + " " + left + ", quiet " +
+           std::to_string(quiet);
 }
 
 Ending playEnding(const std::string& path, int lineup, int level, unsigned seed, int cap) {
@@ -737,7 +775,8 @@ void playEndings(FILE* to, const std::vector<std::string>& paths, const std::vec
             for (int level = BOTLEVEL_VERY_EASY; level <= BOTLEVEL_VERY_HARD; level++)
                 for (int s = 0; s < seeds; s++, index++) {
                     if (index % workers != worker) continue;
-                    Ending e = playEnding(paths[m], lineup, level, kFirstSeed + static_cast<unsigned>(s), cap);
+                    Ending e =
+                        playEnding(paths[m], lineup, level, kFirstSeed + static_cast<unsigned>(s), cap);
                     std::fprintf(to, "match %d %zu %d %u %d %d %s\n", e.lineup, m, e.level, e.seed, e.ended,
                                  e.frames, e.note.c_str());
                     std::fflush(to);
@@ -757,7 +796,7 @@ int endingReport(FILE* out, const std::vector<Chosen>& maps, const std::vector<i
         FILE* f = std::tmpfile();
         if (!f) return 1;
         std::fflush(nullptr);
-        const pid_t pid = fork();
+        const pid_t pid = forkWorker();
         if (pid < 0) return 1;
         if (pid == 0) {
             playEndings(f, paths, lineups, seeds, cap, w, jobs);
@@ -805,7 +844,9 @@ int endingReport(FILE* out, const std::vector<Chosen>& maps, const std::vector<i
             r.runs++;
             r.ended += ended;
             r.frames += frames;
-            if (!ended) r.notes.push_back("L" + std::to_string(level) + " s" + std::to_string(seed - kFirstSeed) + ": " + note);
+            if (!ended)
+                r.notes.push_back("L" + std::to_string(level) + " s" + std::to_string(seed - kFirstSeed) +
+                                  ": " + note);
         }
         std::fclose(f);
     }
@@ -822,8 +863,8 @@ int endingReport(FILE* out, const std::vector<Chosen>& maps, const std::vector<i
         std::fprintf(out,
                      "%s: Classic at %d lives, bot levels 0-4, %d seed%s from %u (s0..), at most %d frames a "
                      "match; %d/%d ended, %d capped (%d STALL)\n\n",
-                     kLineUpTitles[lineup], g_iDefaultModeGoals[0], seeds, seeds == 1 ? "" : "s", kFirstSeed, cap,
-                     ended, runs, runs - ended, stalls);
+                     kLineUpTitles[lineup], g_iDefaultModeGoals[0], seeds, seeds == 1 ? "" : "s", kFirstSeed,
+                     cap, ended, runs, runs - ended, stalls);
         std::fprintf(out, "| map | ended | mean frames | stall notes |\n|---|---|---|---|\n");
         for (size_t m = 0; m < maps.size(); m++) {
             const Row& r = rows[{lineup, m}];
@@ -871,11 +912,13 @@ int mistake(const std::string& what) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    endOnCtrlCAndSigterm();
 
     int seeds = 3, cap = 20000, jobs = 1;
     bool classicRuns = true, intendedRuns = true, areas = false, ending = false, idleRuns = true,
          fourRuns = true;
     std::vector<std::string> only;
+    std::set<std::string> given;
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -884,6 +927,7 @@ int main(int argc, char** argv) {
         }
         const bool takesValue = a == "--seeds" || a == "--cap" || a == "--map" || a == "--jobs";
         if (takesValue && (i + 1 == argc || isOption(argv[i + 1]))) return mistake(a + " needs a value");
+        given.insert(a);
         if (a == "--seeds" || a == "--cap" || a == "--jobs") {
             const bool isJobs = a == "--jobs";
             int& value = isJobs ? jobs : a == "--seeds" ? seeds : cap;
@@ -908,6 +952,13 @@ int main(int argc, char** argv) {
         else
             return mistake("unknown option \"" + a + "\"");
     }
+    // What one report's options ask cannot be done alongside the other's: no run does both.
+    if (!classicRuns && !intendedRuns) return mistake("--classic and --intended are one or the other");
+    if (!idleRuns && !fourRuns) return mistake("--idle and --four are one or the other");
+    for (const char* o : {"--classic", "--intended", "--areas"})
+        if (ending && given.count(o)) return mistake(std::string(o) + " is not an option of --ending");
+    for (const char* o : {"--idle", "--four", "--jobs"})
+        if (!ending && given.count(o)) return mistake(std::string(o) + " goes with --ending only");
 
     // The log of every file loaded goes to /dev/null; the table to the terminal.
     FILE* out = fdopen(dup(fileno(stdout)), "w");

@@ -123,6 +123,7 @@ has "$err" '^data/maps/special/dungeon\.map: a boss map, it is played in its bos
 # report with its worker processes alike: soon, by the signal (or with status 1), and with no
 # worker left running. The signal goes to the report's process alone, as `kill PID` sends it; a
 # terminal's Ctrl+C reaches the workers as well, through the process group.
+
 # within SECONDS COMMAND...: COMMAND polled until it succeeds, for at most SECONDS.
 within() {
   local tries=$(($1 * 20))

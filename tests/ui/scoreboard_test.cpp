@@ -295,6 +295,8 @@ TEST(ScoreText, CentresUpToThreeDigitsOnX) {
     const Case cases[] = {
         {7, -1, -1, 7, {0, 0, -8}},    {40, -1, 4, 0, {0, -16, 0}}, {105, 1, 0, 5, {-24, -8, 8}},
         {1234, 2, 3, 4, {-24, -8, 8}}, {-5, -1, -1, 0, {0, 0, -8}}, // no minus sign on the digit sheet
+        // The last three digits of a thousand and more: no hundreds digit past the sheet's 9.
+        {1000, -1, -1, 0, {0, 0, -8}}, {2000, -1, -1, 0, {0, 0, -8}}, {1999, 9, 9, 9, {-24, -8, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);

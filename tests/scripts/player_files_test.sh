@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
-# CI's .ci/player-files on a scratch build folder: `check` passes while the player's files are
-# as `put` left them, and fails when one of them changed, the options file included.
+# CI's .ci/player-files on a scratch build folder: `put` writes over no file of a player's (it
+# names each and ends with status 2, the folder left byte for byte as it was, `check` after it
+# too), while it writes again its own files of a previous put; `check` passes while the
+# player's files are as `put` left them, and fails when one of them changed, the options file
+# included. And .ci/run refuses a checkout that has a build/ already, before it does anything.
 #   tests/scripts/player_files_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
 script=$root/.ci/player-files
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+subject=player-files
+source "$root/tests/scripts/case_checks.sh"
 
 # A build folder with what `put` needs of a generated data/: the maps folder with the map it
-# copies, the shipped filter it edits, and a skin for the thumbnails.
+# copies, the shipped filter it edits, a skin for the thumbnails, and the generator's record
+# of the three (their 64-bit FNV-1a hashes computed once, apart from the scripts).
 make_build() {
   local build=$1
   mkdir -p "$build/data/maps" "$build/data/filters" "$build/data/gfx/skins"
   printf 'a map\n' >"$build/data/maps/Hopbrawl_Meadow.map"
   printf '#Version\n1.7.1.0\n\n#Icon\n0\n\n#Maps\nMeadow\n' >"$build/data/filters/Gentle.txt"
   printf 'BM a skin\n' >"$build/data/gfx/skins/Plain.bmp"
-  printf 'data/maps/Hopbrawl_Meadow.map\n' >"$build/data/.generated"
+  {
+    echo "# hopbrawl-contentgen: the files of its last generation (hash, size, path)"
+    echo "f2920f5d3996a2c0 40 filters/Gentle.txt"
+    echo "51439a94246cd380 6 maps/Hopbrawl_Meadow.map"
+    echo "99e682bd7c12f102 10 gfx/skins/Plain.bmp"
+  } >"$build/data/.generated"
 }
 
-failures=0
 cases=0
 # One case: a fresh build folder, `put`, then `change` (a shell command run in the folder),
 # and `check`, whose status must be `expected`.
@@ -28,19 +36,15 @@ check_after() {
   local build="$tmp/build $((++cases))"
   make_build "$build"
   if ! bash "$script" put "$build" >"$tmp/out" 2>&1; then
-    echo "FAILED: put did not take the scratch build folder" >&2
-    cat "$tmp/out" >&2
-    failures=$((failures + 1))
+    fail "$what: put did not take the scratch build folder"
+    end_case
     return
   fi
   (cd "$build" && eval "$change")
   local status=0
   bash "$script" check "$build" >"$tmp/out" 2>&1 || status=$?
-  if [ "$status" -ne "$expected" ]; then
-    echo "FAILED: $what: check ended with status $status, not $expected" >&2
-    cat "$tmp/out" >&2
-    failures=$((failures + 1))
-  fi
+  [ "$status" -eq "$expected" ] || fail "$what: check ended with status $status, not $expected"
+  end_case
 }
 
 check_after 0 "nothing changed" ":"
@@ -50,5 +54,78 @@ check_after 1 "the options file removed" "rm .rvk.options.bin"
 check_after 1 "a player's filter changed" "printf 'Tundra\n' >>data/filters/Mine.txt"
 check_after 1 "a file added to data/" "printf 'new\n' >data/maps/New.map"
 
+# One case of `put` on a fresh build folder where `before` (a shell command run in it) left
+# files first. With status 2, put must name each PATH given and no other, and leave the
+# folder byte for byte as it was, and so must `check` after it; with status 0, each PATH
+# given must be as `before` left it, and `check` must pass.
+put_case() {
+  local expected=$1 what=$2 before=$3
+  shift 3
+  local build="$tmp/build $((++cases))"
+  make_build "$build"
+  printf 'a file of its own\n' >"$tmp/elsewhere.txt"
+  (cd "$build" && eval "$before")
+  rm -rf "$tmp/pristine" && cp -pR "$build" "$tmp/pristine"
+  local status=0 path
+  bash "$script" put "$build" >"$tmp/out" 2>&1 || status=$?
+  [ "$status" -eq "$expected" ] || fail "$what: put ended with status $status, not $expected"
+  if [ "$expected" -eq 2 ]; then
+    for path; do grep -qxF "  $path" "$tmp/out" || fail "$what: put did not name $path"; done
+    [ "$(grep -c '^  ' "$tmp/out")" -eq $# ] || fail "$what: put named other files than $*"
+    diff -r --no-dereference "$tmp/pristine" "$build" >&2 || fail "$what: put changed the build folder"
+    ! bash "$script" check "$build" >>"$tmp/out" 2>&1 || fail "$what: check passed with nothing put"
+    diff -r --no-dereference "$tmp/pristine" "$build" >&2 || fail "$what: check changed the build folder"
+  else
+    for path; do cmp -s "$tmp/pristine/$path" "$build/$path" || fail "$what: put changed $path"; done
+    bash "$script" check "$build" >>"$tmp/out" 2>&1 || fail "$what: check failed after put"
+  fi
+  cmp -s "$tmp/elsewhere.txt" - <<<'a file of its own' && [ ! -e "$tmp/none.txt" ] ||
+    fail "$what: put wrote outside the build folder"
+  end_case
+}
+
+# status, what, the files there before put (a shell command run in the build folder), paths
+put_case 2 "a player's options file, a shipped filter edited (to the same size: only its hash tells) and a filter of their own" \
+  "printf 'settings' >.rvk.options.bin; sed -i s/Meadow/Tundra/ data/filters/Gentle.txt; printf '#Maps\nKeep\n' >data/filters/Mine.txt" \
+  .rvk.options.bin data/filters/Gentle.txt data/filters/Mine.txt
+put_case 2 "maps and a thumbnail of their own where put copies its own" \
+  "printf 'my map' >data/maps/Hopbrawl_Copy.map; printf 'x' >data/maps/AAA_Broken.map; mkdir data/maps/cache; cp data/gfx/skins/Plain.bmp data/maps/cache/Hopbrawl_Meadow.bmp" \
+  data/maps/Hopbrawl_Copy.map data/maps/AAA_Broken.map data/maps/cache/Hopbrawl_Meadow.bmp
+# Written through, a link would change the file it points to, or make one where it points.
+put_case 2 "links of theirs where put writes filters, to a file and to none" \
+  "ln -s '$tmp/elsewhere.txt' data/filters/Plain.txt; ln -s '$tmp/none.txt' data/filters/Mine.txt" \
+  data/filters/Plain.txt data/filters/Mine.txt
+# A previous put's files are its own while they are as its record gives them: the game saves
+# its options file when a player plays, and from then on it is theirs.
+put_case 0 "the files of a previous put, unchanged" "bash '$script' put . >/dev/null"
+put_case 2 "the files of a previous put, the options file saved by the game since" \
+  "bash '$script' put . >/dev/null; printf 'x' >>.rvk.options.bin" \
+  .rvk.options.bin
+put_case 0 "a summary cache the game saved, which put leaves as it is" \
+  "mkdir data/maps/cache; printf 'Meadow,1,0,0,0,0,0,0,0\n' >data/maps/cache/mapsummary.txt" \
+  data/maps/cache/mapsummary.txt
+
+# .ci/run writes a player's files into build/ and removes shipped ones, and the game its play
+# command starts saves its options file there: on a checkout that has a build/ already, a
+# player's perhaps, it is refused before anything is installed, built or started. Stand-ins,
+# first on PATH, write down that they ran and fail.
+subject=.ci/run
+tree=$tmp/tree
+mkdir -p "$tree/build" "$tmp/bin"
+cp -pR "$root/.ci" "$tree/"
+printf 'settings' >"$tree/build/.rvk.options.bin"
+: >"$tmp/called"
+for command in apt-get sudo Xvfb xdotool cmake ctest git useradd userdel runuser sleep; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$command" "$tmp/called" >"$tmp/bin/$command"
+  chmod 755 "$tmp/bin/$command"
+done
+status=0
+(cd "$tmp" && PATH="$tmp/bin:$PATH" bash "$tree/.ci/run") >"$tmp/out" 2>&1 </dev/null || status=$?
+[ "$status" -eq 2 ] || fail "a checkout with a build/: .ci/run ended with status $status, not 2"
+grep -q '^\.ci/run: build/ is there already' "$tmp/out" || fail "a checkout with a build/: .ci/run did not name it"
+[ ! -s "$tmp/called" ] || fail "a checkout with a build/: .ci/run ran $(paste -sd ';' "$tmp/called")"
+[ "$(cat "$tree/build/.rvk.options.bin")" = settings ] || fail "a checkout with a build/: the options file changed"
+end_case
+
 [ "$failures" -eq 0 ] || exit 1
-echo ".ci/player-files check passes on the files as put and fails on each change, the options file's too"
+echo ".ci/player-files put writes over no file of a player's and check sees every changed file; .ci/run refuses a checkout with a build/"

@@ -168,29 +168,72 @@ TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
                 "contentgen: cannot write .*tours/Grand.txt");
 }
 
-// A folder named "" (a script's variable left empty) would put the whole tree below the root
-// folder. Each form refuses it, naming it, before anything is written. The generator runs as
-// an ordinary user, from a copy that user may run, so that a write to "/" fails even where
-// the check is missing.
-TEST(ContentGenerator, AnEmptyFolderNameIsRefusedInEachForm) {
+// The generator, copied into `dir`, run from there with `args` (shell words) in a child that
+// is an ordinary user, its error output in dir/err: whether it ended with `status`.
+bool generatorEndsWith(const TempDir& dir, const std::string& args, int status) {
+    return inChild([&] {
+        if (!becomeOrdinaryUser(dir.path()) || chdir(dir.path().c_str()) != 0) return false;
+        const int got = std::system(("./hopbrawl-contentgen " + args + " 2>err").c_str());
+        return WIFEXITED(got) && WEXITSTATUS(got) == status;
+    });
+}
+
+// Every name below `root`, a folder's contents with it.
+std::set<std::string> namesBelow(const std::string& root) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        names.insert(fs::relative(entry.path(), root).string());
+    return names;
+}
+
+// A name the generator cannot take is refused with status 2, named on the error output with
+// the usage below it, before anything is written. The generator runs as an ordinary user,
+// so that a write to "/" fails even where a check is missing.
+TEST(ContentGenerator, ANameItCannotTakeIsRefusedNamedBeforeAnythingIsWritten) {
     TempDir dir;
-    const std::string program = dir.file("hopbrawl-contentgen");
-    fs::copy_file(HOPBRAWL_CONTENTGEN, program);
-    for (const char* args : {"''", "--restore ''"}) {
-        SCOPED_TRACE(args);
-        const std::string err = dir.file("err");
-        bool refused = inChild([&] {
-            if (!becomeOrdinaryUser(dir.path()) || chdir(dir.path().c_str()) != 0) return false;
-            const int status = std::system(("./hopbrawl-contentgen " + std::string(args) + " 2>err").c_str());
-            return WIFEXITED(status) && WEXITSTATUS(status) == 2;
-        });
-        EXPECT_TRUE(refused) << "not refused with status 2: " << readFile(err);
-        EXPECT_EQ(readFile(err).rfind("hopbrawl-contentgen: \"\" is no folder to write into\nusage: ", 0), 0u)
-            << readFile(err);
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.path()))
-            names.insert(entry.path().filename().string());
-        EXPECT_EQ(names, (std::set<std::string>{"err", "hopbrawl-contentgen"}));
+    fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
+    dir.write("plain", "a file, not a folder");
+    const struct {
+        const char* args;
+        const char* said;
+    } cases[] = {
+        // An empty name (a script's variable left empty) would put the tree below the root folder.
+        {"''", "\"\" is no folder to write into"},
+        {"--restore ''", "\"\" is no folder to write into"},
+        // An option word is no name: the sheet would be a picture named "--restore".
+        {"--sheet --restore", "\"--restore\" is an option, not a file name"},
+        {"--restore --sheet", "\"--sheet\" is an option, not a folder"},
+        {"--restore plain", "\"plain\" is no folder to restore into"},
+        {"--restore missing", "\"missing\" does not exist, no folder to restore into"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_TRUE(generatorEndsWith(dir, c.args, 2)) << "not refused with status 2: " << readFile(dir.file("err"));
+        const std::string said = std::string("hopbrawl-contentgen: ") + c.said + "\nusage: hopbrawl-contentgen ";
+        EXPECT_EQ(readFile(dir.file("err")).rfind(said, 0), 0u) << readFile(dir.file("err"));
+        EXPECT_EQ(namesBelow(dir.path()), (std::set<std::string>{"err", "hopbrawl-contentgen", "plain"}));
+        EXPECT_EQ(readFile(dir.file("plain")), "a file, not a folder");
+    }
+}
+
+// Without a record of a generation (none yet, or the empty mark an older build left) nothing
+// tells what is missing: --restore writes nothing and says so, and that is no mistake.
+TEST(ContentGenerator, RestoreWithoutARecordSaysWhyNothingWasRestored) {
+    TempDir dir;
+    fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
+    const std::string data = dir.mkdir("data");
+    // Writable by the ordinary user, so that a generation that ran would show.
+    fs::permissions(data, fs::perms::all);
+    for (const bool mark : {false, true}) {
+        SCOPED_TRACE(mark ? "an empty mark" : "no record");
+        if (mark) dir.write("data/.generated", "");
+        EXPECT_TRUE(generatorEndsWith(dir, "--restore data", 0)) << readFile(dir.file("err"));
+        EXPECT_EQ(readFile(dir.file("err")),
+                  "hopbrawl-contentgen: data holds no record of a generation (.generated), nothing to restore\n");
+        EXPECT_EQ(namesBelow(data), mark ? std::set<std::string>{".generated"} : std::set<std::string>{});
+        if (mark) {
+            EXPECT_EQ(readFile(dir.file("data/.generated")), "");
+        }
     }
 }
 

@@ -35,6 +35,8 @@ class Output {
     // after a player removed a kept file to get the shipped one back. Only a full record
     // tells (without one, false); only the record is read and its files looked up.
     bool generatedFileMissing() const;
+    // Whether ROOT holds a full record of a generation (not the empty mark of an older build).
+    bool hasRecord() const { return last_ == Last::Record; }
 
     // The name of the record below the root.
     static const char* const kRecordName;

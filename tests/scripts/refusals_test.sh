@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every command of the tree, and the map report when its program is given, answers --help with
 # its usage and status 0, and refuses an argument it does not take with status 2: the reason,
-# naming the argument, on stderr, then its usage, before it installs, builds or runs anything.
-# Last, the scripts that build do so with the parallel levels the user set.
+# naming the argument, on stderr, then its usage, before it installs, builds or runs anything;
+# so does each script that builds for a parallel level set that is no job count. Last, those
+# scripts build with the parallel levels the user set.
 #   tests/scripts/refusals_test.sh SOURCE_DIR [MAP_REPORT DATA_DIR]
 # The map report runs on a copy of DATA_DIR (a generated data/), which its catalogues read
 # before it reads its arguments.
@@ -126,6 +127,12 @@ row 2 scripts/fuzz            'scripts/fuzz: --time needs a whole number from 1 
 row 2 scripts/fuzz            'scripts/fuzz: --build needs a folder, not "-x"'            --build -x
 row 2 scripts/fuzz            'scripts/fuzz: unknown option "--bogus"'                    --bogus map_full
 row 2 scripts/fuzz            'scripts/fuzz: no fuzz target "no_such_target"'             no_such_target
+# A run is counted or timed, never both; and the build's fuzz/ below "/" would sit among the
+# system's folders.
+row 2 scripts/fuzz            'scripts/fuzz: --runs and --time are one or the other'      --time 1 --runs 5 map_full
+row 2 scripts/fuzz            'scripts/fuzz: --runs and --time are one or the other'      --runs 5 --time 1 map_full
+row 2 scripts/fuzz            'scripts/fuzz: "/" is the root folder, not a --build DIR'   --build / map_full
+row 2 scripts/fuzz            'scripts/fuzz: "/tmp/.." is the root folder, not a --build DIR' --build /tmp/.. map_full
 # An option without its value: the last word, an empty one, or another option. With an empty
 # value taken, the unknown target would still stop the script before a build.
 row 2 scripts/fuzz            'scripts/fuzz: --runs needs a value'                        --runs
@@ -149,14 +156,33 @@ row 0 scripts/budgets         ""                                                
 row 2 scripts/budgets         'scripts/budgets: unknown option "--bogus"'                 --bogus
 row 2 scripts/budgets         'scripts/budgets: takes one BUILD_DIR, not also "more"'     build more
 row 2 scripts/budgets         'scripts/budgets: "" is not a build folder'                 ""
+
+# A job count the user set that is no whole number from 1 to 65536 (cmake prints its whole
+# usage for most, and make hangs past 65537) is refused by name by every script that reads it,
+# all through the one check of scripts/lib/jobs.sh. An empty one means every core, as unset:
+# the builds below show it, and that 65536 is taken.
+CMAKE_BUILD_PARALLEL_LEVEL=65537 row 2 scripts/play 'scripts/play: CMAKE_BUILD_PARALLEL_LEVEL is "65537", not a whole number of jobs from 1 to 65536'
+for value in abc 0 -1 73786976294838206464; do
+  why="is \"$value\", not a whole number of jobs from 1 to 65536"
+  for script in scripts/play scripts/test scripts/fuzz scripts/soak scripts/budgets; do
+    JOBS="" CMAKE_BUILD_PARALLEL_LEVEL=$value row 2 $script "$script: CMAKE_BUILD_PARALLEL_LEVEL $why"
+  done
+  CMAKE_BUILD_PARALLEL_LEVEL=$value row 2 .ci/written-again "written-again: CMAKE_BUILD_PARALLEL_LEVEL $why" "$tmp/cwd"
+  CTEST_PARALLEL_LEVEL=$value row 2 scripts/test "scripts/test: CTEST_PARALLEL_LEVEL $why"
+  # JOBS comes before CMAKE_BUILD_PARALLEL_LEVEL, so a good one of those does not cover it.
+  JOBS=$value CMAKE_BUILD_PARALLEL_LEVEL=2 row 2 scripts/soak "scripts/soak: JOBS $why"
+  JOBS=$value CMAKE_BUILD_PARALLEL_LEVEL=2 row 2 scripts/budgets "scripts/budgets: JOBS $why"
+done
+
 row 0 hopbrawl_map_report     ""                                                          --help
 row 2 hopbrawl_map_report     'hopbrawl_map_report: unknown option "--seed"'              --seed 3
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --map needs a value'                  --map
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --map needs the name of a map, not ""' --map "" --seeds 1 --cap 20
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --seeds needs a whole number from 1, not "0"' --seeds 0
 # Both of a pair, or an option of the other report: no run would do what was asked.
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --classic and --intended are one or the other' --classic --intended --seeds 1 --cap 20 --map Hillside
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --idle and --four are one or the other' --ending --idle --four --seeds 1 --cap 20 --map Hillside
-row 2 hopbrawl_map_report     'hopbrawl_map_report: --jobs goes with --ending only'       --jobs 2 --seeds 1 --cap 20 --map Hillside
+row 2 hopbrawl_map_report     'hopbrawl_map_report: --idle goes with --ending only'       --idle --jobs 2 --seeds 1 --cap 20 --map Hillside
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --areas is not an option of --ending' --ending --areas --seeds 1 --cap 20 --map Hillside
 
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, which a user sets to leave cores free,
@@ -189,6 +215,12 @@ build_with 5 7 scripts/play
 build_with 5 7 scripts/fuzz --build "$tmp/jobs" map_full
 build_with 5 7 scripts/soak "$tmp/jobs"
 build_with 5 7 scripts/budgets "$tmp/jobs"
+# The largest counts are taken: 65536 jobs, and the 2147483647 runs, seconds and targets at
+# once that the README promises scripts/fuzz takes (it goes on to its build).
+build_with 65536 65536 scripts/test "$tmp/jobs"
+grep -qE "^ctest .* -j 65536( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with -j 65536"
+build_with 5 7 scripts/fuzz --runs 2147483647 --jobs 2147483647 --build "$tmp/jobs" map_full
+build_with 5 7 scripts/fuzz --time 2147483647 --build "$tmp/jobs" map_full
 end_case
 
 [ "$failures" -eq 0 ] || exit 1

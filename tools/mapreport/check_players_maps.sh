@@ -4,8 +4,9 @@
 # shipped map's name, and a damaged file. The shipped maps are reported as ever and the
 # player's maps are passed over, or played in Classic when --map names them, in any case and
 # in either report; a --map that names no map or a damaged one fails the report (its table
-# still printed), Ctrl+C and SIGTERM end either report while it plays, and a map the generator
-# wrote that the report's table lacks stops it.
+# still printed), --jobs changes nothing in the tables, each report says on stderr how many
+# maps it has played, Ctrl+C and SIGTERM end either report while it plays, and a map the
+# generator wrote that the report's table lacks stops it.
 #   check_players_maps.sh REPORT DATA_DIR
 set -euo pipefail
 binary=$1
@@ -29,16 +30,25 @@ fail() {
   echo "FAIL: hopbrawl_map_report $args: $*"
   failures=$((failures + 1))
 }
-# report ARGS...: runs the report; its table in $out, its stderr in $err, its status in $status.
-# A few frames a match are enough: what is checked is which maps are played, not how.
+# report ARGS...: runs the report; its table in $out, its stderr in $err but for the lines
+# saying how far it has come, which are in $progress, its status in $status. A few frames a
+# match are enough: what is checked is which maps are played, not how.
+progress_line='^hopbrawl_map_report: [0-9]+ of [0-9]+ maps played$'
 report() {
   args="$*"
   status=0
   "$binary" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
   out=$(cat "$scratch/out")
-  err=$(cat "$scratch/err")
+  err=$(grep -vE "$progress_line" "$scratch/err" || true)
+  progress=$(grep -E "$progress_line" "$scratch/err" || true)
 }
 status_is() { [ "$status" -eq "$1" ] || fail "exit status $status, not $1"; }
+# progress_is N: the report said, as it played N maps, how many of them it had played.
+progress_is() {
+  local want
+  want=$(for ((k = 1; k <= $1; k++)); do echo "hopbrawl_map_report: $k of $1 maps played"; done)
+  [ "$progress" == "$want" ] || fail "not a line for each of $1 maps played, in order:"$'\n'"$progress"
+}
 has() { grep -qE -- "$2" <<<"$1" || fail "no line matching '$2' in:"$'\n'"$1"; }
 lacks() { ! grep -qE -- "$2" <<<"$1" || fail "a line matching '$2' in:"$'\n'"$1"; }
 
@@ -52,6 +62,7 @@ has "$out" '^\| Hillside \| Race \|'
 lacks "$out" 'Reader|Broken|^\| Meadow'
 [ "$err" == $'--map Hilside: no such map in data/maps\n--map Tundr: no such map in data/maps' ] ||
   fail "not a line for each mistyped name alone:"$'\n'"$err"
+progress_is 1
 
 # Without --map every shipped map is played and each other map passed over with a line.
 report --seeds 1 --cap 20
@@ -68,6 +79,7 @@ lacks "$out" 'Reader|Broken'
 for player in AAA_Broken Reader_Hillside Reader_Sandbox; do
   has "$err" "^data/maps/$player\.map: not a shipped map, passed over$"
 done
+progress_is "$(wc -w <<<"$shipped_maps")"
 
 # --map of a player's map (by its name in the game's map list) plays it in Classic only, with
 # --classic too; a damaged one is passed over and fails the report, as it was asked for. With
@@ -97,6 +109,8 @@ report --seeds 1 --cap 20 --map meadow
 status_is 0
 has "$out" '^\| Meadow \| Classic \|'
 lacks "$err" '.'
+progress_is 1
+lacks "$out" 'maps played'
 
 # The ending report plays the shipped maps beside a player's as well, in the line-up asked for
 # alone.
@@ -104,7 +118,9 @@ report --ending --four --seeds 1 --cap 20 --map Hillside
 status_is 0
 has "$out" '^\| Hillside \| [0-5]/5 \|'
 has "$out" '^Four bots: '
-lacks "$out" '^An idle human'
+lacks "$out" '^An idle human|maps played'
+lacks "$err" '.'
+progress_is 1
 report --ending --idle --seeds 1 --cap 20 --map Hillside
 status_is 0
 has "$out" '^An idle human and three bots: '
@@ -119,81 +135,121 @@ status_is 1
 has "$err" '^--map NoSuchMap: no such map in data/maps$'
 has "$err" '^data/maps/special/dungeon\.map: a boss map, it is played in its boss mode only$'
 
-# Ctrl+C (SIGINT) and SIGTERM end the report while it plays, the main report and the ending
-# report with its worker processes alike: soon, by the signal (or with status 1), and with no
-# worker left running. The signal goes to the report's process alone, as `kill PID` sends it; a
-# terminal's Ctrl+C reaches the workers as well, through the process group.
+# --jobs spreads the matches over worker processes and takes them back in their order: either
+# report prints the same tables, byte for byte, whatever the number of workers, every match
+# of every seed counted, and says how far it has come across the workers.
+for ending in "" --ending; do
+  seeds=2
+  [ -z "$ending" ] || seeds=1 # the ending report plays a match a seed at each of 5 levels
+  report $ending --jobs 1 --seeds $seeds --cap 600 --map Hillside --map Keep
+  status_is 0
+  alone=$out
+  report $ending --jobs 3 --seeds $seeds --cap 600 --map Hillside --map Keep
+  status_is 0
+  [ "$out" == "$alone" ] || fail "not the table of --jobs 1:"$'\n'"$alone"$'\n'"but:"$'\n'"$out"
+  lacks "$err" '.'
+  progress_is 2
+  if [ -n "$ending" ]; then
+    [ "$(rows | grep -cE '^\| (Hillside|Keep) \| [0-5]/5 \|')" -eq 4 ] ||
+      fail "not a match at each of the 5 levels on each map in each line-up:"$'\n'"$out"
+  else
+    [ "$(rows | grep -cE '^\| (Hillside|Keep) \| [^|]+ \| [0-2]/2 \|')" -eq 4 ] ||
+      fail "not 2 matches in each row:"$'\n'"$out"
+  fi
+done
 
-# within SECONDS COMMAND...: COMMAND polled until it succeeds, for at most SECONDS.
+# Ctrl+C (SIGINT) and SIGTERM end the report while it plays, the main report and the ending
+# report alike, each with two worker processes: soon, by the signal (or with status 1), and
+# with no worker left running. The signal goes to the report's process alone, as `kill PID`
+# sends it; a terminal's Ctrl+C reaches the workers as well, through the process group.
+
+# within SECONDS COMMAND...: COMMAND tried until it succeeds, for at most SECONDS by the clock.
 within() {
-  local tries=$(($1 * 20))
+  local until=$((SECONDS + $1))
   shift
   until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.1
   done
 }
-# gone PID: the process has ended (a zombie not yet reaped has).
-gone() { [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ] || [ ! -e "/proc/$1" ]; }
+# gone PID...: the processes have ended (a zombie not yet reaped has).
+gone() {
+  local pid
+  for pid; do
+    [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)" = Z ] || [ ! -e "/proc/$pid" ] || return 1
+  done
+}
 children() { sed -n "s/^\([0-9]*\) (.*) . $1 .*/\1/p" /proc/[0-9]*/stat 2>/dev/null || true; }
+# playing ERR: the report has said in ERR, its stderr, that it played a map.
+playing() { grep -qsE "$progress_line" "$1"; }
+playing_or_ended() { playing "$1" || [ -e "$2" ]; }
 
-# The main report is playing: it has said which maps it passes over, once it has loaded the
-# data (and the display has taken over the signals), just before it plays.
-passed_over() { grep -q 'passed over$' "$scratch/err"; }
-# Both of the ending report's workers are playing: each has handed back a match in its file,
-# which the report holds open unnamed (as tmpfile() makes it) to read at the end.
-handed_back() {
-  local fd count=0
-  for fd in /proc/"$1"/fd/*; do
-    [[ $(readlink "$fd" 2>/dev/null) == *' (deleted)' && -s $fd ]] && count=$((count + 1))
-  done
-  [ "$count" -eq 2 ]
-}
-
-playing_or_gone() { "$1" "$2" || gone "$2"; }
-
-# ends SIGNAL PLAYING ARGS...: starts the report with ARGS, waits until PLAYING PID says it plays,
-# sends SIGNAL to it and checks that it ends within 10 s, by the signal or with status 1, and
-# its workers with it.
+# ends SIGNAL ARGS...: starts the report with ARGS, two workers among them, its stderr in a
+# file of this run's own, made before it starts; once it says there that it played a map, it
+# is sent SIGNAL and must end within 10 s, by the signal or with status 1, its two workers with
+# it. The workers are stopped first: a worker must be ended by the report's end, not by its
+# own next write to a report that is gone. The report runs in a subshell, the first of its
+# process group, which notes the report's status when it ends and stays until the workers are
+# checked: stopped processes left alone in a group would get a SIGHUP. Status 1 when it played
+# no map within 60 s: the other runs would not either.
+run=0
 ends() {
-  local signal=$1 playing=$2
-  shift 2
+  local signal=$1
+  shift
   args="$* (SIG$signal)"
+  run=$((run + 1))
+  local said="$scratch/signal-$run.err" ended="$scratch/signal-$run.status" checked="$scratch/signal-$run.checked"
+  : >"$said"
   # Job control: a script's background job would otherwise start with SIGINT ignored.
   set -m
-  "$binary" "$@" >"$scratch/out" 2>"$scratch/err" &
-  local pid=$!
+  (
+    status=0
+    "$binary" "$@" >/dev/null 2>"$said" || status=$?
+    echo "$status" >"$ended"
+    stay=$((SECONDS + 60))
+    until [ -e "$checked" ] || [ "$SECONDS" -ge "$stay" ]; do sleep 0.1; done
+  ) 2>/dev/null &
+  local job=$!
   set +m
-  within 60 playing_or_gone "$playing" "$pid" || true
-  if ! "$playing" "$pid"; then
-    fail "did not start playing:"$'\n'"$(cat "$scratch/err")"
-    kill -KILL "$pid" $(children "$pid") 2>/dev/null || true
-    wait "$pid" || true
-    return
-  fi
-  local workers
+  within 60 playing_or_ended "$said" "$ended" || true
+  local pid workers
+  pid=$(children "$job")
   workers=$(children "$pid")
-  kill -"$signal" "$pid" 2>/dev/null || true
-  if ! within 10 gone "$pid"; then
-    fail "still running 10 s after SIG$signal"
-    kill -KILL "$pid"
-  fi
-  local status=0
-  wait "$pid" || status=$?
-  local by=$((128 + $(kill -l "$signal")))
-  [ "$status" -eq "$by" ] || [ "$status" -eq 1 ] || fail "exit status $status, not $by or 1"
-  for worker in $workers; do
-    if ! within 10 gone "$worker"; then
-      fail "worker $worker left running"
-      kill -KILL "$worker"
+  if ! playing "$said" || [ -e "$ended" ] || [ -z "$pid" ]; then
+    local started=1
+    if playing "$said"; then
+      started=0
+      fail "ended before the signal could be sent; it said:"$'\n'"$(cat "$said")"
+    elif [ -e "$ended" ]; then
+      fail "ended with status $(cat "$ended") without saying that it played a map; it said:"$'\n'"$(cat "$said")"
+    else
+      fail "did not say within 60 s that it played a map; it said:"$'\n'"$(cat "$said")"
     fi
-  done
+    kill -KILL $pid $workers "$job" 2>/dev/null || true
+    wait "$job" || true
+    return "$started"
+  fi
+  [ "$(wc -w <<<"$workers")" -eq 2 ] || fail "worker processes '$(echo $workers)', not two"
+  kill -STOP $workers 2>/dev/null || true
+  kill -"$signal" "$pid" 2>/dev/null || true
+  if ! within 10 test -e "$ended"; then
+    fail "still running 10 s after SIG$signal; it said:"$'\n'"$(cat "$said")"
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  if ! within 10 gone $workers; then
+    fail "a worker left running 10 s after the report ended: $(echo $workers)"
+    kill -KILL $workers 2>/dev/null || true
+  fi
+  : >"$checked"
+  wait "$job" || true
+  local status by=$((128 + $(kill -l "$signal")))
+  status=$(cat "$ended" 2>/dev/null || echo none)
+  [ "$status" = "$by" ] || [ "$status" = 1 ] || fail "exit status $status, not $by or 1"
 }
 
 for signal in INT TERM; do
-  ends "$signal" passed_over --seeds 1000
-  ends "$signal" handed_back --ending --jobs 2 --seeds 1000 --cap 20
+  ends "$signal" --jobs 2 --seeds 6 --cap 1000 || break
+  ends "$signal" --ending --jobs 2 --seeds 2 --cap 1000 || break
 done
 
 # A map of the generator's that the report's table lacks is a map the table must learn.

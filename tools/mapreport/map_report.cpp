@@ -29,7 +29,7 @@
 // warp state names as it enters. Deadly tiles on moving platforms are not looked at.
 //
 // Run from the build directory: tools/mapreport/hopbrawl_map_report [--seeds N] [--cap F]
-//   [--map NAME]... [--classic | --intended] [--areas]
+//   [--map NAME]... [--classic | --intended] [--areas] [--jobs N]
 // --areas adds, per map, how often each player spawn area was used.
 //
 // --ending [--idle | --four] [--jobs N] [--seeds N] [--cap F] [--map NAME]...: whether Classic
@@ -37,8 +37,14 @@
 // every playable map. Two line-ups: an idle human in slot 1 (a player who never presses a key)
 // with three bots, and four bots. One table per line-up, a row per map, summed over the levels
 // and seeds: matches ended before the cap of those played, mean frames, and for each capped
-// match its level, seed and the STALL or CAP note above (player 1 is the idle human). --jobs
-// plays the matches in that many processes (the game keeps its state in globals).
+// match its level, seed and the STALL or CAP note above (player 1 is the idle human).
+//
+// Either report plays its matches in worker processes, --jobs N of them (1 unless asked; the
+// game keeps its state in globals, so a process plays one match at a time), each the matches
+// whose number modulo N is its own; the report takes them back in their order, so its tables
+// are the same whatever N is. While it plays, a line on stderr says how far it has come each
+// time all matches of a map are in, such as "hopbrawl_map_report: 7 of 18 maps played"; the
+// tables go to stdout alone.
 //
 // Both reports choose their maps alike. Without --map: every shipped map; other maps in
 // data/maps (a player's, copied in) are passed over with a line on stderr saying so. --map NAME
@@ -51,9 +57,10 @@
 // is not played: a NAME naming no map (a line for each) or a player's map that cannot be read
 // (a line). A map of the content's last generation that the report's table lacks stops either
 // report. --help prints the usage; a mistake on the command line (an option neither report
-// takes, both options of a pair, an option of the other report) names the argument and ends
-// the report with status 2, nothing played. Ctrl+C or SIGTERM ends either report at once, the
-// ending report's worker processes with it, as the signal ends a program (a shell's 130, 143).
+// takes, a --map naming nothing (""), both options of a pair, an option of the other report)
+// names the argument and ends the report with status 2, nothing played. Ctrl+C or SIGTERM ends
+// either report at once, its worker processes with it, as the signal ends a program (a shell's
+// 130, 143).
 
 #include "core/gamemode.h"
 #include "core/score.h"
@@ -77,13 +84,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <cerrno>
 #include <csignal>
+#include <poll.h>
 #include <strings.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -476,7 +486,7 @@ void printTable(FILE* out, const std::vector<Tally>& rows, int seeds, int cap, b
 void usage(FILE* out) {
     std::fprintf(
         out, "usage: hopbrawl_map_report [--seeds N] [--cap FRAMES] [--map NAME]... [--classic | --intended] "
-             "[--areas]\n"
+             "[--areas] [--jobs N]\n"
              "       hopbrawl_map_report --ending [--idle | --four] [--jobs N] [--seeds N] [--cap FRAMES] "
              "[--map NAME]...\n"
              "Run from the build directory. Four bots play seeded matches on every shipped map; a table\n"
@@ -489,9 +499,10 @@ void usage(FILE* out) {
              "  --areas        also how often each player spawn area was used\n"
              "  --ending       the ending report; --idle: an idle human and three bots only,\n"
              "                 --four: four bots only\n"
-             "  --jobs N       the ending report's matches in N processes, 1 to 64 (1)\n"
+             "  --jobs N       the matches in N processes at once, 1 to 64 (1); the same tables\n"
              "  -h, --help     this text\n"
              "Each report takes the options of its own line only, and one of a pair a | b at most.\n"
+             "While it plays, a line on stderr says how many of the maps are played.\n"
              "Ctrl+C or SIGTERM ends either report, its worker processes too.\n");
 }
 
@@ -647,25 +658,109 @@ bool chooseMaps(FILE* out, const std::vector<std::string>& only, bool classic, b
     return true;
 }
 
-// Plays the map in each of the modes over the seeds, a row for each mode.
-void playMap(std::vector<Tally>& rows, const std::string& path, const std::string& name,
-             const std::vector<int>& modes, int16_t bosskind, int seeds, int cap) {
-    for (int mode : modes) {
-        Tally t;
-        t.map = name;
-        t.classic = mode == 0;
-        t.mode = mode == kBossMode ? bossgamemode->GetModeName() : gamemodes[mode]->GetModeName();
-        const int16_t goal = mode == kBossMode ? 0 : kGoals[mode];
-        CGameMode*& slot = mode == kBossMode ? bossgamemode : gamemodes[mode];
-        CGameMode* const original = slot;
-        std::unique_ptr<CGameMode> observed(observedMode(mode));
+// The report's observer in a mode's place (the boss mode's for kBossMode) while it lives.
+class ObservedMode {
+  public:
+    explicit ObservedMode(int mode)
+        : slot(mode == kBossMode ? bossgamemode : gamemodes[mode]), original(slot),
+          observed(observedMode(mode)) {
         slot = observed.get();
-        for (int s = 0; s < seeds; s++)
-            playOne(t, path, mode, goal, bosskind, kFirstSeed + static_cast<unsigned>(s), cap);
+    }
+    ~ObservedMode() {
         slot = original;
         game_values.gamemode = gamemodes[0];
-        rows.push_back(t);
     }
+    ObservedMode(const ObservedMode&) = delete;
+    ObservedMode& operator=(const ObservedMode&) = delete;
+
+  private:
+    CGameMode*& slot;
+    CGameMode* const original;
+    std::unique_ptr<CGameMode> observed;
+};
+
+template <class Numbers> std::string listed(const Numbers& numbers) {
+    std::string text;
+    for (long n : numbers)
+        text += " " + std::to_string(n);
+    return text;
+}
+
+// A match's tally as the lines a worker process hands back.
+std::vector<std::string> tallyLines(const Tally& t) {
+    std::vector<std::string> lines = {
+        "mode " + t.mode,
+        "counts" + listed(std::vector<long>{t.runs, t.ended, t.frames, t.deaths.kills, t.deaths.hazard,
+                                            t.deaths.other, t.playFrames, t.airFrames, t.airStays}),
+        "spawns" + listed(t.spawnUses),
+        "blocks" + listed(t.blocks),
+        "touched" + listed(t.blocksTouched),
+        "entered" + listed(t.warpsEntered)};
+    for (const auto& [id, cell] : t.warps)
+        lines.push_back("warp " + std::to_string(id) + " " + cell);
+    for (const std::string& a : t.areaNames)
+        lines.push_back("area " + a);
+    for (const std::string& s : t.stalls)
+        lines.push_back("stall " + s);
+    return lines;
+}
+
+// Adds a match's handed-back lines to its row: the row then holds what it would, had one
+// process played the row's matches one after another in the same order.
+void addTallyLines(Tally& row, const std::vector<std::string>& lines) {
+    const bool firstAreas = row.areaNames.empty();
+    for (const std::string& line : lines) {
+        const size_t cut = std::min(line.find(' '), line.size());
+        const std::string key = line.substr(0, cut), rest = cut < line.size() ? line.substr(cut + 1) : "";
+        std::vector<long> numbers;
+        char* end = nullptr;
+        for (const char* p = rest.c_str();; p = end) {
+            const long n = std::strtol(p, &end, 10);
+            if (end == p) break;
+            numbers.push_back(n);
+        }
+        if (key == "mode") {
+            row.mode = rest;
+        } else if (key == "counts" && numbers.size() == 9) {
+            row.runs += static_cast<int>(numbers[0]);
+            row.ended += static_cast<int>(numbers[1]);
+            row.frames += numbers[2];
+            row.deaths.kills += numbers[3];
+            row.deaths.hazard += numbers[4];
+            row.deaths.other += numbers[5];
+            row.playFrames += numbers[6];
+            row.airFrames += numbers[7];
+            row.airStays += numbers[8];
+        } else if (key == "spawns" && !numbers.empty()) {
+            if (row.spawnUses.empty()) row.spawnUses.assign(numbers.size(), 0);
+            for (size_t i = 0; i < numbers.size() && i < row.spawnUses.size(); i++)
+                row.spawnUses[i] += numbers[i];
+        } else if (key == "blocks" || key == "touched" || key == "entered") {
+            std::set<int>& into = key == "blocks"    ? row.blocks
+                                  : key == "touched" ? row.blocksTouched
+                                                     : row.warpsEntered;
+            for (long n : numbers)
+                into.insert(static_cast<int>(n));
+        } else if (key == "warp" && !numbers.empty()) {
+            row.warps[static_cast<int>(numbers[0])] = rest.substr(std::min(rest.find(' ') + 1, rest.size()));
+        } else if (key == "area" && firstAreas) {
+            row.areaNames.push_back(rest);
+        } else if (key == "stall") {
+            row.stalls.push_back(rest);
+        }
+    }
+}
+
+// One match of the main report, in a worker process: its tally as lines. Each match has an
+// observed mode of its own, as the first match of a program run has: Chicken, Tag and Owned
+// carry a counter from one match to the next, and a match must not depend on the matches its
+// process happened to play before it.
+std::vector<std::string> playRowMatch(const Chosen& c, int mode, unsigned seed, int cap) {
+    Tally t;
+    t.mode = mode == kBossMode ? bossgamemode->GetModeName() : gamemodes[mode]->GetModeName();
+    const ObservedMode observed(mode);
+    playOne(t, c.path, mode, mode == kBossMode ? 0 : kGoals[mode], c.bosskind, seed, cap);
+    return tallyLines(t);
 }
 
 // ---- Ctrl+C and SIGTERM --------------------------------------------------------------------
@@ -699,15 +794,171 @@ pid_t forkWorker() {
     return pid;
 }
 
+// ---- Worker processes ----------------------------------------------------------------------
+
+// A report's matches, numbered from 0 in the order one process would play them, map by map.
+struct Matches {
+    size_t count = 0;
+    std::function<size_t(size_t)> mapOf;                               // the map of a match
+    std::function<std::vector<std::string>(size_t)> play;              // in a worker: its lines
+    std::function<void(size_t, const std::vector<std::string>&)> take; // in the report
+};
+
+// In a worker process: plays every match whose index modulo `jobs` is `worker`, handing back
+// each of its lines as "INDEX LINE", then "INDEX done"; "error WHY" when nothing can be played.
+void workerPlays(FILE* to, const Matches& matches, int worker, int jobs) {
+    HeadlessClock clock;
+    HeadlessProgram program;
+    if (!program.loaded()) {
+        std::fprintf(to, "error the data could not be loaded: run from the build directory\n");
+        return;
+    }
+    for (size_t i = static_cast<size_t>(worker); i < matches.count; i += static_cast<size_t>(jobs)) {
+        for (const std::string& line : matches.play(i))
+            std::fprintf(to, "%zu %s\n", i, line.c_str());
+        std::fprintf(to, "%zu done\n", i);
+        std::fflush(to);
+    }
+}
+
+// Plays the matches in `jobs` worker processes (the game keeps its state in globals: a process
+// plays one match at a time) and hands each match's lines to matches.take in index order, so
+// that the report is the same whatever the number of workers. Says on stderr how many of the
+// `maps` are played, as each map's last match is taken. False, the reason on `out`, when a
+// worker failed.
+bool playInWorkers(FILE* out, int jobs, size_t maps, const Matches& matches) {
+    if (matches.count == 0) return true;
+    jobs = static_cast<int>(std::min<size_t>(static_cast<size_t>(jobs), matches.count));
+    std::vector<int> from; // each worker's pipe, -1 once it has ended
+    std::vector<pid_t> workers;
+    for (int w = 0; w < jobs; w++) {
+        int ends[2];
+        std::fflush(nullptr);
+        const pid_t pid = pipe(ends) == 0 ? forkWorker() : -1;
+        if (pid < 0) {
+            std::fprintf(out, "a worker process could not be started\n");
+            return false;
+        }
+        if (pid == 0) {
+            close(ends[0]);
+            for (int fd : from)
+                close(fd);
+            FILE* to = fdopen(ends[1], "w");
+            if (to) {
+                workerPlays(to, matches, w, jobs);
+                std::fclose(to);
+            }
+            _exit(to ? 0 : 1);
+        }
+        close(ends[1]);
+        from.push_back(ends[0]);
+        workers.push_back(pid);
+    }
+
+    std::string error;
+    std::vector<std::string> partial(from.size());
+    std::map<size_t, std::vector<std::string>> playing, done; // by match index
+    size_t next = 0, played = 0;
+    auto handedBack = [&](const std::string& line) {
+        if (line.compare(0, 6, "error ") == 0) {
+            error = line.substr(6);
+            return;
+        }
+        char* rest = nullptr;
+        const size_t index = std::strtoull(line.c_str(), &rest, 10);
+        if (rest == line.c_str() || *rest != ' ' || index >= matches.count) return;
+        if (std::strcmp(rest + 1, "done") != 0) {
+            playing[index].push_back(rest + 1);
+            return;
+        }
+        done[index] = std::move(playing[index]);
+        playing.erase(index);
+        for (auto it = done.begin(); it != done.end() && it->first == next; it = done.erase(it), next++) {
+            matches.take(next, it->second);
+            if (next + 1 == matches.count || matches.mapOf(next + 1) != matches.mapOf(next))
+                std::fprintf(stderr, "hopbrawl_map_report: %zu of %zu maps played\n", ++played, maps);
+        }
+    };
+    for (size_t open = from.size(); open > 0;) {
+        std::vector<pollfd> polled;
+        for (int fd : from)
+            polled.push_back(pollfd{fd, POLLIN, 0});
+        if (poll(polled.data(), polled.size(), -1) < 0 && errno != EINTR) break;
+        for (size_t w = 0; w < from.size(); w++) {
+            if (from[w] < 0 || polled[w].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t got = read(from[w], buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                close(from[w]);
+                from[w] = -1;
+                open--;
+                continue;
+            }
+            partial[w].append(buffer, static_cast<size_t>(got));
+            for (size_t end; (end = partial[w].find('\n')) != std::string::npos; partial[w].erase(0, end + 1))
+                handedBack(partial[w].substr(0, end));
+        }
+    }
+
+    bool failed = false;
+    for (pid_t pid : workers) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    if (!error.empty()) {
+        std::fprintf(out, "%s\n", error.c_str());
+        return false;
+    }
+    if (failed || next < matches.count) {
+        std::fprintf(out, "a worker process failed\n");
+        return false;
+    }
+    return true;
+}
+
+// ---- How the maps play ---------------------------------------------------------------------
+
+// A row per map and mode, each played over the seeds; match index: row * seeds + seed.
+int mainReport(FILE* out, const std::vector<Chosen>& maps, int seeds, int cap, int jobs, bool areas) {
+    struct Row {
+        size_t map;
+        int mode;
+    };
+    std::vector<Row> plan;
+    for (size_t m = 0; m < maps.size(); m++)
+        for (int mode : maps[m].modes)
+            plan.push_back(Row{m, mode});
+    const size_t perRow = static_cast<size_t>(seeds);
+    std::vector<Tally> rows(plan.size());
+    for (size_t r = 0; r < plan.size(); r++) {
+        rows[r].map = maps[plan[r].map].name;
+        rows[r].classic = plan[r].mode == 0;
+    }
+    Matches matches;
+    matches.count = plan.size() * perRow;
+    matches.mapOf = [&](size_t i) { return plan[i / perRow].map; };
+    matches.play = [&](size_t i) {
+        const Row& r = plan[i / perRow];
+        return playRowMatch(maps[r.map], r.mode, kFirstSeed + static_cast<unsigned>(i % perRow), cap);
+    };
+    matches.take = [&](size_t i, const std::vector<std::string>& lines) {
+        addTallyLines(rows[i / perRow], lines);
+    };
+    if (!playInWorkers(out, jobs, maps.size(), matches)) return 1;
+    printTable(out, rows, seeds, cap, areas);
+    return 0;
+}
+
 // ---- Do the matches end? -------------------------------------------------------------------
 
 enum LineUp { kIdleHuman = 0, kFourBots = 1 };
 const char* const kLineUpTitles[] = {"An idle human and three bots", "Four bots"};
+constexpr int kLevels = BOTLEVEL_VERY_HARD - BOTLEVEL_VERY_EASY + 1;
 
-// One Classic match of the ending report, as a line a worker process hands back.
+// How one Classic match of the ending report went.
 struct Ending {
-    int lineup = 0, map = 0, level = 0;
-    unsigned seed = 0;
     int ended = 0, frames = 0;
     std::string note; // empty when ended
 };
@@ -730,9 +981,6 @@ std::string capNote(int frames) {
 
 Ending playEnding(const std::string& path, int lineup, int level, unsigned seed, int cap) {
     Ending e;
-    e.lineup = lineup;
-    e.level = level;
-    e.seed = seed;
     MatchSetup setup;
     setup.map = path;
     setup.mode = 0;
@@ -741,6 +989,7 @@ Ending playEnding(const std::string& path, int lineup, int level, unsigned seed,
     setup.seed = seed;
     setup.sound = false;
     if (lineup == kIdleHuman) setup.controls[0] = CONTROL_HUMAN;
+    const ObservedMode observed(0);
     HeadlessMatch match;
     if (!match.startPlaying(setup)) {
         e.note = "the map did not start";
@@ -757,99 +1006,42 @@ Ending playEnding(const std::string& path, int lineup, int level, unsigned seed,
     return e;
 }
 
-// Plays every match of the list whose index is `worker` modulo `workers`, one line each.
-void playEndings(FILE* to, const std::vector<std::string>& paths, const std::vector<int>& lineups, int seeds,
-                 int cap, int worker, int workers) {
-    HeadlessClock clock;
-    HeadlessProgram program;
-    if (!program.loaded()) {
-        std::fprintf(to, "error the data could not be loaded: run from the build directory\n");
-        return;
-    }
-    CGameMode* const original = gamemodes[0];
-    std::unique_ptr<CGameMode> observed(observedMode(0));
-    gamemodes[0] = observed.get();
-    int index = 0;
-    for (int lineup : lineups)
-        for (size_t m = 0; m < paths.size(); m++)
-            for (int level = BOTLEVEL_VERY_EASY; level <= BOTLEVEL_VERY_HARD; level++)
-                for (int s = 0; s < seeds; s++, index++) {
-                    if (index % workers != worker) continue;
-                    Ending e =
-                        playEnding(paths[m], lineup, level, kFirstSeed + static_cast<unsigned>(s), cap);
-                    std::fprintf(to, "match %d %zu %d %u %d %d %s\n", e.lineup, m, e.level, e.seed, e.ended,
-                                 e.frames, e.note.c_str());
-                    std::fflush(to);
-                }
-    gamemodes[0] = original;
-    game_values.gamemode = gamemodes[0];
-}
-
+// Per map, per line-up, per level, per seed; a table per line-up, a row per map.
 int endingReport(FILE* out, const std::vector<Chosen>& maps, const std::vector<int>& lineups, int seeds,
                  int cap, int jobs) {
-    std::vector<std::string> paths;
-    for (const Chosen& c : maps)
-        paths.push_back(c.path);
-    std::vector<FILE*> files;
-    std::vector<pid_t> workers;
-    for (int w = 0; w < jobs; w++) {
-        FILE* f = std::tmpfile();
-        if (!f) return 1;
-        std::fflush(nullptr);
-        const pid_t pid = forkWorker();
-        if (pid < 0) return 1;
-        if (pid == 0) {
-            playEndings(f, paths, lineups, seeds, cap, w, jobs);
-            std::fclose(f);
-            _exit(0);
-        }
-        files.push_back(f);
-        workers.push_back(pid);
-    }
-    bool failed = false;
-    for (pid_t pid : workers) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    }
-    if (failed) {
-        std::fprintf(out, "a worker process failed\n");
-        return 1;
-    }
-
     struct Row {
         int runs = 0, ended = 0;
         long frames = 0;
         std::vector<std::string> notes;
     };
     std::map<std::pair<int, size_t>, Row> rows;
-    for (FILE* f : files) {
-        std::rewind(f);
-        char line[1024];
-        while (std::fgets(line, sizeof line, f)) {
-            if (std::strncmp(line, "error ", 6) == 0) {
-                std::fprintf(out, "%s", line + 6);
-                return 1;
-            }
-            int lineup = 0, level = 0, ended = 0, frames = 0, used = 0;
-            size_t m = 0;
-            unsigned seed = 0;
-            if (std::sscanf(line, "match %d %zu %d %u %d %d %n", &lineup, &m, &level, &seed, &ended, &frames,
-                            &used) < 6)
-                continue;
-            std::string note = line + used;
-            while (!note.empty() && (note.back() == '\n' || note.back() == ' '))
-                note.pop_back();
-            Row& r = rows[{lineup, m}];
-            r.runs++;
-            r.ended += ended;
-            r.frames += frames;
-            if (!ended)
-                r.notes.push_back("L" + std::to_string(level) + " s" + std::to_string(seed - kFirstSeed) +
-                                  ": " + note);
-        }
-        std::fclose(f);
-    }
+    const size_t perLevel = static_cast<size_t>(seeds), perLineUp = perLevel * kLevels,
+                 perMap = perLineUp * lineups.size();
+    auto lineupOf = [&](size_t i) { return lineups[i % perMap / perLineUp]; };
+    auto levelOf = [&](size_t i) { return BOTLEVEL_VERY_EASY + static_cast<int>(i % perLineUp / perLevel); };
+    auto seedOf = [&](size_t i) { return static_cast<unsigned>(i % perLevel); };
+    Matches matches;
+    matches.count = maps.size() * perMap;
+    matches.mapOf = [&](size_t i) { return i / perMap; };
+    matches.play = [&](size_t i) {
+        const Ending e =
+            playEnding(maps[i / perMap].path, lineupOf(i), levelOf(i), kFirstSeed + seedOf(i), cap);
+        return std::vector<std::string>{std::to_string(e.ended) + " " + std::to_string(e.frames) + " " +
+                                        e.note};
+    };
+    matches.take = [&](size_t i, const std::vector<std::string>& lines) {
+        int ended = 0, frames = 0, used = 0;
+        if (lines.size() != 1 || std::sscanf(lines[0].c_str(), "%d %d %n", &ended, &frames, &used) < 2)
+            return;
+        Row& r = rows[{lineupOf(i), i / perMap}];
+        r.runs++;
+        r.ended += ended;
+        r.frames += frames;
+        if (!ended)
+            r.notes.push_back("L" + std::to_string(levelOf(i)) + " s" + std::to_string(seedOf(i)) + ": " +
+                              lines[0].substr(static_cast<size_t>(used)));
+    };
+    if (!playInWorkers(out, jobs, maps.size(), matches)) return 1;
 
     for (int lineup : lineups) {
         int runs = 0, ended = 0, stalls = 0;
@@ -935,6 +1127,7 @@ int main(int argc, char** argv) {
                 return mistake(a + " needs a whole number from 1" + (isJobs ? " to 64" : "") + ", not \"" +
                                argv[i] + "\"");
         } else if (a == "--map") {
+            if (!*argv[i + 1]) return mistake("--map needs the name of a map, not \"\"");
             if (std::find(only.begin(), only.end(), argv[i + 1]) == only.end()) only.push_back(argv[i + 1]);
             i++;
         } else if (a == "--classic")
@@ -957,41 +1150,23 @@ int main(int argc, char** argv) {
     if (!idleRuns && !fourRuns) return mistake("--idle and --four are one or the other");
     for (const char* o : {"--classic", "--intended", "--areas"})
         if (ending && given.count(o)) return mistake(std::string(o) + " is not an option of --ending");
-    for (const char* o : {"--idle", "--four", "--jobs"})
+    for (const char* o : {"--idle", "--four"})
         if (!ending && given.count(o)) return mistake(std::string(o) + " goes with --ending only");
 
     // The log of every file loaded goes to /dev/null; the table to the terminal.
     FILE* out = fdopen(dup(fileno(stdout)), "w");
     if (!out || !freopen("/dev/null", "w", stdout)) return 1;
 
-    if (ending) {
-        // Classic alone: the ending report plays the menu's default match.
-        Choice choice;
-        if (!chooseMaps(out, only, true, false, choice)) {
-            std::fclose(out);
-            return 1;
-        }
+    // The ending report plays the menu's default match: Classic alone.
+    Choice choice;
+    int result = 1;
+    if (chooseMaps(out, only, ending || classicRuns, !ending && intendedRuns, choice)) {
         std::vector<int> lineups;
         if (idleRuns) lineups.push_back(kIdleHuman);
         if (fourRuns) lineups.push_back(kFourBots);
-        const int result = endingReport(out, choice.maps, lineups, seeds, cap, jobs);
-        std::fclose(out);
-        return result != 0 || choice.missed ? 1 : 0;
+        result = ending ? endingReport(out, choice.maps, lineups, seeds, cap, jobs)
+                        : mainReport(out, choice.maps, seeds, cap, jobs, areas);
     }
-
-    HeadlessClock clock;
-    HeadlessProgram program;
-    if (!program.loaded()) {
-        std::fprintf(out, "the data could not be loaded: run from the build directory\n");
-        return 1;
-    }
-
-    Choice choice;
-    if (!chooseMaps(out, only, classicRuns, intendedRuns, choice)) return 1;
-    std::vector<Tally> rows;
-    for (const Chosen& c : choice.maps)
-        playMap(rows, c.path, c.name, c.modes, c.bosskind, seeds, cap);
-    printTable(out, rows, seeds, cap, areas);
     std::fclose(out);
-    return choice.missed ? 1 : 0;
+    return result != 0 || choice.missed ? 1 : 0;
 }

@@ -170,12 +170,16 @@ TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
 
 // The generator, copied into `dir`, run from there with `args` (shell words) in a child that
 // is an ordinary user, its error output in dir/err: whether it ended with `status`.
+// The generator starts whole in the child: a sanitizer build on a core shared with many busy
+// processes takes past the default 10 s.
 bool generatorEndsWith(const TempDir& dir, const std::string& args, int status) {
-    return inChild([&] {
-        if (!becomeOrdinaryUser(dir.path()) || chdir(dir.path().c_str()) != 0) return false;
-        const int got = std::system(("./hopbrawl-contentgen " + args + " 2>err").c_str());
-        return WIFEXITED(got) && WEXITSTATUS(got) == status;
-    });
+    return inChild(
+        [&] {
+            if (!becomeOrdinaryUser(dir.path()) || chdir(dir.path().c_str()) != 0) return false;
+            const int got = std::system(("./hopbrawl-contentgen " + args + " 2>err").c_str());
+            return WIFEXITED(got) && WEXITSTATUS(got) == status;
+        },
+        30);
 }
 
 // Every name below `root`, a folder's contents with it.

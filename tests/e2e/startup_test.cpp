@@ -73,6 +73,12 @@ const std::string kDashes(79, '-');
 // The banner's title line: the program's version as the build sets it, major and minor.
 const std::string kBanner = std::string(" Hopbrawl ") + g_szVersion;
 
+// The time limit of a child that starts the program whole, in this process or as the
+// executable, where a start-up that hangs is stopped. One that works takes well under a
+// second alone, but over 30 s in a sanitizer build whose core it shares with 60 busy
+// processes; the limit leaves room for that and still names a hang long before CTest's.
+constexpr unsigned kStartupSeconds = 60;
+
 // ---- In this process -------------------------------------------------------------------
 
 // Start-up alone: a menu that leaves the program at once, as its Exit does. The menu's own
@@ -184,7 +190,7 @@ TEST_F(StartupRun, QuitDuringTheWaitAfterAMissingMenuPictureEndsTheProgram) {
                         output.c_str());
             return ended;
         },
-        30))
+        kStartupSeconds))
         << "the wait did not end at the quit, or the program did not end";
 }
 
@@ -234,7 +240,7 @@ TEST_F(StartupRun, ANamedPipeInPlaceOfAFileReadOnTheSplashIsPassedOver) {
                 return status == 0 && output.find("ready, steady, go!") != std::string::npos &&
                        output.find("---------------- shutdown ----------------") != std::string::npos;
             },
-            30))
+            kStartupSeconds))
             << "start-up blocked, failed or did not reach the menu";
     }
 }
@@ -250,10 +256,10 @@ ProgramRun runProgram(const TempDir& dir, const std::string& videoDriver = "dumm
     const std::string out = dir.file("stdout.txt");
     // A program that hangs is killed by the time limit instead of holding the test run. It
     // stays in the caller's process group, so that an inChild alarm stops it too.
-    const std::string command = "cd '" + dir.path() + "' && PWD='" + dir.path() +
-                                "' SDL_VIDEODRIVER=" + videoDriver +
-                                " SDL_AUDIODRIVER=dummy timeout --foreground -s KILL 60 '" +
-                                HOPBRAWL_EXECUTABLE + "' < /dev/null > '" + out + "' 2>/dev/null";
+    const std::string command =
+        "cd '" + dir.path() + "' && PWD='" + dir.path() + "' SDL_VIDEODRIVER=" + videoDriver +
+        " SDL_AUDIODRIVER=dummy timeout --foreground -s KILL " + std::to_string(kStartupSeconds) + " '" +
+        HOPBRAWL_EXECUTABLE + "' < /dev/null > '" + out + "' 2>/dev/null";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out)};
 }
@@ -287,15 +293,18 @@ TEST(StartupProgram, MissingContentEndsWithAFailureStatus) {
 TEST(StartupProgram, ANamedPipeInPlaceOfTheMusicPacksFileDropsThePack) {
     TempDir dir;
     mirrorData(fs::current_path() / "data", dir.file("data"), "music/Hopbrawl/Music.txt", StandIn::NamedPipe);
-    EXPECT_TRUE(inChild([&] {
-        const ProgramRun run = runProgram(dir);
-        if (run.status == 1 &&
-            run.output ==
-                "Error: Could not open: data/music/Hopbrawl/Music.txt\nERROR: Empty Music directory!\n")
-            return true;
-        fprintf(stderr, "status %d, output:\n%s\n", run.status, run.output.c_str());
-        return false;
-    })) << "the program blocked, or did not drop the pack and end";
+    EXPECT_TRUE(inChild(
+        [&] {
+            const ProgramRun run = runProgram(dir);
+            if (run.status == 1 &&
+                run.output ==
+                    "Error: Could not open: data/music/Hopbrawl/Music.txt\nERROR: Empty Music directory!\n")
+                return true;
+            fprintf(stderr, "status %d, output:\n%s\n", run.status, run.output.c_str());
+            return false;
+        },
+        kStartupSeconds))
+        << "the program blocked, or did not drop the pack and end";
 }
 
 // A display that does not open ends start-up after the message, with a failure status.
@@ -378,7 +387,8 @@ TEST(StartupProgram, AQuitEndsTheWaitForAKeyAfterAMissingPicture) {
 
     RunningProgram game(dir);
     ASSERT_GT(game.pid, 0);
-    ASSERT_TRUE(game.pollFor(60, [&] { return game.output().find(missing) != std::string::npos; }))
+    ASSERT_TRUE(
+        game.pollFor(kStartupSeconds, [&] { return game.output().find(missing) != std::string::npos; }))
         << "the output never named the missing file:\n"
         << game.output();
     ASSERT_FALSE(game.reaped()) << "the program ended before the wait:\n" << game.output();
@@ -404,7 +414,7 @@ TEST(StartupProgram, ItsOutputReachesAFileLineByLine) {
     RunningProgram game(dir);
     ASSERT_GT(game.pid, 0);
     const std::string line = " ERROR: Map file ended early: " + damaged;
-    EXPECT_TRUE(game.pollFor(60, [&] { return game.output().find(line) != std::string::npos; }))
+    EXPECT_TRUE(game.pollFor(kStartupSeconds, [&] { return game.output().find(line) != std::string::npos; }))
         << "the line did not reach the file while the program ran:\n"
         << game.output();
     EXPECT_FALSE(game.reaped()) << "the program ended on its own:\n" << game.output();

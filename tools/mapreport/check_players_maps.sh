@@ -204,7 +204,9 @@ ends() {
   set -m
   (
     status=0
-    "$binary" "$@" >/dev/null 2>"$said" || status=$?
+    # A shell that was itself started with SIGINT ignored (a background job of a script)
+    # cannot undo that for its children: the report starts with the default action.
+    env --default-signal=INT,TERM "$binary" "$@" >/dev/null 2>"$said" || status=$?
     echo "$status" >"$ended"
     stay=$((SECONDS + 60))
     until [ -e "$checked" ] || [ "$SECONDS" -ge "$stay" ]; do sleep 0.1; done

@@ -200,7 +200,7 @@ ends() {
   run=$((run + 1))
   local said="$scratch/signal-$run.err" ended="$scratch/signal-$run.status" checked="$scratch/signal-$run.checked"
   : >"$said"
-  # Job control: a script's background job would otherwise start with SIGINT ignored.
+  # Job control: the subshell leads a process group of its own, the report and its workers in it.
   set -m
   (
     status=0

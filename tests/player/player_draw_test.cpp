@@ -10,6 +10,7 @@
 #include "support/pixels.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -209,6 +210,7 @@ class DrawingOnScreen : public PlayerScene {
         gfx_freepalette();
         spr_abovearrows.freeSurface();
         spr_statue.freeSurface();
+        spr_crown.freeSurface();
     }
 
     void clear() { fillRGB(screen, 0, 0, 0); }
@@ -308,6 +310,59 @@ TEST_F(DrawingOnScreen, AStatueBlinksInGroupsOfThreeDuringItsLast49Frames) {
         int statue = drawnIn(195, 119, 227, 177); // (ix - 5, iy - 31), 32x58
         EXPECT_EQ(statue, c.shown ? 32 * 58 : 0);
         EXPECT_EQ(drawnAnywhere(), statue); // the statue alone, no body
+    }
+}
+
+TEST_F(DrawingOnScreen, TheLeadersCrownSitsAboveTheHeadOnTheSideItFaces) {
+    constexpr int kCrownW = 14, kCrownH = 12;
+    SDL_Surface* crown = makeSurface(kCrownW, kCrownH);
+    fillRGB(crown, 255, 255, 255);
+    spr_crown.setSurface(crown);
+    const uint32_t white = getPixel(crown, 0, 0);
+    CPlayer& p = addPlayer(0, 2, 200, 150, skin);
+    // Every pixel of the screen after a draw, to tell the crown from the body under it.
+    auto drawn = [&] {
+        clear();
+        p.draw();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++)
+                pixels.push_back(getPixel(screen, x, y));
+        return pixels;
+    };
+    struct Case {
+        const char* name;
+        int16_t frame;
+        bool facesright;
+        bool shown;
+        int16_t leading;
+        int crownx; // left edge of the crown, at iy - 10
+    } cases[] = {
+        {"facing right", 0, true, true, 2, 207},    {"facing left", 1, false, true, 2, 201},
+        {"crown option off", 0, true, false, 2, 0}, {"another team leads", 0, true, true, 1, 0},
+        {"nobody leads", 1, false, true, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.spriteframe = c.frame;
+        ASSERT_EQ(p.IsPlayerFacingRight(), c.facesright);
+        game_values.showcrown = false;
+        const std::vector<uint32_t> bare = drawn();
+        game_values.showcrown = c.shown;
+        g_iWinningPlayer = c.leading;
+        const std::vector<uint32_t> crowned = drawn();
+        const bool wears = c.shown && c.leading == p.teamid;
+        int changed = 0, outside = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) {
+                const size_t i = size_t(y) * 640 + size_t(x);
+                const bool inCrown =
+                    wears && x >= c.crownx && x < c.crownx + kCrownW && y >= 140 && y < 140 + kCrownH;
+                if (inCrown && crowned[i] != white) changed++;
+                if (!inCrown && crowned[i] != bare[i]) outside++;
+            }
+        EXPECT_EQ(changed, 0) << "crown pixels missing from its place";
+        EXPECT_EQ(outside, 0) << "pixels changed outside the crown's place";
     }
 }
 

@@ -6,9 +6,14 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -169,17 +174,32 @@ TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
 }
 
 // The generator, copied into `dir`, run from there with `args` (shell words) in a child that
-// is an ordinary user, its error output in dir/err: whether it ended with `status`.
-// The generator starts whole in the child: a sanitizer build on a core shared with many busy
-// processes takes past the default 10 s.
-bool generatorEndsWith(const TempDir& dir, const std::string& args, int status) {
+// is an ordinary user, its output in dir/out and its error output in dir/err: whether it
+// ended with `status`. Its temporary folders go to dir/tmp, so that one it leaves shows.
+// A `fileSizeLimit` stands in for a full disk: a write that would make a file larger fails
+// (EFBIG), as one on a full disk does (ENOSPC).
+// The generator starts whole in the child, and the contact sheet is made whole before it is
+// written: a sanitizer build took half a minute for that on a busy machine, so the alarm
+// leaves four times as much.
+bool generatorEndsWith(const TempDir& dir, const std::string& args, int status,
+                       rlim_t fileSizeLimit = RLIM_INFINITY) {
     return inChild(
         [&] {
             if (!becomeOrdinaryUser(dir.path()) || chdir(dir.path().c_str()) != 0) return false;
-            const int got = std::system(("./hopbrawl-contentgen " + args + " 2>err").c_str());
+            const std::string tmp = dir.file("tmp");
+            if ((mkdir(tmp.c_str(), 0700) != 0 && errno != EEXIST) || setenv("TMPDIR", tmp.c_str(), 1) != 0)
+                return false;
+            if (fileSizeLimit != RLIM_INFINITY) {
+                // With the signal ignored, a write past the limit fails (EFBIG) instead of
+                // ending the program; ignored stays ignored in the programs the child starts.
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+            }
+            const int got = std::system(("./hopbrawl-contentgen " + args + " >out 2>err").c_str());
             return WIFEXITED(got) && WEXITSTATUS(got) == status;
         },
-        30);
+        120);
 }
 
 // Every name below `root`, a folder's contents with it.
@@ -207,6 +227,11 @@ TEST(ContentGenerator, ANameItCannotTakeIsRefusedNamedBeforeAnythingIsWritten) {
         // An option word is no name: the sheet would be a picture named "--restore".
         {"--sheet --restore", "\"--restore\" is an option, not a file name"},
         {"--restore --sheet", "\"--sheet\" is an option, not a folder"},
+        {"--sheet ''", "\"\" is no file name for the sheet"},
+        // A single dash starts an option word too: "-x" would be a folder, "-o.png" a picture.
+        {"-x", "\"-x\" is an option, not a folder"},
+        {"--restore -x", "\"-x\" is an option, not a folder"},
+        {"--sheet -o.png", "\"-o.png\" is an option, not a file name"},
         {"--restore plain", "\"plain\" is no folder to restore into"},
         {"--restore missing", "\"missing\" does not exist, no folder to restore into"},
     };
@@ -215,8 +240,131 @@ TEST(ContentGenerator, ANameItCannotTakeIsRefusedNamedBeforeAnythingIsWritten) {
         EXPECT_TRUE(generatorEndsWith(dir, c.args, 2)) << "not refused with status 2: " << readFile(dir.file("err"));
         const std::string said = std::string("hopbrawl-contentgen: ") + c.said + "\nusage: hopbrawl-contentgen ";
         EXPECT_EQ(readFile(dir.file("err")).rfind(said, 0), 0u) << readFile(dir.file("err"));
-        EXPECT_EQ(namesBelow(dir.path()), (std::set<std::string>{"err", "hopbrawl-contentgen", "plain"}));
+        EXPECT_EQ(readFile(dir.file("out")), "");
+        EXPECT_EQ(namesBelow(dir.path()), (std::set<std::string>{"err", "out", "tmp", "hopbrawl-contentgen", "plain"}));
         EXPECT_EQ(readFile(dir.file("plain")), "a file, not a folder");
+    }
+}
+
+// Asked for, the usage is printed on the output with status 0, as every command of the tree
+// answers; after a wrong call it is the complaint, on the error output with status 2.
+TEST(ContentGenerator, HelpIsAnAnswerAndAWrongCallIsRefusedWithTheUsage) {
+    TempDir dir;
+    fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
+    ASSERT_TRUE(generatorEndsWith(dir, "--help", 0)) << readFile(dir.file("err"));
+    const std::string usage = readFile(dir.file("out"));
+    EXPECT_EQ(usage.rfind("usage: hopbrawl-contentgen ", 0), 0u) << usage;
+    const struct {
+        const char* args;
+        int status;
+    } cases[] = {{"--help", 0}, {"-h", 0}, {"", 2}, {"--help more", 2}, {"data more", 2}, {"--sheet a.png b.png", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_TRUE(generatorEndsWith(dir, c.args, c.status)) << readFile(dir.file("err"));
+        EXPECT_EQ(readFile(dir.file(c.status == 0 ? "out" : "err")), usage);
+        EXPECT_EQ(readFile(dir.file(c.status == 0 ? "err" : "out")), "");
+        EXPECT_EQ(namesBelow(dir.path()), (std::set<std::string>{"err", "out", "tmp", "hopbrawl-contentgen"}));
+    }
+}
+
+// Every file below `root`, the record too, with its contents.
+Files filesBelow(const std::string& root) {
+    Files files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = readFile(entry.path().string());
+    return files;
+}
+
+// The file that `said` names as not written for being too large, when it is that one line;
+// otherwise "".
+std::string fileNotWritten(const std::string& said) {
+    const std::string start = "contentgen: cannot write ", end = ": File too large\n";
+    if (said.size() <= start.size() + end.size() || said.rfind(start, 0) != 0 ||
+        said.compare(said.size() - end.size(), end.size(), end) != 0 || std::count(said.begin(), said.end(), '\n') != 1)
+        return "";
+    return said.substr(start.size(), said.size() - start.size() - end.size());
+}
+
+// On a full disk the generation stops at the first file that does not fit, names it and says
+// why, with status 1. Every file is whole or not written at all: as generated, or as it was
+// (absent, or its older bytes), never cut, and no temporary is left. No record is written, so
+// the next build generates again. The limit lets the small pictures through, so that files
+// are written before one fails.
+TEST(ContentGenerator, OnAFullDiskEveryFileIsWrittenWholeOrNotAtAllAndTheReasonIsSaid) {
+    TempDir dir;
+    fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
+    const Files generated = filesBelow("data"); // the tests' own generation
+    ASSERT_TRUE(generated.count(Output::kRecordName));
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "over an older tree" : "into a new folder");
+        fs::remove_all(dir.file("data"));
+        // An older tree without a record: every file is replaced, none kept as the player's.
+        Files before;
+        if (older) {
+            for (const auto& entry : generated)
+                if (entry.first != Output::kRecordName) before[entry.first] = "older " + entry.first;
+            for (const auto& [relative, text] : before)
+                dir.write("data/" + relative, text);
+            // Files and folders the ordinary user may write, as the player's own are.
+            fs::permissions(dir.file("data"), fs::perms::all);
+            for (const auto& entry : fs::recursive_directory_iterator(dir.file("data")))
+                fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
+        }
+        EXPECT_TRUE(generatorEndsWith(dir, "data", 1, 4096)) << readFile(dir.file("err"));
+        const std::string named = fileNotWritten(readFile(dir.file("err")));
+        const std::string failed = named.substr(std::min<size_t>(named.size(), 5));
+        ASSERT_TRUE(named.rfind("data/", 0) == 0 && generated.count(failed))
+            << "not one line naming a file it writes: " << readFile(dir.file("err"));
+
+        const Files after = filesBelow(dir.file("data"));
+        if (older) {
+            EXPECT_TRUE(after.count(failed) && after.at(failed) == before.at(failed)) << failed << " is not as it was";
+        } else {
+            EXPECT_EQ(after.count(failed), 0u) << failed << " was written, " << after.at(failed).size() << " bytes";
+        }
+        int whole = 0;
+        for (const auto& [relative, bytes] : after) {
+            const bool asGenerated = generated.count(relative) && generated.at(relative) == bytes;
+            EXPECT_TRUE(asGenerated || (before.count(relative) && before.at(relative) == bytes))
+                << relative << " is neither as generated nor as it was (" << bytes.size() << " bytes)";
+            whole += asGenerated;
+        }
+        EXPECT_GT(whole, 0) << "nothing was written before the disk was full";
+        EXPECT_EQ(after.count(Output::kRecordName), 0u);
+        if (older) {
+            EXPECT_EQ(after.size(), before.size()) << "a file of the older tree is gone";
+        }
+    }
+}
+
+// The same for the contact sheet: on a full disk the older sheet stays as it was, or none
+// appears; and the pictures it is made from, in a temporary folder, go however the sheet ends,
+// also when the disk fills while they are written. The larger limit lets every picture
+// through but not the sheet; the smaller one stops the pictures.
+TEST(ContentGenerator, OnAFullDiskTheSheetIsWrittenWholeOrNotAtAllAndTheReasonIsSaid) {
+    TempDir dir;
+    fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
+    const struct {
+        rlim_t limit;
+        const char* before; // the sheet there before, or nullptr
+        bool sheetNamed;    // the sheet is the file not written, not one of its pictures
+    } cases[] = {
+        {200 * 1024, "an older sheet", true},
+        {4096, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.limit) + " bytes, " + (c.before ? c.before : "no sheet before"));
+        fs::remove(dir.file("sheet.png"));
+        if (c.before) fs::permissions(dir.write("sheet.png", c.before), fs::perms(0666));
+        EXPECT_TRUE(generatorEndsWith(dir, "--sheet sheet.png", 1, c.limit)) << readFile(dir.file("err"));
+        const std::string named = fileNotWritten(readFile(dir.file("err")));
+        const std::string pictures = dir.file("tmp/hopbrawl-sheet-");
+        EXPECT_TRUE(c.sheetNamed ? named == "sheet.png" : named.rfind(pictures, 0) == 0) << readFile(dir.file("err"));
+        std::set<std::string> names = {"err", "out", "tmp", "hopbrawl-contentgen"};
+        if (c.before) names.insert("sheet.png");
+        EXPECT_EQ(namesBelow(dir.path()), names);
+        const std::string now = readFile(dir.file("sheet.png"));
+        EXPECT_TRUE(!c.before || now == c.before) << "the older sheet now holds " << now.size() << " other bytes";
     }
 }
 

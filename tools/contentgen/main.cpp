@@ -5,6 +5,7 @@
 //                                       (a player removed it to get the shipped one back);
 //                                       otherwise it reads the record and does nothing
 // hopbrawl-contentgen --sheet FILE.png  writes a contact sheet of every sprite and tile
+// hopbrawl-contentgen --help (or -h)    prints the usage
 #include "contentgen.h"
 
 #include <cstdio>
@@ -15,7 +16,13 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    const char* const usage = "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png\n";
+    const char* const usage =
+        "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png | --help\n";
+    // Asked for, the usage is an answer, not a complaint.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     const bool sheet = argc == 3 && std::strcmp(argv[1], "--sheet") == 0;
     const bool restore = argc == 3 && std::strcmp(argv[1], "--restore") == 0;
     if (!sheet && !restore && argc != 2) {
@@ -31,13 +38,15 @@ int main(int argc, char** argv) {
         std::fputs(usage, stderr);
         return 2;
     }
-    if (sheet) return writeContactSheet(name) ? 0 : 1;
-    // An empty name (a script's unset variable) would put every path below the root folder.
+    // An empty name (a script's unset variable) would put every path below the root folder,
+    // and names no file for the sheet.
     if (name[0] == '\0') {
-        std::fprintf(stderr, "hopbrawl-contentgen: \"\" is no folder to write into\n");
+        std::fprintf(stderr, "hopbrawl-contentgen: \"\" is no %s\n",
+                     sheet ? "file name for the sheet" : "folder to write into");
         std::fputs(usage, stderr);
         return 2;
     }
+    if (sheet) return writeContactSheet(name) ? 0 : 1;
     if (restore) {
         // The build runs this form only after the generation that makes the folder and its
         // record, so a folder that is not there is somebody's mistake, not a first build.

@@ -32,6 +32,10 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& bytes) {
 
 } // namespace
 
+bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return ReplaceFileContents(path, bytes.data(), bytes.size());
+}
+
 Output::Stamp Output::stampOf(const std::vector<uint8_t>& bytes) {
     uint64_t hash = 14695981039346656037ull; // 64-bit FNV-1a
     for (uint8_t b : bytes) {
@@ -125,7 +129,7 @@ void Output::write(const std::string& relative, const std::string& text) {
 
 // The new file is written beside the old one and renamed over it, as the game saves its own.
 void Output::replace(const std::string& full, const std::vector<uint8_t>& bytes) const {
-    if (!ReplaceFileContents(full, bytes.data(), bytes.size())) fail("write", full, std::strerror(errno));
+    if (!writeWholeFile(full, bytes)) fail("write", full, std::strerror(errno));
 }
 
 void Output::finish() {

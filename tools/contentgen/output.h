@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+// Puts `bytes` in the file at `path` whole or not at all: they are written beside it under a
+// temporary name, every write, the flush to disk and the close checked, and renamed over it.
+// False, with errno telling why, when anything fails (a full disk above all): the file is
+// then as it was and no temporary is left. Every file the generator makes goes through here.
+// A plain file its owner made read-only is not replaced (EACCES).
+bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
 // Where the generator writes: the data/ directory it was given, which a player's game
 // shares. Each generation leaves a record, ".generated" in that directory, of every file it
 // wrote and its contents' hash. The next generation (after an update of the game) writes a

@@ -9,8 +9,10 @@
 #include "contentgen.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -104,12 +106,16 @@ struct TempTree {
 } // namespace
 
 bool writeContactSheet(const std::string& pngPath) {
-    TempTree tree;
-    std::string pattern = (fs::temp_directory_path() / "hopbrawl-sheet-XXXXXX").string();
+    // Static, so that it goes also when a write that fails there ends the program at once
+    // (Output does, and a full disk makes that likely): the program's end removes it.
+    static TempTree tree;
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "hopbrawl-sheet-XXXXXX").string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
-    if (!mkdtemp(buf.data())) {
-        std::fprintf(stderr, "contentgen: cannot create a temporary directory for the sheet\n");
+    if (ec || !mkdtemp(buf.data())) {
+        std::fprintf(stderr, "contentgen: cannot create a temporary directory for the sheet: %s\n",
+                     ec ? ec.message().c_str() : std::strerror(errno));
         return false;
     }
     tree.path = buf.data();
@@ -175,7 +181,7 @@ bool writeContactSheet(const std::string& pngPath) {
         sheet.blit(label, places[k].x, places[k].y + images[k].img.height() + 2);
     }
     if (!sheet.savePng(pngPath)) {
-        std::fprintf(stderr, "contentgen: cannot write %s\n", pngPath.c_str());
+        std::fprintf(stderr, "contentgen: cannot write %s: %s\n", pngPath.c_str(), std::strerror(errno));
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #include "art/image.h"
 
+#include "output.h"
+
 #include <algorithm>
-#include <cstdio>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -83,13 +84,6 @@ void appendBytes(void* context, void* data, int size) {
     v->insert(v->end(), p, p + size);
 }
 
-bool writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 void put16(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(x & 0xff);
     v.push_back((x >> 8) & 0xff);
@@ -150,10 +144,10 @@ std::vector<uint8_t> Image::bmp24Bytes() const {
 }
 
 bool Image::savePng(const std::string& path) const {
-    return writeAll(path, pngBytes());
+    return writeWholeFile(path, pngBytes());
 }
 bool Image::saveBmp24(const std::string& path) const {
-    return writeAll(path, bmp24Bytes());
+    return writeWholeFile(path, bmp24Bytes());
 }
 
 Image fromGrid(const std::vector<std::string>& rows, const Palette& palette) {

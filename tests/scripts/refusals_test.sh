@@ -3,7 +3,9 @@
 # its usage and status 0, and refuses an argument it does not take with status 2: the reason,
 # naming the argument, on stderr, then its usage, before it installs, builds or runs anything;
 # so does each script that builds for a parallel level set that is no job count. Last, those
-# scripts build with the parallel levels the user set.
+# scripts build with the parallel levels the user set; the test command configures the tests
+# on and fails a CTest run that finds none, and the fuzz command builds in a new folder below
+# the top of the tree.
 #   tests/scripts/refusals_test.sh SOURCE_DIR [MAP_REPORT DATA_DIR]
 # The map report runs on a copy of DATA_DIR (a generated data/), which its catalogues read
 # before it reads its arguments.
@@ -35,9 +37,10 @@ export PATH="$tmp/bin:$PATH"
 snapshot() { (cd "$tmp" && find tree cwd | LC_ALL=C sort); }
 snapshot >"$tmp/files"
 
-# One case: COMMAND run with ARGS must end with STATUS. With status 0 (--help) its usage line
-# is on stdout; with status 2 the first line of stderr starts with NAMED, its usage line
-# follows, and stdout is empty. Either way nothing ran and no file was made.
+# One case: COMMAND run with ARGS, in the folder `from` names (default: $tmp/cwd), must end
+# with STATUS. With status 0 (--help) its usage line is on stdout; with status 2 the first line
+# of stderr starts with NAMED, its usage line follows, and stdout is empty. Either way nothing
+# ran and no file was made.
 row() {
   local status=$1 command=$2 named=$3
   shift 3
@@ -52,7 +55,7 @@ row() {
   fi
   : >"$tmp/called"
   local got=0
-  (cd "$tmp/cwd" && "${program[@]}" "$@") >"$tmp/stdout" 2>"$tmp/stderr" </dev/null || got=$?
+  (cd "${from:-$tmp/cwd}" && "${program[@]}" "$@") >"$tmp/stdout" 2>"$tmp/stderr" </dev/null || got=$?
   {
     echo "stdout:"
     cat "$tmp/stdout"
@@ -106,6 +109,15 @@ row 2 scripts/test            'scripts/test: "--verbose" is not a CMake setting 
 row 2 scripts/test            'scripts/test: "Release" is not a CMake setting'            build -DHOPBRAWL_WERROR=ON Release
 row 2 scripts/test            'scripts/test: "-DHOPBRAWL_WERROR" is not a CMake setting'  build -DHOPBRAWL_WERROR
 row 2 scripts/test            'scripts/test: "" is not a build folder'                    ""
+# The test command always builds and runs the tests: HOPBRAWL_TESTS is refused whatever its
+# value or type, also named in quotes (as CMake reads it), and only that name.
+tests_own='HOPBRAWL_TESTS is no setting of the test command, which always builds and runs the tests'
+row 2 scripts/test            "scripts/test: \"-DHOPBRAWL_TESTS=OFF\": $tests_own"         build -DHOPBRAWL_TESTS=OFF
+row 2 scripts/test            "scripts/test: \"-DHOPBRAWL_TESTS:BOOL=0\": $tests_own"      build -DHOPBRAWL_WERROR=ON -DHOPBRAWL_TESTS:BOOL=0
+row 2 scripts/test            "scripts/test: \"-DHOPBRAWL_TESTS=\": $tests_own"            build -DHOPBRAWL_TESTS=
+row 2 scripts/test            "scripts/test: \"-DHOPBRAWL_TESTS=ON\": $tests_own"          build -DHOPBRAWL_TESTS=ON
+row 2 scripts/test            "scripts/test: \"-D\"HOPBRAWL_TESTS\"=OFF\": $tests_own"   build '-D"HOPBRAWL_TESTS"=OFF'
+row 2 scripts/test            'scripts/test: "HOPBRAWL_TESTS=OFF" is not a CMake setting' build -DHOPBRAWL_TESTSX=1 HOPBRAWL_TESTS=OFF
 row 0 scripts/play            ""                                                          --help
 row 2 scripts/play            'scripts/play: unknown option "--windowed"'                 --windowed
 row 2 scripts/play            'scripts/play: takes no arguments, not "windowed"'          windowed
@@ -133,6 +145,18 @@ row 2 scripts/fuzz            'scripts/fuzz: --runs and --time are one or the ot
 row 2 scripts/fuzz            'scripts/fuzz: --runs and --time are one or the other'      --runs 5 --time 1 map_full
 row 2 scripts/fuzz            'scripts/fuzz: "/" is the root folder, not a --build DIR'   --build / map_full
 row 2 scripts/fuzz            'scripts/fuzz: "/tmp/.." is the root folder, not a --build DIR' --build /tmp/.. map_full
+# Nor the top of the source tree or a folder of its sources, however it is written and from
+# wherever (a build there would write among the sources). The copy of the tree has no src/ and
+# no tests/, and no fuzz/x: the check goes by the names of the source folders.
+from=$tree row 2 scripts/fuzz 'scripts/fuzz: "." is the top of the source tree, not a --build DIR' --build . map_full
+from=$tree row 2 scripts/fuzz 'scripts/fuzz: "build-fuzz/.." is the top of the source tree' --build build-fuzz/.. map_full
+row 2 scripts/fuzz            "scripts/fuzz: \"$tree\" is the top of the source tree"      --build "$tree" map_full
+row 2 scripts/fuzz            'scripts/fuzz: "../tree/" is the top of the source tree'    --build ../tree/ map_full
+from=$tree row 2 scripts/fuzz 'scripts/fuzz: "src" is the source folder src/, not a --build DIR' --build src map_full
+from=$tree row 2 scripts/fuzz 'scripts/fuzz: "fuzz/x" is in the source folder fuzz/, not a --build DIR' --build fuzz/x map_full
+from=$tree row 2 scripts/fuzz 'scripts/fuzz: "build-x/../tests/run" is in the source folder tests/' --build build-x/../tests/run
+row 2 scripts/fuzz            'scripts/fuzz: "../tree/src/../.git" is the source folder .git/' --build ../tree/src/../.git
+row 2 scripts/fuzz            "scripts/fuzz: \"$tree/.ci\" is the source folder .ci/"      --build "$tree/.ci" map_full
 # An option without its value: the last word, an empty one, or another option. With an empty
 # value taken, the unknown target would still stop the script before a build.
 row 2 scripts/fuzz            'scripts/fuzz: --runs needs a value'                        --runs
@@ -164,11 +188,13 @@ row 2 scripts/budgets         'scripts/budgets: "" is not a build folder'       
 CMAKE_BUILD_PARALLEL_LEVEL=65537 row 2 scripts/play 'scripts/play: CMAKE_BUILD_PARALLEL_LEVEL is "65537", not a whole number of jobs from 1 to 65536'
 for value in abc 0 -1 73786976294838206464; do
   why="is \"$value\", not a whole number of jobs from 1 to 65536"
-  for script in scripts/play scripts/test scripts/fuzz scripts/soak scripts/budgets; do
+  for script in scripts/play scripts/test scripts/fuzz scripts/soak scripts/budgets .ci/run; do
     JOBS="" CMAKE_BUILD_PARALLEL_LEVEL=$value row 2 $script "$script: CMAKE_BUILD_PARALLEL_LEVEL $why"
   done
   CMAKE_BUILD_PARALLEL_LEVEL=$value row 2 .ci/written-again "written-again: CMAKE_BUILD_PARALLEL_LEVEL $why" "$tmp/cwd"
-  CTEST_PARALLEL_LEVEL=$value row 2 scripts/test "scripts/test: CTEST_PARALLEL_LEVEL $why"
+  for script in scripts/test .ci/run; do
+    CTEST_PARALLEL_LEVEL=$value row 2 $script "$script: CTEST_PARALLEL_LEVEL $why"
+  done
   # JOBS comes before CMAKE_BUILD_PARALLEL_LEVEL, so a good one of those does not cover it.
   JOBS=$value CMAKE_BUILD_PARALLEL_LEVEL=2 row 2 scripts/soak "scripts/soak: JOBS $why"
   JOBS=$value CMAKE_BUILD_PARALLEL_LEVEL=2 row 2 scripts/budgets "scripts/budgets: JOBS $why"
@@ -197,22 +223,36 @@ done
 chmod 755 "$tmp/build-bin"/*
 subject="the builds"
 : >"$tmp/out"
-# Runs the script $3 with its arguments, the two levels set to $1 and $2: its build must have
-# run as many jobs as $1 says, or one on every core where $1 is empty.
+# Runs the script $3 with its arguments, the two levels set to $1 and $2, in the folder `from`
+# names (default: $tmp/cwd): its build must have run as many jobs as $1 says, or one on every
+# core where $1 is empty.
 build_with() {
   local jobs=${1:-$(nproc)}
   : >"$tmp/called"
-  (cd "$tmp/cwd" && env -u JOBS PATH="$tmp/build-bin:$PATH" CMAKE_BUILD_PARALLEL_LEVEL="$1" \
+  (cd "${from:-$tmp/cwd}" && env -u JOBS PATH="$tmp/build-bin:$PATH" CMAKE_BUILD_PARALLEL_LEVEL="$1" \
     CTEST_PARALLEL_LEVEL="$2" bash "$tree/$3" "${@:4}") >>"$tmp/out" 2>&1 || true
   cat "$tmp/called" >>"$tmp/out"
   grep -qE "^cmake --build .* -j $jobs( |$)" "$tmp/called" || fail "$3: did not build with -j $jobs"
 }
-build_with 5 7 scripts/test "$tmp/jobs"
+build_with 5 7 scripts/test "$tmp/jobs" -DHOPBRAWL_WERROR=ON
 grep -qE "^ctest .* -j 7( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with -j 7"
+# The tests are on whatever a cache an earlier configure made says (the last setting wins), and
+# a CTest run that finds no tests fails.
+grep -qE "^cmake -S .* -DHOPBRAWL_WERROR=ON -DHOPBRAWL_TESTS=ON$" "$tmp/called" ||
+  fail "scripts/test: did not configure with -DHOPBRAWL_TESTS=ON last"
+grep -qE "^ctest .* --no-tests=error( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with --no-tests=error"
 build_with "" "" scripts/test "$tmp/jobs"
 grep -qE "^ctest .* -j $(nproc)( |$)" "$tmp/called" || fail "scripts/test: did not run CTest on every core"
 build_with 5 7 scripts/play
 build_with 5 7 scripts/fuzz --build "$tmp/jobs" map_full
+# Below the top of the tree, its default build-fuzz/ and other new folders are taken, one
+# named like a source folder's start too.
+from=$tree build_with 5 7 scripts/fuzz map_full
+grep -qF "cmake -S $tree -B $tree/build-fuzz " "$tmp/called" || fail "scripts/fuzz: did not configure build-fuzz/"
+for folder in build-x src-x; do
+  from=$tree build_with 5 7 scripts/fuzz --build $folder map_full
+  grep -qF "cmake -S $tree -B $tree/$folder " "$tmp/called" || fail "scripts/fuzz: did not configure $folder/"
+done
 build_with 5 7 scripts/soak "$tmp/jobs"
 build_with 5 7 scripts/budgets "$tmp/jobs"
 # The largest counts are taken: 65536 jobs, and the 2147483647 runs, seconds and targets at

@@ -3,7 +3,8 @@
 # removes a shipped filter and map (not one the player edited) before the build, and passes
 # only when the build writes both back as recorded and changes nothing else; otherwise it fails
 # naming each file that did not come back as recorded, or that the build changed, and leaves
-# the removed files as they were.
+# the removed files as they were. Cut short by a signal during the build, it puts them back as
+# well and ends with that signal's status.
 #   tests/scripts/written_again_test.sh SOURCE_DIR
 set -euo pipefail
 root=$1
@@ -107,5 +108,55 @@ check_build 1 "both written back, and the options file changed" \
   "the build changed other files" ".rvk.options.bin"
 end_case
 
+# Cut short during its build: Ctrl+C (SIGINT to the whole process group, the build with it),
+# SIGTERM and SIGHUP to the group, and SIGTERM to the script alone, which bash acts on once the
+# build is done (the stand-in build ends when the test lets it). Each time both files are back byte
+# for byte with their times, written-again's scratch folder is gone and it ends with the
+# signal's status. The stand-in build waits at most 60 s for the test to let it go.
+within() { # SECONDS COMMAND...: whether COMMAND succeeds before SECONDS have passed
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+ended() { ! kill -0 "$1" 2>/dev/null; }
+blocks="touch '$tmp/building'; end=\$((\$(date +%s) + 60))
+  while [ ! -e '$tmp/let-go' ] && [ \$(date +%s) -lt \$end ]; do sleep 0.1; done"
+for cut in "INT group 130" "TERM group 143" "HUP group 129" "TERM alone 143"; do
+  read -r signal whom expected <<<"$cut"
+  what="SIG$signal to the $([ "$whom" = group ] && echo "process group" || echo "script alone") during the build"
+  make_build
+  rm -rf "$tmp/building" "$tmp/let-go" "$tmp/scratch"
+  mkdir "$tmp/scratch"
+  # A process group of its own, as a command started from a terminal has (setsid, not being a
+  # group leader here, makes it in place), with the signals at their default action: a command
+  # started in the background of a script has SIGINT ignored.
+  PATH="$tmp/bin:$PATH" BUILD_DOES=$blocks TMPDIR="$tmp/scratch" setsid env --default-signal=INT,TERM,HUP \
+    bash "$script" "$build" >"$tmp/out" 2>&1 &
+  pid=$!
+  if ! within 60 test -e "$tmp/building"; then
+    fail "$what: the build did not start"
+  elif [ "$whom" = group ]; then
+    kill -s "$signal" -- "-$pid"
+  else
+    kill -s "$signal" "$pid"
+    touch "$tmp/let-go"
+  fi
+  # (bash's note of a job a signal ended is not this test's output)
+  within 60 ended "$pid" 2>/dev/null || { fail "$what: written-again did not end"; kill -s KILL -- "-$pid"; }
+  status=0
+  wait "$pid" 2>/dev/null || status=$?
+  [ "$status" -eq "$expected" ] || fail "$what: written-again ended with status $status, not $expected"
+  diff -r "$build.pristine" "$build" >&2 || fail "$what: the build folder is not as it was"
+  for path in $filter $map; do
+    [ "$(stat -c %y "$build/data/$path" 2>&1)" = "$(stat -c %y "$build.pristine/data/$path")" ] ||
+      fail "$what: data/$path was not put back with its time"
+  done
+  [ -z "$(ls -A "$tmp/scratch")" ] || fail "$what: left $(ls -A "$tmp/scratch") in its scratch folder"
+  end_case
+done
+
 [ "$failures" -eq 0 ] || exit 1
-echo ".ci/written-again passes when the build writes the removed filter and map back as recorded, and fails naming what it did not, or what else it changed"
+echo ".ci/written-again passes when the build writes the removed filter and map back as recorded, fails naming what it did not, or what else it changed, and puts them back when a signal cuts it short"

@@ -3,6 +3,9 @@
 // (built by the tests' byte writer) and an options file and a summary cache written by the
 // game's own writers.
 //   hopbrawl-fuzz-seeds <corpus directory>
+// A seed goes into the corpus whole or not at all: one that cannot be written (a full disk)
+// ends the program with status 1, the file named with the reason on stderr, and no part of
+// it left behind, where a cut seed would be fuzzed as a file the game wrote.
 
 #include "map/map_fixture.h"
 
@@ -12,24 +15,55 @@
 #include "match/modes/modes.h"
 #include "match/options_file.h"
 #include "platform/dirlist.h"
+#include "platform/file_replace.h"
+
+#include "support/result_output.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kProgram[] = "hopbrawl-fuzz-seeds";
 fs::path g_corpus;
 
+[[noreturn]] void cannotWrite(const fs::path& path, int error) {
+    sayCannotWrite(kProgram, path.string(), error);
+    exit(1);
+}
+
+// The whole file; the program ends, saying why, when it cannot be read.
+std::string contents(const fs::path& path) {
+    FILE* in = fopen(path.c_str(), "rb");
+    std::string bytes;
+    int error = in ? 0 : errno;
+    if (in) {
+        char buffer[65536];
+        for (size_t got; (got = fread(buffer, 1, sizeof buffer, in)) > 0;)
+            bytes.append(buffer, got);
+        if (ferror(in)) error = errno != 0 ? errno : EIO;
+        fclose(in);
+    }
+    if (error != 0) {
+        fprintf(stderr, "%s: cannot read %s: %s\n", kProgram, path.c_str(), strerror(error));
+        exit(1);
+    }
+    return bytes;
+}
+
+// Written beside its place and renamed into it once whole, as the game saves its files.
 void put(const std::string& target, const std::string& name, const std::string& bytes) {
     fs::create_directories(g_corpus / target);
-    std::ofstream(g_corpus / target / name, std::ios::binary) << bytes;
+    const fs::path path = g_corpus / target / name;
+    if (!ReplaceFileContents(path.string(), bytes.data(), bytes.size())) cannotWrite(path, errno);
 }
 
 // Every file of dir (recursively) whose name ends with suffix, into the target's corpus.
@@ -44,7 +78,7 @@ void copyAll(const std::string& target, const fs::path& dir, const std::string& 
         std::string flat = relative.string();
         for (char& c : flat)
             if (c == '/') c = '_';
-        fs::copy_file(entry.path(), g_corpus / target / flat, fs::copy_options::overwrite_existing);
+        put(target, flat, contents(entry.path()));
     }
 }
 
@@ -111,8 +145,9 @@ void optionsSeed() {
     fs::create_directories(dir);
     setenv("PWD", dir.c_str(), 1);
     if (!WriteOptionsFile(*values, goals)) {
-        fprintf(stderr, "could not write the options seed\n");
-        exit(1);
+        // NOTE: the game's writer says why on stdout, which is /dev/null here; errno still tells.
+        const int error = errno;
+        cannotWrite(dir / ".rvk.options.bin", error);
     }
     fs::rename(dir / ".rvk.options.bin", dir / "defaults.bin");
     DeleteModesAndScores();
@@ -128,17 +163,23 @@ void summarySeed(const fs::path& data) {
             fs::create_symlink(entry.path(), tree / "data" / "maps" / entry.path().filename());
     const fs::path home = fs::current_path();
     fs::current_path(tree);
+    int error = 0;
     {
         FiltersList filters;
         MapList maps(filters);
         maps.ReadFilters();
+        // NOTE: the game's writer says why on stdout, which is /dev/null here; errno still
+        // tells, and the cache is not there.
         maps.WriteMapSummaryCache();
+        error = errno;
     }
     fs::current_path(home);
-    fs::create_directories(g_corpus / "summary");
-    fs::copy_file(tree / "data" / "maps" / "cache" / "mapsummary.txt",
-                  g_corpus / "summary" / "mapsummary.txt", fs::copy_options::overwrite_existing);
+    const fs::path cache = tree / "data" / "maps" / "cache" / "mapsummary.txt";
+    const bool saved = fs::exists(cache);
+    const std::string text = saved ? contents(cache) : "";
     fs::remove_all(tree);
+    if (!saved) cannotWrite(cache, error);
+    put("summary", "mapsummary.txt", text);
 }
 
 } // namespace
@@ -149,19 +190,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!freopen("/dev/null", "w", stdout)) return 1;
-    g_corpus = fs::absolute(argv[1]);
-    const fs::path data = fs::absolute("data");
-    fs::remove_all(g_corpus);
+    try {
+        g_corpus = fs::absolute(argv[1]);
+        const fs::path data = fs::absolute("data");
+        fs::remove_all(g_corpus);
 
-    mapSeeds(data);
-    copyAll("tileset", data / "maps", ".tls");
-    optionsSeed();
-    copyAll("tour", data / "tours", ".txt");
-    copyAll("filter", data / "filters", ".txt");
-    summarySeed(data);
-    copyAll("music", data / "music", "Music.txt");
-    copyAll("announcer", data / "sfx" / "announcer", ".txt");
-    copyAll("skin", data / "gfx" / "skins", ".bmp");
-    copyAll("palette", data / "gfx" / "packs", "palette.bmp");
+        mapSeeds(data);
+        copyAll("tileset", data / "maps", ".tls");
+        optionsSeed();
+        copyAll("tour", data / "tours", ".txt");
+        copyAll("filter", data / "filters", ".txt");
+        summarySeed(data);
+        copyAll("music", data / "music", "Music.txt");
+        copyAll("announcer", data / "sfx" / "announcer", ".txt");
+        copyAll("skin", data / "gfx" / "skins", ".bmp");
+        copyAll("palette", data / "gfx" / "packs", "palette.bmp");
+    } catch (const fs::filesystem_error& e) {
+        // A folder that cannot be made or read, a seed that cannot be renamed: what, and why.
+        fprintf(stderr, "%s: %s\n", kProgram, e.what());
+        return 1;
+    }
     return 0;
 }

@@ -9,20 +9,21 @@
 // deaths had a killer, and the kills per minute of play (every kill with a killer, at 16 ms
 // a frame).
 //
-// Run from the build directory: bench/hopbrawl_bot_report
+// Run from the build directory: bench/hopbrawl_bot_report. A line of the table that cannot be
+// written to stdout ends it at once with status 1 and the reason on stderr.
 
 #include "core/gamemode.h"
 #include "match/modes/kill_modes.h"
 #include "player/player.h"
 #include "support/headless_match.h"
 
+#include "support/result_output.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -78,6 +79,14 @@ double median(std::vector<int> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// Each line is shown as soon as it is printed. One that cannot be written ends the report at
+// once, closing `out` (which says why): minutes of matches for a table nobody gets are wasted.
+bool flushed(FILE* out) {
+    if (fflush(out) == 0) return true;
+    closeResult(out);
+    return false;
+}
+
 } // namespace
 
 int main() {
@@ -85,8 +94,8 @@ int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     // The log of every file loaded goes to /dev/null; the table to the terminal.
-    FILE* out = fdopen(dup(fileno(stdout)), "w");
-    if (!out || !freopen("/dev/null", "w", stdout)) return 1;
+    FILE* out = openResult("hopbrawl_bot_report");
+    if (!out) return 1;
 
     HeadlessClock clock;
     HeadlessProgram program;
@@ -97,16 +106,19 @@ int main() {
     const std::vector<std::string> maps = ShippedMaps();
     if (maps.empty()) return 1;
 
+    fprintf(out, "%d matches per level, slot 1 idle, slots 2-4 bots, Classic with unlimited lives\n",
+            kMatchesPerLevel);
+    fprintf(out, "%-6s %28s %6s %8s %14s\n", "level", "median frames to 1st death", "never", "by a bot",
+            "kills/minute");
+    if (!flushed(out)) return 1;
+
     CountingClassic counting;
     counting.goal = -1;
     CGameMode* const classic = gamemodes[0];
     gamemodes[0] = &counting;
 
-    fprintf(out, "%d matches per level, slot 1 idle, slots 2-4 bots, Classic with unlimited lives\n",
-            kMatchesPerLevel);
-    fprintf(out, "%-6s %28s %6s %8s %14s\n", "level", "median frames to 1st death", "never", "by a bot",
-            "kills/minute");
-    for (int16_t level = 0; level <= 4; level++) {
+    bool written = true;
+    for (int16_t level = 0; level <= 4 && written; level++) {
         LevelResult result;
         for (int m = 0; m < kMatchesPerLevel; m++) {
             MatchSetup setup;
@@ -138,10 +150,9 @@ int main() {
         const double minutes = result.frames / kFramesPerMinute;
         fprintf(out, "%-6d %28.1f %6d %8d %14.2f\n", level, median(result.firstDeaths), result.never,
                 result.byBot, minutes > 0 ? result.kills / minutes : 0.0);
-        fflush(out);
+        written = flushed(out);
     }
 
     gamemodes[0] = classic;
-    fclose(out);
-    return 0;
+    return written && closeResult(out) ? 0 : 1;
 }

@@ -4,9 +4,9 @@
 # shipped map's name, and a damaged file. The shipped maps are reported as ever and the
 # player's maps are passed over, or played in Classic when --map names them, in any case and
 # in either report; a --map that names no map or a damaged one fails the report (its table
-# still printed), --jobs changes nothing in the tables, each report says on stderr how many
-# maps it has played, Ctrl+C and SIGTERM end either report while it plays, and a map the
-# generator wrote that the report's table lacks stops it.
+# still printed), --jobs changes nothing in the tables, a row's matches are each a seed of its
+# own, each report says on stderr how many maps it has played, Ctrl+C and SIGTERM end either
+# report while it plays, and a map the generator wrote that the report's table lacks stops it.
 #   check_players_maps.sh REPORT DATA_DIR
 set -euo pipefail
 binary=$1
@@ -158,6 +158,26 @@ for ending in "" --ending; do
   fi
 done
 
+# Each match of a row is a seed of its own, from the first seed the table names on: a row of
+# --seeds 3 is three matches, not one counted three times. No match is decided in 20 frames, so
+# each is capped and noted, naming the seed it was played at; the notes come in match order.
+report --seeds 3 --cap 20 --map Meadow
+status_is 0
+first=$(sed -n 's/^Four bots (moderate), 3 seeds from \([0-9]*\),.*/\1/p' <<<"$out")
+[ -n "$first" ] || fail "no first seed in the table's title:"$'\n'"$out"
+[ "$(rows | wc -l)" -eq 2 ] || fail "not Meadow's two rows:"$'\n'"$out"
+while IFS= read -r row; do
+  [ "$(grep -oE '\(seed [0-9]+:' <<<"$row" | tr -d '(:' | tr '\n' ' ')" == \
+    "seed $first seed $((first + 1)) seed $((first + 2)) " ] || fail "not the seeds $first to $((first + 2)):"$'\n'"$row"
+done < <(rows)
+# The ending report alike, at each level: a capped match is noted by its level and seed (s0 the
+# first), as its worker played it.
+report --ending --four --seeds 2 --cap 20 --map Meadow
+status_is 0
+[ "$(rows | grep -oE '\bL[0-9] s[0-9]+:' | tr -d ':' | tr '\n' ' ')" == \
+  "L0 s0 L0 s1 L1 s0 L1 s1 L2 s0 L2 s1 L3 s0 L3 s1 L4 s0 L4 s1 " ] ||
+  fail "not a match at each of 2 seeds at each level:"$'\n'"$out"
+
 # Ctrl+C (SIGINT) and SIGTERM end the report while it plays, the main report and the ending
 # report alike, each with two worker processes: soon, by the signal (or with status 1), and
 # with no worker left running. The signal goes to the report's process alone, as `kill PID`
@@ -179,10 +199,27 @@ gone() {
     [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)" = Z ] || [ ! -e "/proc/$pid" ] || return 1
   done
 }
-children() { sed -n "s/^\([0-9]*\) (.*) . $1 .*/\1/p" /proc/[0-9]*/stat 2>/dev/null || true; }
+# children PID: the processes whose parent is PID. Each entry of /proc is read on its own and
+# one that cannot be read is passed over: on a busy machine a process often ends between the
+# listing of /proc and the reading of its entry, and one program reading all the entries (sed)
+# stops at the first such one ("read error ... No such process"), never reading the rest.
+children() {
+  local stat line rest
+  for stat in /proc/[0-9]*/stat; do
+    { read -r line <"$stat"; } 2>/dev/null || continue
+    rest=${line##*) } # past the command's name, which may hold anything
+    rest=${rest#* }   # past the state
+    if [ "${rest%% *}" = "$1" ]; then echo "${line%% *}"; fi
+  done
+}
 # playing ERR: the report has said in ERR, its stderr, that it played a map.
 playing() { grep -qsE "$progress_line" "$1"; }
 playing_or_ended() { playing "$1" || [ -e "$2" ]; }
+# two_workers_or_ended PID ENDED: the report PID's two workers are in $workers, or it has ended.
+two_workers_or_ended() {
+  workers=$(children "$1")
+  [ "$(wc -w <<<"$workers")" -eq 2 ] || [ -e "$2" ]
+}
 
 # ends SIGNAL ARGS...: starts the report with ARGS, two workers among them, its stderr in a
 # file of this run's own, made before it starts; once it says there that it played a map, it
@@ -191,7 +228,9 @@ playing_or_ended() { playing "$1" || [ -e "$2" ]; }
 # own next write to a report that is gone. The report runs in a subshell, the first of its
 # process group, which notes the report's status when it ends and stays until the workers are
 # checked: stopped processes left alone in a group would get a SIGHUP. Status 1 when it played
-# no map within 60 s: the other runs would not either.
+# no map within 60 s: the other runs would not either. The report forks both workers before it
+# plays a match and keeps them until it has taken their last: once it has said that it played
+# a map, both are there until it ends, and they are looked for only then.
 run=0
 ends() {
   local signal=$1
@@ -214,9 +253,9 @@ ends() {
   local job=$!
   set +m
   within 60 playing_or_ended "$said" "$ended" || true
-  local pid workers
+  local pid workers=""
   pid=$(children "$job")
-  workers=$(children "$pid")
+  if [ -n "$pid" ] && playing "$said"; then within 10 two_workers_or_ended "$pid" "$ended" || true; fi
   if ! playing "$said" || [ -e "$ended" ] || [ -z "$pid" ]; then
     local started=1
     if playing "$said"; then
@@ -249,9 +288,12 @@ ends() {
   [ "$status" = "$by" ] || [ "$status" = 1 ] || fail "exit status $status, not $by or 1"
 }
 
+# A run costs its start and its first map alone: the workers are stopped and the report ended
+# once it has said that it played that map. The maps after it, every other one, hold many times
+# the matches it can play between that word and the stop: it is surely playing until then.
 for signal in INT TERM; do
-  ends "$signal" --jobs 2 --seeds 6 --cap 1000 || break
-  ends "$signal" --ending --jobs 2 --seeds 2 --cap 1000 || break
+  ends "$signal" --jobs 2 --seeds 1 --cap 1000 || break
+  ends "$signal" --ending --jobs 2 --seeds 1 --cap 300 || break
 done
 
 # A map of the generator's that the report's table lacks is a map the table must learn.

@@ -60,7 +60,8 @@
 // takes, a --map naming nothing (""), both options of a pair, an option of the other report)
 // names the argument and ends the report with status 2, nothing played. Ctrl+C or SIGTERM ends
 // either report at once, its worker processes with it, as the signal ends a program (a shell's
-// 130, 143).
+// 130, 143). A table (or --help's usage) that cannot all be written to stdout ends either
+// report with status 1 and the reason on stderr.
 
 #include "core/gamemode.h"
 #include "core/score.h"
@@ -77,6 +78,7 @@
 #include "support/headless_match.h"
 
 #include "generation_record.h"
+#include "support/result_output.h"
 
 #include <algorithm>
 #include <climits>
@@ -1023,11 +1025,17 @@ int endingReport(FILE* out, const std::vector<Chosen>& maps, const std::vector<i
     Matches matches;
     matches.count = maps.size() * perMap;
     matches.mapOf = [&](size_t i) { return i / perMap; };
+    // A capped match's note names the level and seed it was played at, as its worker played
+    // it: a row then shows which matches it holds.
     matches.play = [&](size_t i) {
-        const Ending e =
-            playEnding(maps[i / perMap].path, lineupOf(i), levelOf(i), kFirstSeed + seedOf(i), cap);
+        const int level = levelOf(i);
+        const unsigned seed = kFirstSeed + seedOf(i);
+        const Ending e = playEnding(maps[i / perMap].path, lineupOf(i), level, seed, cap);
+        const std::string note =
+            e.ended ? ""
+                    : "L" + std::to_string(level) + " s" + std::to_string(seed - kFirstSeed) + ": " + e.note;
         return std::vector<std::string>{std::to_string(e.ended) + " " + std::to_string(e.frames) + " " +
-                                        e.note};
+                                        note};
     };
     matches.take = [&](size_t i, const std::vector<std::string>& lines) {
         int ended = 0, frames = 0, used = 0;
@@ -1037,9 +1045,7 @@ int endingReport(FILE* out, const std::vector<Chosen>& maps, const std::vector<i
         r.runs++;
         r.ended += ended;
         r.frames += frames;
-        if (!ended)
-            r.notes.push_back("L" + std::to_string(levelOf(i)) + " s" + std::to_string(seedOf(i)) + ": " +
-                              lines[0].substr(static_cast<size_t>(used)));
+        if (!ended) r.notes.push_back(lines[0].substr(static_cast<size_t>(used)));
     };
     if (!playInWorkers(out, jobs, maps.size(), matches)) return 1;
 
@@ -1106,6 +1112,11 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     endOnCtrlCAndSigterm();
 
+    // The table, or the usage that --help asks for, goes to the terminal; the log of every
+    // file loaded to /dev/null.
+    FILE* out = openResult("hopbrawl_map_report");
+    if (!out) return 1;
+
     int seeds = 3, cap = 20000, jobs = 1;
     bool classicRuns = true, intendedRuns = true, areas = false, ending = false, idleRuns = true,
          fourRuns = true;
@@ -1114,8 +1125,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            usage(stdout);
-            return 0;
+            usage(out);
+            return closeResult(out) ? 0 : 1;
         }
         const bool takesValue = a == "--seeds" || a == "--cap" || a == "--map" || a == "--jobs";
         if (takesValue && (i + 1 == argc || isOption(argv[i + 1]))) return mistake(a + " needs a value");
@@ -1153,10 +1164,6 @@ int main(int argc, char** argv) {
     for (const char* o : {"--idle", "--four"})
         if (!ending && given.count(o)) return mistake(std::string(o) + " goes with --ending only");
 
-    // The log of every file loaded goes to /dev/null; the table to the terminal.
-    FILE* out = fdopen(dup(fileno(stdout)), "w");
-    if (!out || !freopen("/dev/null", "w", stdout)) return 1;
-
     // The ending report plays the menu's default match: Classic alone.
     Choice choice;
     int result = 1;
@@ -1167,6 +1174,7 @@ int main(int argc, char** argv) {
         result = ending ? endingReport(out, choice.maps, lineups, seeds, cap, jobs)
                         : mainReport(out, choice.maps, seeds, cap, jobs, areas);
     }
-    std::fclose(out);
+    // A table that did not all arrive is no report, whatever was played.
+    if (!closeResult(out)) return 1;
     return result != 0 || choice.missed ? 1 : 0;
 }

@@ -113,14 +113,7 @@ end_case
 # build is done (the stand-in build ends when the test lets it). Each time both files are back byte
 # for byte with their times, written-again's scratch folder is gone and it ends with the
 # signal's status. The stand-in build waits at most 60 s for the test to let it go.
-within() { # SECONDS COMMAND...: whether COMMAND succeeds before SECONDS have passed
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
+source "$root/tests/support/within.sh"
 ended() { ! kill -0 "$1" 2>/dev/null; }
 blocks="touch '$tmp/building'; end=\$((\$(date +%s) + 60))
   while [ ! -e '$tmp/let-go' ] && [ \$(date +%s) -lt \$end ]; do sleep 0.1; done"

@@ -11,6 +11,7 @@
 set -euo pipefail
 binary=$1
 data=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/within.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -183,15 +184,6 @@ status_is 0
 # with no worker left running. The signal goes to the report's process alone, as `kill PID`
 # sends it; a terminal's Ctrl+C reaches the workers as well, through the process group.
 
-# within SECONDS COMMAND...: COMMAND tried until it succeeds, for at most SECONDS by the clock.
-within() {
-  local until=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$until" ] || return 1
-    sleep 0.1
-  done
-}
 # gone PID...: the processes have ended (a zombie not yet reaped has).
 gone() {
   local pid

@@ -182,6 +182,15 @@ void summarySeed(const fs::path& data) {
     put("summary", "mapsummary.txt", text);
 }
 
+// A skin whose header asks for a surface of some 10,000 by 49,000 pixels at 46 bits a pixel,
+// more than memory holds: the picture library's allocation fails and the skin is refused, as
+// in the game. Every run starts from it, so a fuzz run that stopped at such a failure would
+// fail at once.
+void hugeSkinSeed() {
+    static const char kBytes[] = "\x42\x4d\x36\x48\x30\x03\x00\x00\x00\x00\x5b\x00\x00\x00\x00\x02\x2d\x00\x00\x28\x00\x00\x00\xc0\x00\x00\x00\xda\x2e\x00\x00\x01\x00\x00\x00\x48\x00\x00\x13\x0b\xf2\x00\x13\x0b\x00\x00\x62\xb0\x00\xe5\xaa\xa0\x16\x1e\x14\x16\xff\x00\xff\xff\x00\x16\x1e\x14\x16";
+    put("skin", "huge_header.bmp", std::string(kBytes, sizeof kBytes - 1));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +213,7 @@ int main(int argc, char** argv) {
         copyAll("music", data / "music", "Music.txt");
         copyAll("announcer", data / "sfx" / "announcer", ".txt");
         copyAll("skin", data / "gfx" / "skins", ".bmp");
+        hugeSkinSeed();
         copyAll("palette", data / "gfx" / "packs", "palette.bmp");
     } catch (const fs::filesystem_error& e) {
         // A folder that cannot be made or read, a seed that cannot be renamed: what, and why.

@@ -1,9 +1,12 @@
 // Checks of the maps the tests' own generation wrote into data/maps (tests run in tests/run/).
+#include "core/movement.h"
+#include "map/map.h"
 #include "map_bytes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -185,6 +188,28 @@ TEST(GeneratedMaps, TheSetShowsEveryFeature) {
     EXPECT_GT(horizontal, 0);
     EXPECT_GT(vertical, 0);
     EXPECT_GT(slanted, 0);
+}
+
+// A hole in Skyward's floor would drop a bumped player out of the bottom onto its top tier,
+// where bots, who climb only by jumping straight up, seldom reach one who stands still: so
+// the floor holds a player from side to side (its middle a cloud to drop through on purpose)
+// and no platform comes down so low that a player on the floor cannot walk under it.
+TEST(GeneratedMaps, SkywardsFloorHoldsAPlayerFromSideToSide) {
+    std::vector<LoadedMap> maps = loadMaps("data/maps");
+    auto sky = std::find_if(maps.begin(), maps.end(),
+                            [](const LoadedMap& m) { return m.file == "Hopbrawl_Skyward.map"; });
+    ASSERT_NE(sky, maps.end());
+    const MapLayout& m = sky->layout;
+    constexpr int floorRow = 14, floorTop = floorRow * 32;
+    for (int x = 0; x < 20; ++x) {
+        int t = m.types[x][floorRow];
+        EXPECT_TRUE(t == TILE_SOLID || t == TILE_SOLID_ON_TOP || t == TILE_ICE)
+            << "floor cell " << x << " type " << t;
+    }
+    ASSERT_FALSE(m.platforms.empty());
+    for (const auto& p : m.platforms)
+        EXPECT_LE(std::max(p.sy, p.ey) + 16.0f * static_cast<float>(p.h), floorTop - kPlayerHeight)
+            << "platform from " << p.sx << "," << p.sy << " to " << p.ex << "," << p.ey;
 }
 
 TEST(GeneratedMaps, BossMapsStandOnTheirGroundLines) {

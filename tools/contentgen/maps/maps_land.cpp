@@ -218,6 +218,10 @@ PPPPPPPPPPPPPPPPPPPP
 PPPPPPPPPPPPPPPPPPPP
 )";
 
+// The middle of the floor is a cloud to drop through on purpose (Down and Jump), not a hole:
+// a player bumped into a hole would fall out of the bottom and come to rest on the top tier,
+// where bots, who climb only by jumping straight up, seldom reach one who stands still.
+// The lift in the middle turns a row above that cloud, so that a player walks under it.
 const char* const kSkyward = R"(
 name Hopbrawl_Skyward
 background Clouds_AboveTheClouds.png
@@ -241,7 +245,7 @@ grid
 ...=====....=====...
 ....................
 ....................
-######........######
+######========######
 grid
 PPPPPPPPPPPPPPPPPPPP
 PP.PPPPPPPPPPPPPP...
@@ -259,7 +263,7 @@ PP.PPPPPPPPPPPPPP...
 PPPPPPPPPPPPPPPPPPPP
 PPPPPPPPPPPPPPPPPPPP
 platform 0,12 -> 0,3 speed 1.2 tiles ==
-platform 7,13 -> 11,10 speed 1 tiles ==
+platform 7,12 -> 11,10 speed 1 tiles ==
 )";
 
 const char* const kFoundry = R"(

@@ -103,6 +103,7 @@ class BotTurn {
     void keepTheZtarRules();
     void putDownWhatIsNotWorthHolding();
     void letGoOfJumpWhileFalling();
+    void letGoOfALockedJump(bool heldBefore);
     void escapeDeadlyFloor(int16_t& hazardescape);
     void keepClearOfDeadlyCeiling();
     void useStoredItem();
@@ -349,6 +350,15 @@ void BotTurn::letGoOfJumpWhileFalling() {
         keys.jump.down = false;
 }
 
+// A bot that stands with Jump held since its last turn and its jump still locked (it landed
+// with Jump held: no turn of its fell in the fall) lets go for this turn. Held on, the lock
+// never clears and the bot never jumps again, standing beside or below its target until the
+// match is cut short; let go, its next Jump is a fresh press. While the jump is locked, holding
+// Jump does nothing, so no jump is lost.
+void BotTurn::letGoOfALockedJump(bool heldBefore) {
+    if (heldBefore && !player.inair && player.lockjump) keys.jump.down = false;
+}
+
 // A deadly floor below with no ground under both feet before it: the bot runs on the way it
 // was going (right when it held Right, else left) and jumps, until ground is under both feet.
 void BotTurn::escapeDeadlyFloor(int16_t& hazardescape) {
@@ -451,6 +461,7 @@ void CPlayerAI::Think(COutputControl* playerKeys) {
     keys.right.down = false;
     if (!actsThisTurn(game_values.botlevel)) return;
 
+    const bool heldJump = keys.jump.down;
     keys.jump.down = false;
     keys.down.down = false;
     keys.turbo.down = false;
@@ -463,6 +474,7 @@ void CPlayerAI::Think(COutputControl* playerKeys) {
     turn.keepTheZtarRules();
     turn.putDownWhatIsNotWorthHolding();
     turn.letGoOfJumpWhileFalling();
+    turn.letGoOfALockedJump(heldJump);
     turn.escapeDeadlyFloor(hazardescape);
     turn.keepClearOfDeadlyCeiling();
     turn.useStoredItem();

@@ -654,6 +654,34 @@ TEST_F(BotTest, FallingReleasesJump) {
     EXPECT_EQ(think()[2], '-');
 }
 
+// A bot standing with Jump held since its last turn and its jump locked (it landed with Jump
+// held) lets go for a turn, so that the lock clears and its next Jump is a press: held on, it
+// would never jump again. Only that case: a bot whose Jump was up, or one still in the air,
+// keeps to the jump rule.
+TEST_F(BotTest, StandingWithALockedJumpLetsGoForATurn) {
+    CPlayer& p = bot(300, kGroundY);
+    other(1, 1, 310, kGroundY); // level and near: Jump
+    struct Case {
+        const char* name;
+        bool heldBefore, inair, lockjump;
+        char jump;
+    } cases[] = {
+        {"landed with Jump held: let go", true, false, true, '-'},
+        {"the lock cleared: Jump again", true, false, false, 'J'},
+        {"Jump was up: Jump", false, false, true, 'J'},
+        {"rising with Jump held: held on", true, true, true, 'J'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        releaseAll();
+        keys().keys[GAMEKEY_JUMP].down = c.heldBefore;
+        p.inair = c.inair;
+        p.vely = c.inair ? -3.0f : 0.4f;
+        p.lockjump = c.lockjump;
+        EXPECT_EQ(think()[2], c.jump);
+    }
+}
+
 // Stored items: used at once, or only when they would do something.
 TEST_F(BotTest, StoredItemUse) {
     CO_Shell heldshell(0, 0, 0, false, false, false, false);

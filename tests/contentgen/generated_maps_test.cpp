@@ -212,6 +212,56 @@ TEST(GeneratedMaps, SkywardsFloorHoldsAPlayerFromSideToSide) {
             << "platform from " << p.sx << "," << p.sy << " to " << p.ex << "," << p.ey;
 }
 
+// A bot straight over its target, or straight under it, only jumps in place; so on Switchyard
+// no solid floor may hold a player over one who cannot get at it. Above the ground every tile
+// is free or a ledge to drop through. Two rows under each switch block (close enough that a
+// bot there backs away from one on the run, who follows it off the end) is an on/off switch
+// of the block's colour. Every on/off switch is bumped by a standing jump from the ground
+// under it, which opens its run and kills whoever stands on it. Throw blocks lie on the
+// ground, and players appear only over open cells down to the ground, never over a bar.
+TEST(GeneratedMaps, NoSwitchyardFloorHoldsAPlayerOutOfReachOfTheOneBelow) {
+    std::vector<LoadedMap> maps = loadMaps("data/maps");
+    auto yard = std::find_if(maps.begin(), maps.end(),
+                             [](const LoadedMap& m) { return m.file == "Hopbrawl_Switchyard.map"; });
+    ASSERT_NE(yard, maps.end());
+    const MapLayout& m = yard->layout;
+    constexpr int groundRow = 14, groundTop = groundRow * 32;
+    constexpr int standingJump = 105; // pixels: 9 a frame upward, 0.4 less each frame
+    auto open = [&](int x, int y) { return m.types[x][y] == TILE_FREE && m.blocks[x][y] == BLOCKCELL_NONE; };
+    auto openOrThrowBlockOnTheGround = [&](int x, int y) {
+        return open(x, y) || (y == groundRow - 1 && m.blocks[x][y] == BLOCKCELL_THROW);
+    };
+
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(m.types[x][groundRow], TILE_SOLID) << "ground cell " << x;
+        for (int y = 0; y < groundRow; ++y) {
+            SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
+            const int t = m.types[x][y], b = m.blocks[x][y];
+            EXPECT_TRUE(t == TILE_FREE || t == TILE_SOLID_ON_TOP) << "a floor not to drop through";
+            if (b >= BLOCKCELL_SWITCH_0 && b <= BLOCKCELL_SWITCH_3) {
+                ASSERT_LT(y + 2, groundRow);
+                EXPECT_TRUE(open(x, y + 1)) << "something between the run and its bar";
+                EXPECT_EQ(m.blocks[x][y + 2], BLOCKCELL_ONOFF_SWITCH_0 + (b - BLOCKCELL_SWITCH_0))
+                    << "no on/off switch of the block's colour two rows under it";
+            } else if (b >= BLOCKCELL_ONOFF_SWITCH_0 && b <= BLOCKCELL_ONOFF_SWITCH_3) {
+                EXPECT_LE(groundTop - kPlayerHeight - (y + 1) * 32, standingJump)
+                    << "above a jump from the ground";
+                for (int below = y + 1; below < groundRow; ++below)
+                    EXPECT_TRUE(openOrThrowBlockOnTheGround(x, below)) << "a place to stand at row " << below;
+            } else if (b != BLOCKCELL_NONE) {
+                EXPECT_EQ(b, BLOCKCELL_THROW) << "a block a player below cannot open";
+                EXPECT_EQ(y, groundRow - 1) << "a throw block off the ground";
+            }
+        }
+    }
+    for (const auto& a : m.spawnAreas[0])
+        for (int x = a[0]; x <= a[0] + a[2]; ++x)
+            for (int y = a[1]; y <= a[1] + a[3]; ++y)
+                for (int below = y + 1; below < groundRow; ++below)
+                    EXPECT_TRUE(open(x, below))
+                        << "a player appearing at " << x << "," << y << " lands on row " << below;
+}
+
 TEST(GeneratedMaps, BossMapsStandOnTheirGroundLines) {
     std::vector<int> types = tileTypes();
     const std::map<std::string, int> groundRow = {{"dungeon.map", 8}, {"hills.map", 8}, {"volcano.map", 10}};

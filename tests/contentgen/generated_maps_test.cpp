@@ -43,6 +43,16 @@ std::vector<LoadedMap> loadMaps(const std::string& dir) {
     return maps;
 }
 
+// The layout of the shipped map file `name` in data/maps; an empty one, and a failure, when it
+// is not there.
+MapLayout shippedLayout(const std::string& name) {
+    std::vector<LoadedMap> maps = loadMaps("data/maps");
+    auto found = std::find_if(maps.begin(), maps.end(), [&](const LoadedMap& m) { return m.file == name; });
+    if (found != maps.end()) return found->layout;
+    ADD_FAILURE() << "no " << name << " in data/maps";
+    return {};
+}
+
 // Checks every map file must pass, boss maps included.
 void checkMap(const LoadedMap& lm, const std::vector<int>& types) {
     const MapLayout& m = lm.layout;
@@ -195,11 +205,8 @@ TEST(GeneratedMaps, TheSetShowsEveryFeature) {
 // the floor holds a player from side to side (its middle a cloud to drop through on purpose)
 // and no platform comes down so low that a player on the floor cannot walk under it.
 TEST(GeneratedMaps, SkywardsFloorHoldsAPlayerFromSideToSide) {
-    std::vector<LoadedMap> maps = loadMaps("data/maps");
-    auto sky = std::find_if(maps.begin(), maps.end(),
-                            [](const LoadedMap& m) { return m.file == "Hopbrawl_Skyward.map"; });
-    ASSERT_NE(sky, maps.end());
-    const MapLayout& m = sky->layout;
+    const MapLayout m = shippedLayout("Hopbrawl_Skyward.map");
+    if (HasFailure()) return;
     constexpr int floorRow = 14, floorTop = floorRow * 32;
     for (int x = 0; x < 20; ++x) {
         int t = m.types[x][floorRow];
@@ -220,11 +227,8 @@ TEST(GeneratedMaps, SkywardsFloorHoldsAPlayerFromSideToSide) {
 // under it, which opens its run and kills whoever stands on it. Throw blocks lie on the
 // ground, and players appear only over open cells down to the ground, never over a bar.
 TEST(GeneratedMaps, NoSwitchyardFloorHoldsAPlayerOutOfReachOfTheOneBelow) {
-    std::vector<LoadedMap> maps = loadMaps("data/maps");
-    auto yard = std::find_if(maps.begin(), maps.end(),
-                             [](const LoadedMap& m) { return m.file == "Hopbrawl_Switchyard.map"; });
-    ASSERT_NE(yard, maps.end());
-    const MapLayout& m = yard->layout;
+    const MapLayout m = shippedLayout("Hopbrawl_Switchyard.map");
+    if (HasFailure()) return;
     constexpr int groundRow = 14, groundTop = groundRow * 32;
     constexpr int standingJump = 105; // pixels: 9 a frame upward, 0.4 less each frame
     auto open = [&](int x, int y) { return m.types[x][y] == TILE_FREE && m.blocks[x][y] == BLOCKCELL_NONE; };

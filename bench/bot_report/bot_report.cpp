@@ -101,10 +101,14 @@ int main() {
     HeadlessProgram program;
     if (!program.loaded()) {
         fprintf(out, "the data could not be loaded: run from the build directory\n");
+        closeResult(out);
         return 1;
     }
     const std::vector<std::string> maps = ShippedMaps();
-    if (maps.empty()) return 1;
+    if (maps.empty()) {
+        closeResult(out);
+        return 1;
+    }
 
     fprintf(out, "%d matches per level, slot 1 idle, slots 2-4 bots, Classic with unlimited lives\n",
             kMatchesPerLevel);

@@ -1112,21 +1112,17 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     endOnCtrlCAndSigterm();
 
-    // The table, or the usage that --help asks for, goes to the terminal; the log of every
-    // file loaded to /dev/null.
-    FILE* out = openResult("hopbrawl_map_report");
-    if (!out) return 1;
-
     int seeds = 3, cap = 20000, jobs = 1;
     bool classicRuns = true, intendedRuns = true, areas = false, ending = false, idleRuns = true,
          fourRuns = true;
     std::vector<std::string> only;
     std::set<std::string> given;
-    for (int i = 1; i < argc; i++) {
+    bool help = false;
+    for (int i = 1; i < argc && !help; i++) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            usage(out);
-            return closeResult(out) ? 0 : 1;
+            help = true;
+            continue;
         }
         const bool takesValue = a == "--seeds" || a == "--cap" || a == "--map" || a == "--jobs";
         if (takesValue && (i + 1 == argc || isOption(argv[i + 1]))) return mistake(a + " needs a value");
@@ -1157,12 +1153,23 @@ int main(int argc, char** argv) {
             return mistake("unknown option \"" + a + "\"");
     }
     // What one report's options ask cannot be done alongside the other's: no run does both.
-    if (!classicRuns && !intendedRuns) return mistake("--classic and --intended are one or the other");
-    if (!idleRuns && !fourRuns) return mistake("--idle and --four are one or the other");
-    for (const char* o : {"--classic", "--intended", "--areas"})
-        if (ending && given.count(o)) return mistake(std::string(o) + " is not an option of --ending");
-    for (const char* o : {"--idle", "--four"})
-        if (!ending && given.count(o)) return mistake(std::string(o) + " goes with --ending only");
+    if (!help) {
+        if (!classicRuns && !intendedRuns) return mistake("--classic and --intended are one or the other");
+        if (!idleRuns && !fourRuns) return mistake("--idle and --four are one or the other");
+        for (const char* o : {"--classic", "--intended", "--areas"})
+            if (ending && given.count(o)) return mistake(std::string(o) + " is not an option of --ending");
+        for (const char* o : {"--idle", "--four"})
+            if (!ending && given.count(o)) return mistake(std::string(o) + " goes with --ending only");
+    }
+
+    // The table, or the usage that --help asks for, goes to the terminal; the log of every
+    // file loaded to /dev/null. A mistake above left nothing open.
+    FILE* out = openResult("hopbrawl_map_report");
+    if (!out) return 1;
+    if (help) {
+        usage(out);
+        return closeResult(out) ? 0 : 1;
+    }
 
     // The ending report plays the menu's default match: Classic alone.
     Choice choice;

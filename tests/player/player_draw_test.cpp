@@ -352,16 +352,16 @@ TEST_F(DrawingOnScreen, TheLeadersCrownSitsAboveTheHeadOnTheSideItFaces) {
         g_iWinningPlayer = c.leading;
         const std::vector<uint32_t> crowned = drawn();
         const bool wears = c.shown && c.leading == p.teamid;
-        int changed = 0, outside = 0;
+        int missing = 0, outside = 0;
         for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++) {
                 const size_t i = size_t(y) * 640 + size_t(x);
                 const bool inCrown =
                     wears && x >= c.crownx && x < c.crownx + kCrownW && y >= 140 && y < 140 + kCrownH;
-                if (inCrown && crowned[i] != white) changed++;
+                if (inCrown && crowned[i] != white) missing++;
                 if (!inCrown && crowned[i] != bare[i]) outside++;
             }
-        EXPECT_EQ(changed, 0) << "crown pixels missing from its place";
+        EXPECT_EQ(missing, 0) << "crown pixels missing from its place";
         EXPECT_EQ(outside, 0) << "pixels changed outside the crown's place";
     }
 }

@@ -1118,11 +1118,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     std::set<std::string> given;
     bool help = false;
-    for (int i = 1; i < argc && !help; i++) {
+    for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             help = true;
-            continue;
+            break;
         }
         const bool takesValue = a == "--seeds" || a == "--cap" || a == "--map" || a == "--jobs";
         if (takesValue && (i + 1 == argc || isOption(argv[i + 1]))) return mistake(a + " needs a value");

@@ -1,7 +1,13 @@
 // Entry point of the benchmarks: headless SDL (dummy video and audio drivers) with the
-// 640x480 draw buffer open, as the game has it while it plays.
+// 640x480 draw buffer open, as the game has it while it plays. The figures are the result:
+// they go to standard output through the program's result stream, and a table that did not
+// all arrive (a full disk, a closed output) ends it with status 1, saying why. --help prints
+// the usage; an option it does not take is refused with status 2, named, with the usage.
+// --benchmark_out=FILE is a file the user names, written by the rule of every program's
+// outputs (program_output.h): checked before anything runs, written whole at the end.
 
 #include "platform/gfx.h"
+#include "program_output.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +16,95 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
+namespace {
+
+constexpr char kProgram[] = "hopbrawl_bench";
+constexpr char kOutFlag[] = "--benchmark_out=";
+
+void usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: %s [--benchmark_filter=REGEX] [--benchmark_list_tests=true] [--benchmark_out=FILE] "
+                 "[OPTION]...\n"
+                 "Run from the build directory. The options are Google Benchmark's:\n",
+                 kProgram);
+    // NOTE: the library prints its list of options on stdout alone; it goes to `out` for
+    // the while, so that --help is written, and checked, as any result is.
+    std::fflush(stdout);
+    FILE* const saved = stdout;
+    stdout = out;
+    benchmark::PrintDefaultHelp();
+    stdout = saved;
+}
+
+// The file that --benchmark_out names, its flag's place in argv, or "" when there is none
+// (the library reads the last one given).
+std::string namedOutput(int argc, char** argv, int& at) {
+    std::string name;
+    at = -1;
+    for (int i = 1; i < argc; i++)
+        if (std::strncmp(argv[i], kOutFlag, sizeof kOutFlag - 1) == 0) {
+            name = argv[i] + sizeof kOutFlag - 1;
+            at = i;
+        }
+    return name;
+}
+
+// The bytes the library wrote into `fd` from its start, or false with errno.
+bool readBack(int fd, std::vector<char>& bytes) {
+    if (lseek(fd, 0, SEEK_SET) != 0) return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    program_output::holdStandardOutput();
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            FILE* out = program_output::openResult(kProgram, false);
+            if (!out) return 1;
+            usage(out);
+            return program_output::closeResult(out) ? 0 : 1;
+        }
+
+    // The library would open the named file itself: it truncates it in place and never tells a
+    // write that failed. It writes into memory instead, and the file is written at the end.
+    int outAt = -1;
+    const std::string outName = namedOutput(argc, argv, outAt);
+    std::string memoryFlag;
+    int memory = -1;
+    if (!outName.empty()) {
+        const int checked = program_output::checkOutputFile(kProgram, outName);
+        if (checked == program_output::kRefused) usage(stderr);
+        if (checked != program_output::kWritten) return checked;
+        memory = memfd_create("hopbrawl_bench --benchmark_out", MFD_CLOEXEC);
+        if (memory < 0) {
+            program_output::sayCannotWrite(kProgram, outName, errno);
+            return 1;
+        }
+        memoryFlag = std::string(kOutFlag) + "/proc/self/fd/" + std::to_string(memory);
+        argv[outAt] = memoryFlag.data();
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        usage(stderr);
+        return 2;
+    }
+
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!gfx_init(640, 480, false)) {
@@ -21,19 +112,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     blitdest = screen;
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FILE* out = program_output::openResult(kProgram, false);
+    if (!out) return 1;
+    program_output::ResultBuffer buffer(out);
+    std::streambuf* const console = std::cout.rdbuf(&buffer);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The figures are the result: a table that did not all arrive (a full disk, a closed pipe)
-    // is a failure, said as one.
-    // The stream keeps only that a write failed, not why: one more byte asks again.
     std::cout.flush();
-    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const int why = write(STDOUT_FILENO, "\n", 1) < 0 ? errno : EIO;
-        std::fprintf(stderr, "hopbrawl_bench: cannot write standard output: %s\n", std::strerror(why));
-        return 1;
+    std::cout.rdbuf(console);
+    int status = program_output::closeResult(out) ? 0 : 1;
+
+    if (memory >= 0) {
+        std::vector<char> bytes;
+        if (!readBack(memory, bytes)) {
+            program_output::sayCannotWrite(kProgram, outName, errno);
+            return 1;
+        }
+        const int wrote = program_output::writeOutputFile(kProgram, outName, bytes.data(), bytes.size());
+        if (wrote != program_output::kWritten) status = wrote;
     }
-    return 0;
+    return status;
 }

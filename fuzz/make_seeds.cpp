@@ -3,9 +3,13 @@
 // (built by the tests' byte writer) and an options file and a summary cache written by the
 // game's own writers.
 //   hopbrawl-fuzz-seeds <corpus directory>
-// A seed goes into the corpus whole or not at all: one that cannot be written (a full disk)
-// ends the program with status 1, the file named with the reason on stderr, and no part of
-// it left behind, where a cut seed would be fuzzed as a file the game wrote.
+// The corpus folder is made anew: what it held goes first. So it is looked at before anything
+// is removed, a link followed to the folder it names (the link stays): a name that is there
+// and is not a folder, or a folder holding anything but a corpus's own folders, is refused by
+// name with status 2, nothing removed. A seed goes into the corpus whole or not at all: one
+// that cannot be written (a full disk) ends the program with status 1, the file named with
+// the reason on stderr, and no part of it left behind, where a cut seed would be fuzzed as a
+// file the game wrote. --help prints the usage.
 
 #include "map/map_fixture.h"
 
@@ -17,7 +21,7 @@
 #include "platform/dirlist.h"
 #include "platform/file_replace.h"
 
-#include "support/result_output.h"
+#include "program_output.h"
 
 #include <unistd.h>
 
@@ -27,6 +31,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -35,9 +41,62 @@ namespace {
 constexpr char kProgram[] = "hopbrawl-fuzz-seeds";
 fs::path g_corpus;
 
+// What a corpus folder holds: a folder for each fuzz target (fuzz/CMakeLists.txt), the scratch
+// tree of the summary seed (left by a run that was killed) and the mark of the build that
+// made it.
+const std::set<std::string> kCorpusEntries = {
+    "map_full", "map_preview", "map_summary", "tileset", "options", "tour",         "filter",
+    "summary",  "music",       "announcer",   "skin",    "palette", "summary.tree", ".made",
+};
+
 [[noreturn]] void cannotWrite(const fs::path& path, int error) {
-    sayCannotWrite(kProgram, path.string(), error);
+    program_output::sayCannotWrite(kProgram, path.string(), error);
     exit(1);
+}
+
+void usage(FILE* out) {
+    fprintf(out,
+            "usage: %s CORPUS_FOLDER\n"
+            "Run from the build directory: makes the fuzz targets' seed corpora in CORPUS_FOLDER from the\n"
+            "generated data/, a folder for each target. What the folder held is removed first: it must be\n"
+            "a corpus folder (holding only those folders) or not be there.\n"
+            "  -h, --help     this text\n",
+            kProgram);
+}
+
+// A mistake on the command line: what was wrong, then the usage.
+int mistake(const std::string& what) {
+    fprintf(stderr, "%s: %s\n", kProgram, what.c_str());
+    usage(stderr);
+    return program_output::kRefused;
+}
+
+// The folder the corpus goes into, its links followed: kWritten, or kRefused or kCannotWrite
+// with the reason said when it is something else, or a folder of other things.
+int corpusFolder(const std::string& name, fs::path& folder) {
+    using Kind = program_output::Destination::Kind;
+    const program_output::Destination at = program_output::lookAt(name);
+    if (at.kind == Kind::Unreadable) {
+        program_output::sayCannotWrite(kProgram, name, at.error);
+        return program_output::kCannotWrite;
+    }
+    if (at.kind != Kind::Folder && at.kind != Kind::Nothing) {
+        program_output::sayRefused(kProgram, name, at, "a folder for the corpus");
+        usage(stderr);
+        return program_output::kRefused;
+    }
+    folder = fs::absolute(at.path);
+    if (at.kind == Kind::Nothing) return program_output::kWritten;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+        if (!kCorpusEntries.count(entry->path().filename().string()))
+            return mistake("\"" + name + "\" holds \"" + entry->path().filename().string() +
+                           "\", which is no part of a seed corpus: nothing removed");
+    if (ec) {
+        program_output::sayCannotWrite(kProgram, name, ec.value());
+        return program_output::kCannotWrite;
+    }
+    return program_output::kWritten;
 }
 
 // The whole file; the program ends, saying why, when it cannot be read.
@@ -197,15 +256,29 @@ void hugeSkinSeed() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s <corpus directory>\n", argv[0]);
-        return 2;
+    program_output::holdStandardOutput();
+    const auto help = [](const char* word) { return strcmp(word, "--help") == 0 || strcmp(word, "-h") == 0; };
+    for (int i = 1; i < argc; i++)
+        if (argv[i][0] == '-' && !help(argv[i]))
+            return mistake("unknown option \"" + std::string(argv[i]) + "\"");
+    if (argc == 2 && help(argv[1])) {
+        FILE* out = program_output::openResult(kProgram, false);
+        if (!out) return 1;
+        usage(out);
+        return program_output::closeResult(out) ? 0 : 1;
     }
+    if (argc != 2) return mistake(argc < 2 ? "no corpus folder given" : "one corpus folder, not more");
+    if (!*argv[1]) return mistake("\"\" is no corpus folder");
+    const int checked = corpusFolder(argv[1], g_corpus);
+    if (checked != program_output::kWritten) return checked;
+    // The game's writers print their log on stdout.
     if (!freopen("/dev/null", "w", stdout)) return 1;
     try {
-        g_corpus = fs::absolute(argv[1]);
         const fs::path data = fs::absolute("data");
-        fs::remove_all(g_corpus);
+        // What the folder held, not the folder: a link to it stays good.
+        if (fs::is_directory(g_corpus))
+            for (const auto& entry : fs::directory_iterator(g_corpus))
+                fs::remove_all(entry.path());
 
         mapSeeds(data);
         copyAll("tileset", data / "maps", ".tls");

@@ -9,24 +9,28 @@
 // deaths had a killer, and the kills per minute of play (every kill with a killer, at 16 ms
 // a frame).
 //
-// Run from the build directory: bench/hopbrawl_bot_report. A line of the table that cannot be
-// written to stdout ends it at once with status 1 and the reason on stderr.
+// Run from the build directory: bench/hopbrawl_bot_report. It takes no options but --help (or
+// -h), which prints the usage at once; anything else is refused by name with the usage, status
+// 2, nothing played. A line of the table (or of the usage) that cannot be written to stdout
+// ends it at once with status 1 and the reason on stderr.
 
 #include "core/gamemode.h"
 #include "match/modes/kill_modes.h"
 #include "player/player.h"
 #include "support/headless_match.h"
 
-#include "support/result_output.h"
+#include "program_output.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr char kProgram[] = "hopbrawl_bot_report";
 constexpr int kMatchesPerLevel = 20;
 constexpr int kMinFrames = 7500;  // two minutes of play
 constexpr int kMaxFrames = 20000; // 5 1/3 minutes
@@ -83,30 +87,57 @@ double median(std::vector<int> values) {
 // once, closing `out` (which says why): minutes of matches for a table nobody gets are wasted.
 bool flushed(FILE* out) {
     if (fflush(out) == 0) return true;
-    closeResult(out);
+    program_output::closeResult(out);
     return false;
+}
+
+void usage(FILE* out) {
+    fprintf(out,
+            "usage: %s [--help]\n"
+            "Run from the build directory. For each bot level, 0 (very easy) to 4 (very hard), %d Classic\n"
+            "matches with unlimited lives of an idle player in slot 1 among three bots: the median frames\n"
+            "until the idle player's first death, how often it never died, how many first deaths were by\n"
+            "a bot, and the kills a minute.\n"
+            "  -h, --help     this text\n",
+            kProgram, kMatchesPerLevel);
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    program_output::holdStandardOutput();
+    if (argc > 1) {
+        const bool help = strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0;
+        // The first word it does not take is named.
+        if (!help || argc > 2) {
+            const char* const word = help ? argv[2] : argv[1];
+            fprintf(stderr, "%s: %s \"%s\"\n", kProgram,
+                    word[0] == '-' ? "unknown option" : "unexpected argument", word);
+            usage(stderr);
+            return 2;
+        }
+        FILE* out = program_output::openResult(kProgram, false);
+        if (!out) return 1;
+        usage(out);
+        return program_output::closeResult(out) ? 0 : 1;
+    }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     // The log of every file loaded goes to /dev/null; the table to the terminal.
-    FILE* out = openResult("hopbrawl_bot_report");
+    FILE* out = program_output::openResult(kProgram, true);
     if (!out) return 1;
 
     HeadlessClock clock;
     HeadlessProgram program;
     if (!program.loaded()) {
         fprintf(out, "the data could not be loaded: run from the build directory\n");
-        closeResult(out);
+        program_output::closeResult(out);
         return 1;
     }
     const std::vector<std::string> maps = ShippedMaps();
     if (maps.empty()) {
-        closeResult(out);
+        program_output::closeResult(out);
         return 1;
     }
 
@@ -158,5 +189,5 @@ int main() {
     }
 
     gamemodes[0] = classic;
-    return written && closeResult(out) ? 0 : 1;
+    return written && program_output::closeResult(out) ? 0 : 1;
 }

@@ -337,35 +337,20 @@ TEST(ContentGenerator, OnAFullDiskEveryFileIsWrittenWholeOrNotAtAllAndTheReasonI
     }
 }
 
-// The same for the contact sheet: on a full disk the older sheet stays as it was, or none
-// appears; and the pictures it is made from, in a temporary folder, go however the sheet ends,
-// also when the disk fills while they are written. The larger limit lets every picture
-// through but not the sheet; the smaller one stops the pictures.
+// The same for the contact sheet: on a full disk the older sheet stays as it was. The pictures
+// it is made from are kept in memory, so nothing else is written, in the temporary folder or
+// anywhere. The limit lets every picture through but not the sheet.
 TEST(ContentGenerator, OnAFullDiskTheSheetIsWrittenWholeOrNotAtAllAndTheReasonIsSaid) {
     TempDir dir;
     fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
-    const struct {
-        rlim_t limit;
-        const char* before; // the sheet there before, or nullptr
-        bool sheetNamed;    // the sheet is the file not written, not one of its pictures
-    } cases[] = {
-        {200 * 1024, "an older sheet", true},
-        {4096, nullptr, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.limit) + " bytes, " + (c.before ? c.before : "no sheet before"));
-        fs::remove(dir.file("sheet.png"));
-        if (c.before) fs::permissions(dir.write("sheet.png", c.before), fs::perms(0666));
-        EXPECT_TRUE(generatorEndsWith(dir, "--sheet sheet.png", 1, c.limit)) << readFile(dir.file("err"));
-        const std::string named = fileNotWritten(readFile(dir.file("err")));
-        const std::string pictures = dir.file("tmp/hopbrawl-sheet-");
-        EXPECT_TRUE(c.sheetNamed ? named == "sheet.png" : named.rfind(pictures, 0) == 0) << readFile(dir.file("err"));
-        std::set<std::string> names = {"err", "out", "tmp", "hopbrawl-contentgen"};
-        if (c.before) names.insert("sheet.png");
-        EXPECT_EQ(namesBelow(dir.path()), names);
-        const std::string now = readFile(dir.file("sheet.png"));
-        EXPECT_TRUE(!c.before || now == c.before) << "the older sheet now holds " << now.size() << " other bytes";
-    }
+    const std::string older = "an older sheet";
+    fs::permissions(dir.write("sheet.png", older), fs::perms(0666));
+    EXPECT_TRUE(generatorEndsWith(dir, "--sheet sheet.png", 1, 200 * 1024)) << readFile(dir.file("err"));
+    EXPECT_EQ(fileNotWritten(readFile(dir.file("err"))), "sheet.png") << readFile(dir.file("err"));
+    EXPECT_EQ(namesBelow(dir.path()),
+              (std::set<std::string>{"err", "out", "tmp", "hopbrawl-contentgen", "sheet.png"}));
+    const std::string now = readFile(dir.file("sheet.png"));
+    EXPECT_EQ(now, older) << "the older sheet now holds " << now.size() << " other bytes";
 }
 
 // Without a record of a generation (none yet, or the empty mark an older build left) nothing

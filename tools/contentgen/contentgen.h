@@ -20,5 +20,6 @@ void generateBackgrounds(Output& out); // the 640x480 backgrounds
 void generateMenuArt(Output& out);     // menu and start graphics, splash pictures
 void generateFonts(Output& out);       // the four bitmap fonts
 
-// Writes one contact sheet of every sprite and tile on a grey checkerboard.
-bool writeContactSheet(const std::string& pngPath);
+// One contact sheet of every sprite and tile on a grey checkerboard, as the bytes of a PNG
+// file; false, the reason said on stderr, when a picture cannot be read back.
+bool makeContactSheet(std::vector<uint8_t>& png);

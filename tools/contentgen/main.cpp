@@ -6,7 +6,12 @@
 //                                       otherwise it reads the record and does nothing
 // hopbrawl-contentgen --sheet FILE.png  writes a contact sheet of every sprite and tile
 // hopbrawl-contentgen --help (or -h)    prints the usage
+// What it prints on standard output (the usage, the files a generation kept) and the sheet
+// are written by the rule of every program's outputs (program_output.h): one that cannot all
+// be written ends it with status 1, saying why, and the sheet's name is checked before the
+// pictures are made.
 #include "contentgen.h"
+#include "program_output.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,18 +20,38 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr char kProgram[] = "hopbrawl-contentgen";
+const char* const kUsage =
+    "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png | --help\n";
+
+// The sheet at `name`: a name no file can be written at is refused before the few seconds the
+// pictures take, and the sheet is written by the same rule at the end.
+int contactSheet(const char* name) {
+    const int checked = program_output::checkOutputFile(kProgram, name);
+    if (checked == program_output::kRefused) std::fputs(kUsage, stderr);
+    if (checked != program_output::kWritten) return checked;
+    std::vector<uint8_t> png;
+    if (!makeContactSheet(png)) return 1;
+    return program_output::writeOutputFile("contentgen", name, png.data(), png.size());
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    const char* const usage =
-        "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png | --help\n";
+    program_output::holdStandardOutput();
     // Asked for, the usage is an answer, not a complaint.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(usage, stdout);
-        return 0;
+        std::FILE* out = program_output::openResult(kProgram, false);
+        if (!out) return 1;
+        std::fputs(kUsage, out);
+        return program_output::closeResult(out) ? 0 : 1;
     }
     const bool sheet = argc == 3 && std::strcmp(argv[1], "--sheet") == 0;
     const bool restore = argc == 3 && std::strcmp(argv[1], "--restore") == 0;
     if (!sheet && !restore && argc != 2) {
-        std::fputs(usage, stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // The name is the last word. One that starts with "-" is an option word, never a name:
@@ -35,7 +60,7 @@ int main(int argc, char** argv) {
     if (name[0] == '-') {
         std::fprintf(stderr, "hopbrawl-contentgen: \"%s\" is an option, not a %s\n", name,
                      sheet ? "file name" : "folder");
-        std::fputs(usage, stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // An empty name (a script's unset variable) would put every path below the root folder,
@@ -43,10 +68,10 @@ int main(int argc, char** argv) {
     if (name[0] == '\0') {
         std::fprintf(stderr, "hopbrawl-contentgen: \"\" is no %s\n",
                      sheet ? "file name for the sheet" : "folder to write into");
-        std::fputs(usage, stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    if (sheet) return writeContactSheet(name) ? 0 : 1;
+    if (sheet) return contactSheet(name);
     if (restore) {
         // The build runs this form only after the generation that makes the folder and its
         // record, so a folder that is not there is somebody's mistake, not a first build.
@@ -59,7 +84,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "hopbrawl-contentgen: cannot look at \"%s\": %s\n", name, ec.message().c_str());
             else
                 std::fprintf(stderr, "hopbrawl-contentgen: \"%s\" is no folder to restore into\n", name);
-            std::fputs(usage, stderr);
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
@@ -80,6 +105,12 @@ int main(int argc, char** argv) {
     generateMaps(out);
     generateAudio(out);
     generateText(out);
-    out.finish();
-    return 0;
+    // The files kept are named on standard output, opened only when there are some; the record
+    // is written either way, so that the next generation keeps them too.
+    std::FILE* said = nullptr;
+    int status = 0;
+    if (!out.kept().empty() && !(said = program_output::openResult(kProgram, false))) status = 1;
+    out.finish(said);
+    if (said && !program_output::closeResult(said)) status = 1;
+    return status;
 }

@@ -32,10 +32,6 @@ bool readWhole(const std::string& path, std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return ReplaceFileContents(path, bytes.data(), bytes.size());
-}
-
 Output::Stamp Output::stampOf(const std::vector<uint8_t>& bytes) {
     uint64_t hash = 14695981039346656037ull; // 64-bit FNV-1a
     for (uint8_t b : bytes) {
@@ -47,6 +43,12 @@ Output::Stamp Output::stampOf(const std::vector<uint8_t>& bytes) {
 
 Output::Output(std::string root) : root_(std::move(root)) {
     readRecord();
+}
+
+Output Output::inMemory() {
+    Output out;
+    out.inMemory_ = true;
+    return out;
 }
 
 void Output::readRecord() {
@@ -78,6 +80,7 @@ bool Output::generatedFileMissing() const {
 }
 
 void Output::mkdir(const std::string& relative) const {
+    if (inMemory_) return;
     std::error_code ec;
     fs::create_directories(path(relative), ec);
     if (ec) fail("create", path(relative), ec.message());
@@ -104,6 +107,10 @@ bool Output::changedSinceGenerated(const std::string& relative, const std::strin
 }
 
 void Output::write(const std::string& relative, const std::vector<uint8_t>& bytes) {
+    if (inMemory_) {
+        files_[relative] = bytes;
+        return;
+    }
     const std::string full = path(relative);
     const Stamp stamp = stampOf(bytes);
     written_[relative] = stamp;
@@ -129,10 +136,10 @@ void Output::write(const std::string& relative, const std::string& text) {
 
 // The new file is written beside the old one and renamed over it, as the game saves its own.
 void Output::replace(const std::string& full, const std::vector<uint8_t>& bytes) const {
-    if (!writeWholeFile(full, bytes)) fail("write", full, std::strerror(errno));
+    if (!ReplaceFileContents(full, bytes.data(), bytes.size())) fail("write", full, std::strerror(errno));
 }
 
-void Output::finish() {
+void Output::finish(std::FILE* said) {
     std::ostringstream record;
     record << kGenerationRecordHeader << "\n";
     for (const auto& [relative, stamp] : written_)
@@ -140,10 +147,11 @@ void Output::finish() {
     const std::string text = record.str();
     replace(path(kRecordName), std::vector<uint8_t>(text.begin(), text.end()));
 
-    if (kept_.empty()) return;
-    std::printf("contentgen: these files of %s were changed since they were generated and are kept "
-                "as they are (remove one to get this version's):\n",
-                root_.c_str());
+    if (kept_.empty() || !said) return;
+    std::fprintf(said,
+                 "contentgen: these files of %s were changed since they were generated and are kept "
+                 "as they are (remove one to get this version's):\n",
+                 root_.c_str());
     for (const std::string& relative : kept_)
-        std::printf("  %s\n", relative.c_str());
+        std::fprintf(said, "  %s\n", relative.c_str());
 }

@@ -1,17 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
-
-// Puts `bytes` in the file at `path` whole or not at all: they are written beside it under a
-// temporary name, every write, the flush to disk and the close checked, and renamed over it.
-// False, with errno telling why, when anything fails (a full disk above all): the file is
-// then as it was and no temporary is left. Every file the generator makes goes through here.
-// A plain file its owner made read-only is not replaced (EACCES).
-bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Where the generator writes: the data/ directory it was given, which a player's game
 // shares. Each generation leaves a record, ".generated" in that directory, of every file it
@@ -21,21 +15,31 @@ bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // end. A file that is missing is written, and files the generator never wrote are not
 // touched. Without a record (a tree from before records were kept) the record's own time
 // tells: a file changed after the last generation is kept.
+//
+// An output in memory writes nothing at all: it keeps the bytes each write would have put in
+// its file (the contact sheet is made from them, so it shows exactly what a generation writes,
+// and leaves nothing behind however the program ends).
 class Output {
   public:
     // Reads the record that the last generation into ROOT left, if any.
     explicit Output(std::string root);
+    static Output inMemory();
     const std::string& root() const { return root_; }
     std::string path(const std::string& relative) const { return root_ + "/" + relative; }
     // Creates a directory (and parents) below the root.
     void mkdir(const std::string& relative) const;
     // Writes a file below the root, creating its directories, unless it is kept (see above).
-    // The file is replaced in one step, never left half-written. Aborts the generator on
-    // failure.
+    // The file is replaced in one step: its bytes go to a temporary file beside it, every
+    // write, the flush to disk and the close checked, which is renamed over it, so it is whole
+    // or as it was (a plain file its owner made read-only is not replaced). Ends the generator
+    // on failure, naming the file and why, with status 1.
     void write(const std::string& relative, const std::vector<uint8_t>& bytes);
     void write(const std::string& relative, const std::string& text);
-    // Writes this generation's record and names the files that were kept.
-    void finish();
+    // Writes this generation's record and names the files that were kept on `said` (nowhere
+    // when null).
+    void finish(std::FILE* said = stdout);
+    // The files an output in memory holds, by their path below the root.
+    const std::map<std::string, std::vector<uint8_t>>& files() const { return files_; }
     // The files kept so far, below the root.
     const std::vector<std::string>& kept() const { return kept_; }
     // Whether a file that the last generation's record lists is missing from the tree, as
@@ -49,6 +53,7 @@ class Output {
     static const char* const kRecordName;
 
   private:
+    Output() = default; // in memory, with no root and no record
     // A file's contents as the record holds them.
     struct Stamp {
         uint64_t hash = 0;
@@ -64,6 +69,8 @@ class Output {
     void replace(const std::string& full, const std::vector<uint8_t>& bytes) const;
 
     std::string root_;
+    bool inMemory_ = false;
+    std::map<std::string, std::vector<uint8_t>> files_; // an output in memory's files
     enum class Last { None, Stamp, Record } last_ = Last::None;
     std::map<std::string, Stamp> previous_;     // the last generation's files (Last::Record)
     std::filesystem::file_time_type stampTime_; // when the last generation ended (Last::Stamp)

@@ -78,7 +78,7 @@
 #include "support/headless_match.h"
 
 #include "generation_record.h"
-#include "support/result_output.h"
+#include "program_output.h"
 
 #include <algorithm>
 #include <climits>
@@ -1108,6 +1108,7 @@ int mistake(const std::string& what) {
 } // namespace
 
 int main(int argc, char** argv) {
+    program_output::holdStandardOutput();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     endOnCtrlCAndSigterm();
@@ -1164,11 +1165,11 @@ int main(int argc, char** argv) {
 
     // The table, or the usage that --help asks for, goes to the terminal; the log of every
     // file loaded to /dev/null. A mistake above left nothing open.
-    FILE* out = openResult("hopbrawl_map_report");
+    FILE* out = program_output::openResult("hopbrawl_map_report", true);
     if (!out) return 1;
     if (help) {
         usage(out);
-        return closeResult(out) ? 0 : 1;
+        return program_output::closeResult(out) ? 0 : 1;
     }
 
     // The ending report plays the menu's default match: Classic alone.
@@ -1182,6 +1183,6 @@ int main(int argc, char** argv) {
                         : mainReport(out, choice.maps, seeds, cap, jobs, areas);
     }
     // A table that did not all arrive is no report, whatever was played.
-    if (!closeResult(out)) return 1;
+    if (!program_output::closeResult(out)) return 1;
     return result != 0 || choice.missed ? 1 : 0;
 }

@@ -1,7 +1,8 @@
 // The contact sheet: every generated picture on one page, for reviewing the art at a glance.
-// The graphics are generated into a temporary directory, read back from their files (so the
-// sheet shows exactly what was written), and laid out in rows on a grey checkerboard with
-// the transparent colour left out. Each picture is labelled with its path. A last row shows
+// The graphics are generated into an output in memory, read back from the bytes each file
+// would hold (so the sheet shows exactly what a generation writes, and nothing is left on
+// disk however the program ends), and laid out in rows on a grey checkerboard with the
+// transparent colour left out. Each picture is labelled with its path. A last row shows
 // every skin standing in the four colour schemes side by side, as four players of one skin
 // meet in a match.
 #include "art/font.h"
@@ -9,10 +10,7 @@
 #include "contentgen.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_ONLY_BMP
+#define STBI_NO_STDIO
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
@@ -42,9 +41,9 @@ struct Loaded {
     bool newRow = false; // starts a shelf of its own
 };
 
-bool loadImage(const fs::path& file, Image& out) {
+bool loadImage(const std::vector<uint8_t>& file, Image& out) {
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 3);
+    unsigned char* data = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &n, 3);
     if (!data) return false;
     out = Image(w, h);
     for (int y = 0; y < h; ++y)
@@ -94,46 +93,25 @@ bool addSchemeRow(std::vector<Loaded>& images) {
     return true;
 }
 
-// Removes the temporary tree however the sheet ends.
-struct TempTree {
-    fs::path path;
-    ~TempTree() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
 } // namespace
 
-bool writeContactSheet(const std::string& pngPath) {
-    // Static, so that it goes also when a write that fails there ends the program at once
-    // (Output does, and a full disk makes that likely): the program's end removes it.
-    static TempTree tree;
-    std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "hopbrawl-sheet-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (ec || !mkdtemp(buf.data())) {
-        std::fprintf(stderr, "contentgen: cannot create a temporary directory for the sheet: %s\n",
-                     ec ? ec.message().c_str() : std::strerror(errno));
-        return false;
-    }
-    tree.path = buf.data();
-    Output out(tree.path.string());
+bool makeContactSheet(std::vector<uint8_t>& png) {
+    Output out = Output::inMemory();
     generateGraphics(out);
 
+    // In the order of their paths, folder by folder.
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(tree.path)) {
-        std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".png" || ext == ".bmp")) files.push_back(entry.path());
+    for (const auto& [relative, bytes] : out.files()) {
+        const std::string ext = fs::path(relative).extension().string();
+        if (ext == ".png" || ext == ".bmp") files.push_back(relative);
     }
     std::sort(files.begin(), files.end());
 
     std::vector<Loaded> images;
     for (const auto& f : files) {
         Loaded l;
-        l.name = fs::relative(f, tree.path).string();
-        if (!loadImage(f, l.img)) {
+        l.name = f.string();
+        if (!loadImage(out.files().at(l.name), l.img)) {
             std::fprintf(stderr, "contentgen: cannot read %s for the sheet\n", l.name.c_str());
             return false;
         }
@@ -180,9 +158,6 @@ bool writeContactSheet(const std::string& pngPath) {
         Image label = art::textImage(art::Face::SMALL, images[k].name, labelStyle).scaledUp(2);
         sheet.blit(label, places[k].x, places[k].y + images[k].img.height() + 2);
     }
-    if (!sheet.savePng(pngPath)) {
-        std::fprintf(stderr, "contentgen: cannot write %s: %s\n", pngPath.c_str(), std::strerror(errno));
-        return false;
-    }
+    png = sheet.pngBytes();
     return true;
 }

@@ -1,7 +1,5 @@
 #include "art/image.h"
 
-#include "output.h"
-
 #include <algorithm>
 
 #pragma GCC diagnostic push
@@ -141,13 +139,6 @@ std::vector<uint8_t> Image::bmp24Bytes() const {
             v.push_back(0);
     }
     return v;
-}
-
-bool Image::savePng(const std::string& path) const {
-    return writeWholeFile(path, pngBytes());
-}
-bool Image::saveBmp24(const std::string& path) const {
-    return writeWholeFile(path, bmp24Bytes());
 }
 
 Image fromGrid(const std::vector<std::string>& rows, const Palette& palette) {

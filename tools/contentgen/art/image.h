@@ -36,11 +36,8 @@ class Image {
     Image scaledDown(int factor) const; // keeps the top-left pixel of each block
     Image mirrored() const;             // left-right
 
-    // The file is written whole or not at all (see writeWholeFile in output.h): false, with
-    // errno telling why, when it cannot be.
-    bool savePng(const std::string& path) const; // 24-bit RGB, no alpha channel
-    bool saveBmp24(const std::string& path) const;
-    std::vector<uint8_t> pngBytes() const;
+    // The bytes of the image as a file (every file is written through Output).
+    std::vector<uint8_t> pngBytes() const; // 24-bit RGB, no alpha channel
     std::vector<uint8_t> bmp24Bytes() const;
 
   private:

@@ -4,9 +4,10 @@
 # shipped map's name, and a damaged file. The shipped maps are reported as ever and the
 # player's maps are passed over, or played in Classic when --map names them, in any case and
 # in either report; a --map that names no map or a damaged one fails the report (its table
-# still printed), --jobs changes nothing in the tables, a row's matches are each a seed of its
-# own, each report says on stderr how many maps it has played, Ctrl+C and SIGTERM end either
-# report while it plays, and a map the generator wrote that the report's table lacks stops it.
+# still printed), the header gives the Classic median only with Classic rows, --jobs changes
+# nothing in the tables, a row's matches are each a seed of its own, each report says on
+# stderr how many maps it has played, Ctrl+C and SIGTERM end either report while it plays, and
+# a map the generator wrote that the report's table lacks stops it.
 #   check_players_maps.sh REPORT DATA_DIR
 set -euo pipefail
 binary=$1
@@ -112,6 +113,15 @@ has "$out" '^\| Meadow \| Classic \|'
 lacks "$err" '.'
 progress_is 1
 lacks "$out" 'maps played'
+# The header gives the median kills a minute of the Classic rows, and only when there are some:
+# without a Classic match, 0.00 would read as one.
+header='^Four bots \(moderate\), 1 seed from [0-9]+, at most 20 frames a match'
+has "$out" "$header; Classic median [0-9]+\.[0-9]{2} kills/min\$"
+report --seeds 1 --cap 20 --intended --map meadow
+status_is 0
+has "$out" '^\| Meadow \| Time Limit \|'
+has "$out" "$header\$"
+lacks "$out" 'median'
 
 # The ending report plays the shipped maps beside a player's as well, in the line-up asked for
 # alone.

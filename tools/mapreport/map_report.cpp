@@ -423,10 +423,11 @@ void printTable(FILE* out, const std::vector<Tally>& rows, int seeds, int cap, b
         if (t.classic) classic.push_back(killsPerMinute(t));
     const double mid = median(classic);
 
-    std::fprintf(out,
-                 "Four bots (moderate), %d seed%s from %u, at most %d frames a match; Classic median %.2f "
-                 "kills/min\n\n",
-                 seeds, seeds == 1 ? "" : "s", kFirstSeed, cap, mid);
+    std::fprintf(out, "Four bots (moderate), %d seed%s from %u, at most %d frames a match", seeds,
+                 seeds == 1 ? "" : "s", kFirstSeed, cap);
+    // Without a Classic row there is no median to tell, and 0.00 would read as one.
+    if (!classic.empty()) std::fprintf(out, "; Classic median %.2f kills/min", mid);
+    std::fprintf(out, "\n\n");
     std::fprintf(out,
                  "| map | mode | ended | frames | kills/min | hazard | other | spawns | air | blocks | warps "
                  "| notes |\n");

@@ -1,5 +1,5 @@
 # Sourced by the scripts that build, never run: the check of the job counts a user sets to
-# leave cores free. The script that reads it defines refuse() (the reason, its usage, status 2).
+# leave cores free. usage.sh comes first (refuse: the reason, the usage, status 2).
 #
 # need_jobs NAME...: the first of the variables NAME... that is set and not empty is the count
 # the script builds or tests with (all empty: every core, or the script's default). It must be

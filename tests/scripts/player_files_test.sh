@@ -6,9 +6,17 @@
 # previous put; `check` passes while the player's files are as `put` left them, and fails when
 # one of them changed, the options file included. And .ci/run refuses a checkout that has a
 # build/ already, before it does anything.
-#   tests/scripts/player_files_test.sh SOURCE_DIR
+#   tests/scripts/player_files_test.sh SOURCE_DIR PART
+# PART picks the cases of `check` (check), of `put` over a player's files (put), or of `put`
+# over links and things of the wrong kind, and .ci/run's (links): each a test of its own of a
+# few seconds.
 set -euo pipefail
 root=$1
+selected=$2
+case $selected in
+  check | put | links) ;;
+  *) echo "FAILED: no part $selected" >&2; exit 1 ;;
+esac
 script=$root/.ci/player-files
 subject=player-files
 source "$root/tests/scripts/case_checks.sh"
@@ -34,6 +42,7 @@ cases=0
 # One case: a fresh build folder, `put`, then `change` (a shell command run in the folder),
 # and `check`, whose status must be `expected`.
 check_after() {
+  [ "$selected" = check ] || return 0
   local expected=$1 what=$2 change=$3
   local build="$tmp/build $((++cases))"
   make_build "$build"
@@ -73,6 +82,7 @@ listing() { (cd "$1" && find . -type f -printf '%P\0' | LC_ALL=C sort -z | xargs
 # given must be as `before` left it, put must have changed no file but those it writes, and
 # `check` must pass. Either way, nothing outside the build folder may change.
 put_case() {
+  [ "$selected" = "$part" ] || return 0
   local expected=$1 what=$2 before=$3
   shift 3
   local build="$tmp/build $((++cases))"
@@ -105,6 +115,7 @@ put_case() {
 }
 
 # status, what, the files there before put (a shell command run in the build folder), paths
+part=put
 put_case 2 "a player's options file, a shipped filter edited (to the same size: only its hash tells) and a filter of their own" \
   "printf 'settings' >.rvk.options.bin; sed -i s/Meadow/Tundra/ data/filters/Gentle.txt; printf '#Maps\nKeep\n' >data/filters/Mine.txt" \
   .rvk.options.bin data/filters/Gentle.txt data/filters/Mine.txt
@@ -128,6 +139,7 @@ put_case 0 "a summary cache the game saved, which put leaves as it is" \
 # file where a folder should be, or a folder where a file should be, would leave put half done.
 # Each of the folders on the way and of the files is checked before the first write.
 elsewhere=$tmp/elsewhere
+part=links
 put_case 2 "links where put writes filters, to a file and to none" \
   "ln -s '$elsewhere/file.txt' data/filters/Plain.txt; ln -s '$elsewhere/none.txt' data/filters/Mine.txt" \
   data/filters/Plain.txt data/filters/Mine.txt
@@ -166,10 +178,15 @@ put_case 2 "a folder where put writes its record" \
 # command starts saves its options file there: on a checkout that has a build/ already, a
 # player's perhaps, it is refused before anything is installed, built or started. Stand-ins,
 # first on PATH, write down that they ran and fail.
+if [ "$selected" != links ]; then
+  [ "$failures" -eq 0 ] || exit 1
+  echo "$selected: .ci/player-files $selected passes every case"
+  exit 0
+fi
 subject=.ci/run
 tree=$tmp/tree
 mkdir -p "$tree/build" "$tmp/bin"
-cp -pR "$root/.ci" "$tree/"
+cp -pR "$root/.ci" "$root/scripts" "$tree/"
 printf 'settings' >"$tree/build/.rvk.options.bin"
 : >"$tmp/called"
 for command in apt-get sudo Xvfb xdotool cmake ctest git useradd userdel runuser sleep; do

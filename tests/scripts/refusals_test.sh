@@ -5,17 +5,24 @@
 # so does each script that builds for a parallel level set that is no job count. Last, those
 # scripts build with the parallel levels the user set; the test command configures the tests
 # on and fails a CTest run that finds none, and the fuzz command builds in a new folder below
-# the top of the tree.
-#   tests/scripts/refusals_test.sh SOURCE_DIR [MAP_REPORT DATA_DIR]
-# The map report runs on a copy of DATA_DIR (a generated data/), which its catalogues read
-# before it reads its arguments.
+# the top of the tree. A help that cannot be written (stdout on /dev/full) ends with status 1
+# and the reason.
+#   tests/scripts/refusals_test.sh SOURCE_DIR PART [MAP_REPORT DATA_DIR]
+# PART picks the rows of one command, by its file name (run, test, fuzz, hopbrawl_map_report,
+# ...), or fuzz-build (the fuzz command's --build folders), or builds and builds-fuzz (the
+# parallel levels the builds take), so that each part is a test of its own of a few seconds. The map report runs on
+# a copy of DATA_DIR (a generated data/), which its catalogues read before it reads its
+# arguments.
 set -euo pipefail
 root=$1
-map_report=${2:-}
+selected=$2
+done="takes --help and refuses what it does not take with status 2, naming it, before it runs anything"
+rows=0
+map_report=${3:-}
 source "$root/tests/scripts/case_checks.sh"
-if [ -n "$map_report" ]; then
+if [ -n "$map_report" ] && [ "$selected" = hopbrawl_map_report ]; then
   [ -x "$map_report" ] || { echo "FAILED: no map report program at $map_report" >&2; exit 1; }
-  [ -d "${3:-}" ] || { echo "FAILED: no data/ for the map report at ${3:-(none given)}" >&2; exit 1; }
+  [ -d "${4:-}" ] || { echo "FAILED: no data/ for the map report at ${4:-(none given)}" >&2; exit 1; }
 fi
 
 # The scripts run from a copy of the tree's scripts, so that one which went on would build in
@@ -24,7 +31,8 @@ tree=$tmp/tree
 mkdir -p "$tree/fuzz" "$tmp/cwd"
 cp -pR "$root/scripts" "$root/.ci" "$tree/"
 cp -p "$root/fuzz/CMakeLists.txt" "$tree/fuzz/"
-[ -z "$map_report" ] || { cp -R "$3" "$tmp/cwd/data" && chmod -R u+w "$tmp/cwd/data"; }
+[ -z "$map_report" ] || [ "$selected" != hopbrawl_map_report ] ||
+  { cp -R "$4" "$tmp/cwd/data" && chmod -R u+w "$tmp/cwd/data"; }
 # Stand-ins, first on PATH, for every command that installs, builds, starts a display or makes
 # a user: each writes down that it ran and fails, which stops a script that went on.
 mkdir "$tmp/bin"
@@ -39,11 +47,15 @@ snapshot >"$tmp/files"
 
 # One case: COMMAND run with ARGS, in the folder `from` names (default: $tmp/cwd), must end
 # with STATUS. With status 0 (--help) its usage line is on stdout; with status 2 the first line
-# of stderr starts with NAMED, its usage line follows, and stdout is empty. Either way nothing
-# ran and no file was made.
+# of stderr starts with NAMED, its usage line follows, and stdout is empty; with status 1 its
+# stdout is /dev/full, and stderr holds NAMED, the reason. Either way nothing ran and no file
+# was made. A row of another part than the selected one (`part`, default: COMMAND's file name)
+# is passed over.
 row() {
   local status=$1 command=$2 named=$3
   shift 3
+  [ "${part:-${command##*/}}" = "$selected" ] || return 0
+  rows=$((rows + 1))
   local what="$command $*"
   subject=$command
   local program
@@ -54,8 +66,9 @@ row() {
     program=(bash "$tree/$command")
   fi
   : >"$tmp/called"
-  local got=0
-  (cd "${from:-$tmp/cwd}" && "${program[@]}" "$@") >"$tmp/stdout" 2>"$tmp/stderr" </dev/null || got=$?
+  local got=0 stdout=$tmp/stdout
+  [ "$status" -ne 1 ] || { stdout=/dev/full && : >"$tmp/stdout"; }
+  (cd "${from:-$tmp/cwd}" && "${program[@]}" "$@") >"$stdout" 2>"$tmp/stderr" </dev/null || got=$?
   {
     echo "stdout:"
     cat "$tmp/stdout"
@@ -65,7 +78,9 @@ row() {
   # The usage line: the command, indented or after "usage:", at the start of a line.
   local usage="^(usage: +| +)${command//./\\.}( |$)"
   [ "$got" -eq "$status" ] || fail "$what: ended with status $got, not $status"
-  if [ "$status" -eq 0 ]; then
+  if [ "$status" -eq 1 ]; then
+    grep -qF -- "$named" "$tmp/stderr" || fail "$what: did not say why on stderr: $named"
+  elif [ "$status" -eq 0 ]; then
     grep -qE "$usage" "$tmp/stdout" || fail "$what: no usage line on stdout"
     # The map report's usage comes first, as a program's does.
     [ "$command" != hopbrawl_map_report ] || head -n 1 "$tmp/stdout" | grep -q "^usage: hopbrawl_map_report" ||
@@ -117,6 +132,11 @@ row 2 scripts/test            "scripts/test: \"-DHOPBRAWL_TESTS:BOOL=0\": $tests
 row 2 scripts/test            "scripts/test: \"-DHOPBRAWL_TESTS=\": $tests_own"            build -DHOPBRAWL_TESTS=
 row 2 scripts/test            "scripts/test: \"-DHOPBRAWL_TESTS=ON\": $tests_own"          build -DHOPBRAWL_TESTS=ON
 row 2 scripts/test            "scripts/test: \"-D\"HOPBRAWL_TESTS\"=OFF\": $tests_own"   build '-D"HOPBRAWL_TESTS"=OFF'
+# CMake also drops an "=" and then one space after the -D, and single quotes around the value.
+for setting in '-D HOPBRAWL_TESTS=OFF' '-D HOPBRAWL_TESTS:BOOL=OFF' '-D "HOPBRAWL_TESTS":BOOL=OFF' \
+  '-D=HOPBRAWL_TESTS=OFF' '-D= HOPBRAWL_TESTS=0' "-DHOPBRAWL_TESTS='OFF'" '-DHOPBRAWL_TESTS:=OFF '; do
+  row 2 scripts/test          "scripts/test: \"$setting\": $tests_own"                      build "$setting"
+done
 row 2 scripts/test            'scripts/test: "HOPBRAWL_TESTS=OFF" is not a CMake setting' build -DHOPBRAWL_TESTSX=1 HOPBRAWL_TESTS=OFF
 row 0 scripts/play            ""                                                          --help
 row 2 scripts/play            'scripts/play: unknown option "--windowed"'                 --windowed
@@ -148,6 +168,7 @@ row 2 scripts/fuzz            'scripts/fuzz: "/tmp/.." is the root folder, not a
 # Nor the top of the source tree or a folder of its sources, however it is written and from
 # wherever (a build there would write among the sources). The copy of the tree has no src/ and
 # no tests/, and no fuzz/x: the check goes by the names of the source folders.
+part=fuzz-build
 from=$tree row 2 scripts/fuzz 'scripts/fuzz: "." is the top of the source tree, not a --build DIR' --build . map_full
 from=$tree row 2 scripts/fuzz 'scripts/fuzz: "build-fuzz/.." is the top of the source tree' --build build-fuzz/.. map_full
 row 2 scripts/fuzz            "scripts/fuzz: \"$tree\" is the top of the source tree"      --build "$tree" map_full
@@ -157,6 +178,7 @@ from=$tree row 2 scripts/fuzz 'scripts/fuzz: "fuzz/x" is in the source folder fu
 from=$tree row 2 scripts/fuzz 'scripts/fuzz: "build-x/../tests/run" is in the source folder tests/' --build build-x/../tests/run
 row 2 scripts/fuzz            'scripts/fuzz: "../tree/src/../.git" is the source folder .git/' --build ../tree/src/../.git
 row 2 scripts/fuzz            "scripts/fuzz: \"$tree/.ci\" is the source folder .ci/"      --build "$tree/.ci" map_full
+unset part
 # An option without its value: the last word, an empty one, or another option. With an empty
 # value taken, the unknown target would still stop the script before a build.
 row 2 scripts/fuzz            'scripts/fuzz: --runs needs a value'                        --runs
@@ -180,6 +202,13 @@ row 0 scripts/budgets         ""                                                
 row 2 scripts/budgets         'scripts/budgets: unknown option "--bogus"'                 --bogus
 row 2 scripts/budgets         'scripts/budgets: takes one BUILD_DIR, not also "more"'     build more
 row 2 scripts/budgets         'scripts/budgets: "" is not a build folder'                 ""
+
+# A help that cannot be written whole ends with status 1, the reason on stderr, whichever
+# command it is.
+for command in .ci/run .ci/run-whole .ci/written-again .ci/player-files scripts/test scripts/play \
+  scripts/setup scripts/fuzz scripts/check-layers scripts/soak scripts/budgets; do
+  row 1 $command              "No space left on device"                                   --help
+done
 
 # A job count the user set that is no whole number from 1 to 65536 (cmake prints its whole
 # usage for most, and make hangs past 65537) is refused by name by every script that reads it,
@@ -210,6 +239,16 @@ row 2 hopbrawl_map_report     'hopbrawl_map_report: --classic and --intended are
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --idle and --four are one or the other' --ending --idle --four --seeds 1 --cap 20 --map Hillside
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --idle goes with --ending only'       --idle --jobs 2 --seeds 1 --cap 20 --map Hillside
 row 2 hopbrawl_map_report     'hopbrawl_map_report: --areas is not an option of --ending' --ending --areas --seeds 1 --cap 20 --map Hillside
+row 1 hopbrawl_map_report     "hopbrawl_map_report: cannot write standard output: No space left on device" --help
+
+if [ "$selected" != builds ] && [ "$selected" != builds-fuzz ]; then
+  # A part that names no rows (a name mistyped) has tested nothing; the map report's rows need
+  # its program.
+  [ "$rows" -gt 0 ] || [ "$selected" = hopbrawl_map_report ] || { echo "FAILED: no rows of $selected" >&2; exit 1; }
+  [ "$failures" -eq 0 ] || exit 1
+  echo "$selected: $rows rows: every command $done"
+  exit 0
+fi
 
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, which a user sets to leave cores free,
 # are what the builds and CTest run with where they are set, and every core where they are
@@ -234,34 +273,38 @@ build_with() {
   cat "$tmp/called" >>"$tmp/out"
   grep -qE "^cmake --build .* -j $jobs( |$)" "$tmp/called" || fail "$3: did not build with -j $jobs"
 }
-build_with 5 7 scripts/test "$tmp/jobs" -DHOPBRAWL_WERROR=ON
-grep -qE "^ctest .* -j 7( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with -j 7"
-# The tests are on whatever a cache an earlier configure made says (the last setting wins), and
-# a CTest run that finds no tests fails.
-grep -qE "^cmake -S .* -DHOPBRAWL_WERROR=ON -DHOPBRAWL_TESTS=ON$" "$tmp/called" ||
-  fail "scripts/test: did not configure with -DHOPBRAWL_TESTS=ON last"
-grep -qE "^ctest .* --no-tests=error( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with --no-tests=error"
-build_with "" "" scripts/test "$tmp/jobs"
-grep -qE "^ctest .* -j $(nproc)( |$)" "$tmp/called" || fail "scripts/test: did not run CTest on every core"
-build_with 5 7 scripts/play
-build_with 5 7 scripts/fuzz --build "$tmp/jobs" map_full
-# Below the top of the tree, its default build-fuzz/ and other new folders are taken, one
-# named like a source folder's start too.
-from=$tree build_with 5 7 scripts/fuzz map_full
-grep -qF "cmake -S $tree -B $tree/build-fuzz " "$tmp/called" || fail "scripts/fuzz: did not configure build-fuzz/"
-for folder in build-x src-x; do
-  from=$tree build_with 5 7 scripts/fuzz --build $folder map_full
-  grep -qF "cmake -S $tree -B $tree/$folder " "$tmp/called" || fail "scripts/fuzz: did not configure $folder/"
-done
-build_with 5 7 scripts/soak "$tmp/jobs"
-build_with 5 7 scripts/budgets "$tmp/jobs"
-# The largest counts are taken: 65536 jobs, and the 2147483647 runs, seconds and targets at
-# once that the README promises scripts/fuzz takes (it goes on to its build).
-build_with 65536 65536 scripts/test "$tmp/jobs"
-grep -qE "^ctest .* -j 65536( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with -j 65536"
-build_with 5 7 scripts/fuzz --runs 2147483647 --jobs 2147483647 --build "$tmp/jobs" map_full
-build_with 5 7 scripts/fuzz --time 2147483647 --build "$tmp/jobs" map_full
+if [ "$selected" = builds ]; then
+  build_with 5 7 scripts/test "$tmp/jobs" -DHOPBRAWL_WERROR=ON
+  grep -qE "^ctest .* -j 7( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with -j 7"
+  # The tests are on whatever a cache an earlier configure made says (the last setting wins),
+  # and a CTest run that finds no tests fails.
+  grep -qE "^cmake -S .* -DHOPBRAWL_WERROR=ON -DHOPBRAWL_TESTS=ON$" "$tmp/called" ||
+    fail "scripts/test: did not configure with -DHOPBRAWL_TESTS=ON last"
+  grep -qE "^ctest .* --no-tests=error( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with --no-tests=error"
+  build_with "" "" scripts/test "$tmp/jobs"
+  grep -qE "^ctest .* -j $(nproc)( |$)" "$tmp/called" || fail "scripts/test: did not run CTest on every core"
+  build_with 5 7 scripts/play
+  build_with 5 7 scripts/soak "$tmp/jobs"
+  build_with 5 7 scripts/budgets "$tmp/jobs"
+  # The largest count is taken: 65536 jobs.
+  build_with 65536 65536 scripts/test "$tmp/jobs"
+  grep -qE "^ctest .* -j 65536( |$)" "$tmp/called" || fail "scripts/test: did not run CTest with -j 65536"
+else
+  build_with 5 7 scripts/fuzz --build "$tmp/jobs" map_full
+  # Below the top of the tree, its default build-fuzz/ and other new folders are taken, one
+  # named like a source folder's start too.
+  from=$tree build_with 5 7 scripts/fuzz map_full
+  grep -qF "cmake -S $tree -B $tree/build-fuzz " "$tmp/called" || fail "scripts/fuzz: did not configure build-fuzz/"
+  for folder in build-x src-x; do
+    from=$tree build_with 5 7 scripts/fuzz --build $folder map_full
+    grep -qF "cmake -S $tree -B $tree/$folder " "$tmp/called" || fail "scripts/fuzz: did not configure $folder/"
+  done
+  # The 2147483647 runs, seconds and targets at once that the README promises scripts/fuzz
+  # takes (it goes on to its build).
+  build_with 5 7 scripts/fuzz --runs 2147483647 --jobs 2147483647 --build "$tmp/jobs" map_full
+  build_with 5 7 scripts/fuzz --time 2147483647 --build "$tmp/jobs" map_full
+fi
 end_case
 
 [ "$failures" -eq 0 ] || exit 1
-echo "every command takes --help and refuses what it does not take with status 2, naming it, before it runs anything${map_report:+ (the map report too)}"
+echo "$selected: the builds take the parallel levels the user set"

@@ -8,15 +8,17 @@ set -euo pipefail
 root=$1
 source "$root/tests/scripts/case_checks.sh"
 # The user must be able to read the script, wherever the checkout lies (below /root, a home
-# only its owner may enter): it runs from a copy in a folder anyone may read.
+# only its owner may enter): it runs from a copy in a folder anyone may read, beside the copy
+# of the library it reads.
 chmod 755 "$tmp"
 install -m 755 "$root/scripts/setup" "$tmp/setup"
+install -m 644 -D "$root/scripts/lib/usage.sh" "$tmp/lib/usage.sh"
 cd "$tmp"
 
 # A PATH of exactly the commands the script runs, so that no sudo is on it whether or not
 # the machine has one.
 mkdir -m 755 "$tmp/bin"
-for command in bash dpkg-query grep id sed; do
+for command in bash dirname dpkg-query grep id sed; do
   ln -s "$(command -v "$command")" "$tmp/bin/$command"
 done
 # A stand-in apt-cache with lists of a few packages: like apt's, it reads a word that names

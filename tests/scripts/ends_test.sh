@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Every command that starts processes ends them with itself, however it ends. Each runs from a
+# copy of the tree's scripts, with one stand-in first on PATH (and in its build folder) for
+# everything it starts. The stand-in a row stops in writes down its own number, its parent's
+# (the command, or the command's step that started it: scripts/play under .ci/run) and that of
+# a child it starts, and waits; so does the X server's. Sent SIGINT, SIGTERM or SIGHUP while
+# that stand-in runs (the command alone, or its whole process group as Ctrl+C in a terminal does),
+# the command ends with the signal's status (130, 143, 129), its last line "NAME: interrupted by
+# SIGx"; with that stand-in failing instead, it ends with the step's failure and no word of an
+# interrupt. Either way, within seconds by the clock, none of the processes written down is
+# left, and the scratch folders it made outside the tree (TMPDIR points into the test's own)
+# are gone.
+#   tests/scripts/ends_test.sh SOURCE_DIR COMMAND
+# COMMAND picks the rows of one command by its file name (run, play, test, fuzz, soak, budgets,
+# written-again, run-whole), so that each is a test of its own of a few seconds.
+set -euo pipefail
+root=$1
+selected=$2
+source "$root/tests/scripts/case_checks.sh"
+source "$root/tests/support/within.sh"
+
+tree=$tmp/tree
+mkdir -p "$tree/fuzz" "$tmp/bin"
+cp -pR "$root/scripts" "$root/.ci" "$tree/"
+cp -p "$root/fuzz/CMakeLists.txt" "$tree/fuzz/"
+# The stand-in, by the name it is run as: dpkg-query tells that every package is installed;
+# the one the row stops in ($STOP, given $STOP_ARGS among its arguments) and the X server
+# write down their numbers, their parent's and their child's, and wait (the X server first
+# names its display as Xvfb -displayfd does); in a failing row the one the row stops in fails
+# at once instead. Any other succeeds.
+cat >"$tmp/standin" <<'EOF'
+#!/bin/bash
+name=${0##*/}
+[ "$name" != dpkg-query ] || { printf 'install ok installed'; exit 0; }
+[ "$name" = Xvfb ] || { [ "$name" = "$STOP" ] && [[ -z $STOP_ARGS || " $* " == *" $STOP_ARGS "* ]]; } || exit 0
+echo "$$ $PPID" >>"$STANDIN_DIR/pids"
+if [ "$name" = Xvfb ]; then
+  echo 99 >&3
+elif [ "$MODE" = fail ]; then
+  exit 1
+fi
+# A child with SIGINT at its default, as a program started in a terminal has it.
+(trap - INT && exec sleep 120) &
+echo "$!" >>"$STANDIN_DIR/pids"
+[ "$name" = Xvfb ] || touch "$STANDIN_DIR/stopped"
+wait
+exit 1
+EOF
+chmod 755 "$tmp/standin"
+for command in apt-get sudo dpkg-query cmake ctest Xvfb xdotool valgrind git useradd userdel runuser; do
+  ln -s ../standin "$tmp/bin/$command"
+done
+
+rows=0
+
+# A process ended: it is gone, or a zombie nobody has collected yet.
+ended() {
+  local fields
+  IFS= read -r fields 2>/dev/null <"/proc/$1/stat" || return 0
+  fields=${fields##*) }
+  [ "${fields%% *}" = Z ]
+}
+all_ended() {
+  local pid
+  for pid in $(cat "$tmp/pids"); do ended "$pid" || return 1; done
+}
+
+# The build folders the commands are given, made afresh for each row by `fixture`.
+fixture() {
+  local b=$tmp/b
+  rm -rf "$b"
+  mkdir -p "$b"
+  case $selected in
+    fuzz)
+      mkdir -p "$b/fuzz"
+      ln -s ../../standin "$b/fuzz/fuzz_map_full"
+      ln -s ../../standin "$b/fuzz/fuzz_music" ;;
+    soak) mkdir -p "$b/tests/run" ;;
+    budgets)
+      mkdir -p "$b/bench"
+      ln -s ../../standin "$b/bench/hopbrawl_bench" ;;
+    written-again)
+      # A shipped filter and map, with the generator's record of them (their 64-bit FNV-1a
+      # hashes computed once, apart from the scripts).
+      mkdir -p "$b/data/filters" "$b/data/maps"
+      printf '#Maps\nMeadow\n' >"$b/data/filters/Gentle.txt"
+      printf 'a map of Meadow\n' >"$b/data/maps/Hopbrawl_Meadow.map"
+      printf '3edffec15b7ad66e 13 filters/Gentle.txt\n40565b97ee108c46 16 maps/Hopbrawl_Meadow.map\n' \
+        >"$b/data/.generated" ;;
+    run-whole)
+      mkdir -p "$b/tests/run"
+      cp "$tmp/standin" "$b/tests/test_a" ;;
+  esac
+}
+
+# One case: COMMAND with its arguments, stopping in STOP (given STOP_ARGS), ended by HOW: "INT
+# alone", "TERM group" and so on, or "fail" with the failure status FAILED.
+row() {
+  local how=$1 failed=$2 name=$3 command=$4
+  shift 4
+  [ "${command##*/}" = "$selected" ] || return 0
+  rows=$((rows + 1))
+  local what="$command $* ($how)" signal=${how%% *} whom=${how#* } expected=0 pid status=0
+  subject=$command
+  fixture
+  : >"$tmp/pids"
+  rm -rf "$tmp/stopped" "$tmp/scratch"
+  mkdir "$tmp/scratch"
+  # A process group of its own, as a command started from a terminal has (setsid, not being a
+  # group leader here, makes it in place), with the signals at their default action: a command
+  # started in the background of a script has SIGINT ignored.
+  STANDIN_DIR=$tmp MODE=$signal TMPDIR=$tmp/scratch PATH="$tmp/bin:$PATH" \
+    setsid env --default-signal=INT,QUIT,TERM,HUP bash "$tree/$command" "$@" >"$tmp/out" 2>&1 </dev/null &
+  pid=$!
+  if [ "$how" = fail ]; then
+    expected=$failed
+  elif ! within 60 test -e "$tmp/stopped"; then
+    fail "$what: never reached $STOP"
+  else
+    expected=$((128 + $(kill -l "$signal")))
+    if [ "$whom" = group ]; then kill -s "$signal" -- "-$pid"; else kill -s "$signal" "$pid"; fi
+  fi
+  # (bash's note of a job a signal ended is not this test's output)
+  within 60 ended "$pid" 2>/dev/null || { fail "$what: did not end"; kill -s KILL -- "-$pid" 2>/dev/null || true; }
+  wait "$pid" 2>/dev/null || status=$?
+  [ "$status" -eq "$expected" ] || fail "$what: ended with status $status, not $expected"
+  if [ "$how" = fail ]; then
+    ! grep -q interrupted "$tmp/out" || fail "$what: said it was interrupted"
+  else
+    [ "$(tail -n 1 "$tmp/out")" = "$name: interrupted by SIG$signal" ] ||
+      fail "$what: the last line is not: $name: interrupted by SIG$signal"
+    [ "$(grep -c interrupted "$tmp/out")" -eq 1 ] || fail "$what: did not say exactly once that it was interrupted"
+  fi
+  [ -s "$tmp/pids" ] || fail "$what: no stand-in ran"
+  within 10 all_ended || fail "$what: left running: $(for p in $(cat "$tmp/pids"); do ended "$p" || printf '%s ' "$p"; done)"
+  [ -z "$(ls -A "$tmp/scratch")" ] || fail "$what: left $(ls -A "$tmp/scratch") in its scratch folder"
+  # (whatever a failed case left running goes with the test)
+  kill -s KILL $(cat "$tmp/pids") 2>/dev/null || true
+  end_case
+}
+
+# Every row of one command: each signal while it stops in STOP, then STOP failing.
+rows() {
+  local how
+  for how in "INT alone" "INT group" "TERM alone" "HUP alone" fail; do row "$how" "$@"; done
+}
+
+# failure  name          command             arguments
+# The play command's build, started by CI's run beside its X server (the finding: a SIGTERM to
+# the run left both running under process 1).
+STOP=cmake STOP_ARGS=--build rows 1 .ci/run .ci/run
+STOP=cmake STOP_ARGS=--build rows 1 scripts/play scripts/play
+STOP=cmake STOP_ARGS=--build rows 1 scripts/test scripts/test "$tmp/b"
+# The fuzz targets run beside the command, one at a time per job: the one that stops is ended
+# with it.
+STOP=fuzz_map_full STOP_ARGS="" rows 1 scripts/fuzz scripts/fuzz --build "$tmp/b" map_full music
+STOP=cmake STOP_ARGS=--build rows 1 scripts/soak scripts/soak "$tmp/b"
+# Its measures, with its scratch folder of reports made.
+STOP=hopbrawl_bench STOP_ARGS="" rows 1 scripts/budgets scripts/budgets "$tmp/b"
+STOP=cmake STOP_ARGS=--build rows 1 written-again .ci/written-again "$tmp/b"
+STOP=test_a STOP_ARGS="" rows 1 run-whole .ci/run-whole "$tmp/b"
+
+[ "$rows" -gt 0 ] || { echo "FAILED: no rows of $selected" >&2; exit 1; }
+[ "$failures" -eq 0 ] || exit 1
+echo "$selected: ends every process it started and removes its scratch folders, however it ends"

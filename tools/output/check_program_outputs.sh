@@ -181,29 +181,23 @@ place_link_to_dev_null() {
   [ -L "$places/to-null" ] && [ "$(readlink "$places/to-null")" = /dev/null ] || fail "the link is no link to /dev/null now"
   [ -c /dev/null ] || fail "/dev/null is no character device now"
 }
-# A character device of its own (as /dev/null is) can be made by root alone.
-place_char_device() {
+# device NAME MINOR STATUS [SAID]: a memory device of its own (as /dev/null is, minor 3, or
+# /dev/full, minor 7), which root alone can make: written into as a stream with STATUS (and
+# SAID on stderr), it stays a device.
+device() {
   $root || {
-    skipped+=("a character device (not root)")
+    skipped+=("a character device $1 (not root)")
     return 0
   }
-  mknod "$places/null" c 1 3
-  write_to "$places/null"
-  status_is 0
-  [ -c "$places/null" ] || fail "the character device is no character device now"
+  mknod "$places/$1" c 1 "$2"
+  write_to "$places/$1"
+  status_is "$3"
+  [ -z "${4-}" ] || said_part "$4"
+  [ -c "$places/$1" ] || fail "the character device is no character device now"
 }
-# One that cannot take it all (as /dev/full): status 1, said, and it stays a device.
-place_full_device() {
-  $root || {
-    skipped+=("a full character device (not root)")
-    return 0
-  }
-  mknod "$places/full" c 1 7
-  write_to "$places/full"
-  status_is 1
-  said_part "cannot write $places/full: No space left on device"
-  [ -c "$places/full" ] || fail "the character device is no character device now"
-}
+place_char_device() { device null 3 0; }
+# One that cannot take it all: status 1, said.
+place_full_device() { device full 7 1 "cannot write $places/full: No space left on device"; }
 # A plain file: replaced whole by what is written, the older file never written into (a second
 # name of it still holds what it held).
 place_plain_file() {

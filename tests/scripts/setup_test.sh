@@ -3,9 +3,16 @@
 # and the command to run as root and fails, before anything would be built; with sudo it
 # installs through it as before. With nothing missing it does nothing and says nothing. A
 # word that apt would read as more than one package's name is refused, sudo or not.
-#   tests/scripts/setup_test.sh SOURCE_DIR
+#   tests/scripts/setup_test.sh SOURCE_DIR PART
+# PART picks the cases, a CTest test each (a case runs the script a few times): "sudo" (with and
+# without sudo, and nothing missing) or "words" (the words apt reads as more than a name).
 set -euo pipefail
 root=$1
+part=$2
+case $part in
+  sudo | words) ;;
+  *) echo "FAILED: no part \"$part\" (sudo, words)" >&2; exit 2 ;;
+esac
 source "$root/tests/scripts/case_checks.sh"
 # The user must be able to read the script, wherever the checkout lies (below /root, a home
 # only its owner may enter): it runs from a copy in a folder anyone may read, beside the copy
@@ -55,6 +62,11 @@ subject=setup
 
 package=hopbrawl-test-package
 
+mkdir -m 755 "$tmp/none-bin"
+printf '#!/bin/sh\nexit 1\n' >"$tmp/none-bin/dpkg-query"
+chmod 755 "$tmp/none-bin/dpkg-query"
+
+if [ "$part" = sudo ]; then
 # No sudo: the missing package and the root command are named, and the script fails.
 run_setup "$tmp/bin" "$package"
 [ "$status" -ne 0 ] || fail "without sudo, setup ended with status 0"
@@ -68,10 +80,8 @@ grep -q "^Installing:" "$tmp/out" && fail "without sudo, setup went on to instal
 end_case
 
 # With sudo: the update and the install go through it, as before, for names with "+" in them
-# as for others. A stand-in tells that nothing is installed, so that each of them is missing.
-mkdir -m 755 "$tmp/none-bin"
-printf '#!/bin/sh\nexit 1\n' >"$tmp/none-bin/dpkg-query"
-chmod 755 "$tmp/none-bin/dpkg-query"
+# as for others. A stand-in (none-bin) tells that nothing is installed, so that each of them is
+# missing.
 run_setup "$tmp/sudo-bin:$tmp/none-bin:$tmp/bin" "$package" g++ valgrind
 [ "$status" -eq 0 ] || fail "with sudo, setup ended with status $status"
 grep -q "^sudo ran: apt-get update" "$tmp/out" || fail "with sudo, setup did not update through it"
@@ -80,6 +90,9 @@ grep -q "^sudo ran: apt-get install .* $package g++ valgrind$" "$tmp/out" ||
 grep -q "Run this as root" "$tmp/out" && fail "with sudo, setup still asked for root"
 end_case
 
+fi
+
+if [ "$part" = words ]; then
 # A word apt-get would read as more than a name (a trailing "-" removes a package, a "."
 # makes a regular expression) is refused, named, with the usage below it, and goes to no
 # install, with sudo (after the update) or without it (on the lists as they are).
@@ -94,7 +107,9 @@ for word in xdotool- lib.dev foo+bar g..; do
   done
   end_case
 done
+fi
 
+if [ "$part" = sudo ]; then
 # Nothing missing, as on every run after the first: setup ends quietly without sudo or apt-get.
 # Stand-ins tell that every package is installed and write down any run of sudo or apt-get.
 mkdir -m 755 "$tmp/installed-bin"
@@ -110,6 +125,7 @@ run_setup "$tmp/installed-bin:$tmp/bin"
 [ ! -s "$tmp/out" ] || fail "with nothing missing, setup printed something"
 [ ! -s "$tmp/called" ] || fail "with nothing missing, setup ran: $(cat "$tmp/called")"
 end_case
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "scripts/setup names the root command where there is no sudo, uses sudo where there is one, does nothing when nothing is missing, and refuses a word apt reads as more than a name"

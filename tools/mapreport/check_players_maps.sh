@@ -8,10 +8,18 @@
 # nothing in the tables, a row's matches are each a seed of its own, each report says on
 # stderr how many maps it has played, Ctrl+C and SIGTERM end either report while it plays, and
 # a map the generator wrote that the report's table lacks stops it.
-#   check_players_maps.sh REPORT DATA_DIR
+#   check_players_maps.sh REPORT DATA_DIR PART
+# PART picks the checks, a CTest test each: "maps" (which maps either report plays and what it
+# says of the others), "jobs" (the tables whatever the workers, a seed a match) or "signals"
+# (Ctrl+C and SIGTERM).
 set -euo pipefail
 binary=$1
 data=$2
+part=$3
+case $part in
+  maps | jobs | signals) ;;
+  *) echo "FAIL: no part \"$part\" (maps, jobs, signals)" >&2; exit 2 ;;
+esac
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/within.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -54,6 +62,11 @@ progress_is() {
 has() { grep -qE -- "$2" <<<"$1" || fail "no line matching '$2' in:"$'\n'"$1"; }
 lacks() { ! grep -qE -- "$2" <<<"$1" || fail "a line matching '$2' in:"$'\n'"$1"; }
 
+# part_is NAME: whether the checks below are the part asked for.
+part_is() { [ "$part" = "$1" ]; }
+rows() { grep -E '^\| ' <<<"$out" | grep -vE '^\| map \|' || true; }
+
+if part_is maps; then
 # --map of a shipped map plays that map alone, though a player's map bears its name too; each
 # name that matches no map is said, and the report fails with the found map's rows printed:
 # a typo does not read as success.
@@ -86,7 +99,6 @@ progress_is "$(wc -w <<<"$shipped_maps")"
 # --map of a player's map (by its name in the game's map list) plays it in Classic only, with
 # --classic too; a damaged one is passed over and fails the report, as it was asked for. With
 # --intended it has nothing to play.
-rows() { grep -E '^\| ' <<<"$out" | grep -vE '^\| map \|' || true; }
 for only in "" --classic; do
   report --seeds 1 --cap 20 $only --map Sandbox --map AAA_Broken
   status_is 1
@@ -146,6 +158,16 @@ status_is 1
 has "$err" '^--map NoSuchMap: no such map in data/maps$'
 has "$err" '^data/maps/special/dungeon\.map: a boss map, it is played in its boss mode only$'
 
+
+# A map of the generator's that the report's table lacks is a map the table must learn.
+cp "$maps/Hopbrawl_Meadow.map" "$maps/Hopbrawl_Unlisted.map"
+echo "0000000000000000 0 maps/Hopbrawl_Unlisted.map" >>"$tree/data/.generated"
+report --seeds 1 --cap 20 --map Hillside
+status_is 1
+has "$out" "^data/maps/Hopbrawl_Unlisted\.map has no intended mode in the report's table$"
+fi
+
+if part_is jobs; then
 # --jobs spreads the matches over worker processes and takes them back in their order: either
 # report prints the same tables, byte for byte, whatever the number of workers, every match
 # of every seed counted, and says how far it has come across the workers.
@@ -188,6 +210,7 @@ status_is 0
 [ "$(rows | grep -oE '\bL[0-9] s[0-9]+:' | tr -d ':' | tr '\n' ' ')" == \
   "L0 s0 L0 s1 L1 s0 L1 s1 L2 s0 L2 s1 L3 s0 L3 s1 L4 s0 L4 s1 " ] ||
   fail "not a match at each of 2 seeds at each level:"$'\n'"$out"
+fi
 
 # Ctrl+C (SIGINT) and SIGTERM end the report while it plays, the main report and the ending
 # report alike, each with two worker processes: soon, by the signal (or with status 1), and
@@ -293,20 +316,15 @@ ends() {
 # A run costs its start and its first map alone: the workers are stopped and the report ended
 # once it has said that it played that map. The maps after it, every other one, hold many times
 # the matches it can play between that word and the stop: it is surely playing until then.
-for signal in INT TERM; do
-  ends "$signal" --jobs 2 --seeds 1 --cap 1000 || break
-  ends "$signal" --ending --jobs 2 --seeds 1 --cap 300 || break
-done
-
-# A map of the generator's that the report's table lacks is a map the table must learn.
-cp "$maps/Hopbrawl_Meadow.map" "$maps/Hopbrawl_Unlisted.map"
-echo "0000000000000000 0 maps/Hopbrawl_Unlisted.map" >>"$tree/data/.generated"
-report --seeds 1 --cap 20 --map Hillside
-status_is 1
-has "$out" "^data/maps/Hopbrawl_Unlisted\.map has no intended mode in the report's table$"
+if part_is signals; then
+  for signal in INT TERM; do
+    ends "$signal" --jobs 2 --seeds 1 --cap 1000 || break
+    ends "$signal" --ending --jobs 2 --seeds 1 --cap 300 || break
+  done
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
 fi
-echo "the report ran beside a player's maps"
+echo "the report ran beside a player's maps ($part)"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -128,7 +129,30 @@ TEST(GameValues, StartUpDefaults) {
     EXPECT_EQ(v.bonuswheel, BONUSWHEEL_TOURNAMENT_WIN);
     EXPECT_FALSE(v.playnextmusic);
     EXPECT_TRUE(v.secrets);
+    // The weights the item selection page first shows and its restore brings back, by
+    // powerup number (poison, 1-up, 2-up, ..., mystery mushroom, boomerang).
+    const std::vector<int16_t> weights = {5, 10, 4, 2, 1, 10, 8, 4, 4, 2, 2, 4, 8, 4, 2, 4, 2, 4, 5, 6};
+    EXPECT_EQ(std::vector<int16_t>(g_iDefaultPowerupWeights, g_iDefaultPowerupWeights + NUM_POWERUP_WEIGHTS),
+              weights);
     EXPECT_TRUE(sameBytes(v.powerupweights, g_iDefaultPowerupWeights));
+
+    // The weapons page as the first start shows it: lives in frames, and no weapon's uses
+    // limited (0).
+    const struct {
+        const char* name;
+        int16_t value, expected;
+    } weapons[] = {
+        {"fireball life", v.fireball_life, 310},    {"fireball limit", v.fireball_limit, 0},
+        {"hammer delay", v.hammer_delay, 25},       {"hammer life", v.hammer_life, 49},
+        {"hammer limit", v.hammer_limit, 0},        {"boomerang life", v.boomerang_life, 248},
+        {"boomerang limit", v.boomerang_limit, 0},  {"feather jumps", v.feather_jumps, 1},
+        {"feather limit", v.feather_limit, 0},      {"shell life", v.shell_life, 496},
+        {"blue block life", v.blueblock_life, 310},
+    };
+    for (const auto& w : weapons)
+        EXPECT_EQ(w.value, w.expected) << w.name;
+    EXPECT_TRUE(v.hammer_onekill);
+    EXPECT_EQ(v.boomerang_style, BOOMERANGSTYLE_QARN);
 
     // "None" is -1 wherever a team, player, slot, pack or item may be missing.
     for (int16_t none : {v.tournamentwinner, v.slowdownteam, v.shakeplayer, v.shaketeam, v.loadedannouncer,

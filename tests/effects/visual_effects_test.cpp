@@ -1,3 +1,4 @@
+#include "effects/effects.h"
 #include "effects/text_effects.h"
 #include "platform/animation_effects.h"
 #include "platform/gfx.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -73,6 +76,91 @@ TEST_F(VisualEffects, LoopingAnimationWithALoopCountEnds) {
     }
     EXPECT_EQ(updates, 16); // 2 loops of 4 frames of 2 updates
     EXPECT_EQ(twice.framex, 0);
+}
+
+// A door sheet of ten 32x32 frames on a transparent colour: the back (frame 0) is blue with a
+// red top row; front frame k is clear but for a green column at its x k.
+SDL_Surface* doorSheet() {
+    SDL_Surface* s = makeSurface(320, 32);
+    const Uint32 clear = SDL_MapRGB(s->format, 255, 0, 255);
+    SDL_FillRect(s, nullptr, clear);
+    SDL_SetColorKey(s, SDL_SRCCOLORKEY, clear);
+    SDL_Rect back = {0, 0, 32, 32}, top = {0, 0, 32, 1};
+    SDL_FillRect(s, &back, SDL_MapRGB(s->format, 0, 0, 255));
+    SDL_FillRect(s, &top, SDL_MapRGB(s->format, 255, 0, 0));
+    for (int k = 1; k < 10; k++) {
+        SDL_Rect mark = {int16_t(32 * k + k), 0, 1, 32};
+        SDL_FillRect(s, &mark, SDL_MapRGB(s->format, 0, 255, 0));
+    }
+    return s;
+}
+
+// The spawn door rises out of its bottom line top first: the rows of it that are up show the
+// back from its top row down, and over it the front frame, closed (frame 1) while rising.
+TEST_F(VisualEffects, DoorShowsTheRisenRowsOfItsBackUnderTheFrontFrame) {
+    gfxSprite sheet;
+    sheet.setSurface(doorSheet());
+    EC_Door door(&sheet, nullptr, 100, 100, 0, 0);
+    struct Step {
+        int updates;    // before the draw, counted from the start
+        int top;        // the door's top row on the screen
+        int frameshown; // the front frame
+    } steps[] = {{1, 129, 1}, {5, 117, 1}, {11, 100, 1}, {14, 100, 4}};
+    int done = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.updates);
+        for (; done < s.updates; done++)
+            door.update();
+        fillRGB(target, 0, 0, 0);
+        door.draw();
+        EXPECT_EQ(getRGB(target, 120, s.top - 1).r, 0) << "nothing above the door";
+        EXPECT_GT(getRGB(target, 120, s.top).r, 200) << "the back's top row";
+        EXPECT_GT(getRGB(target, 120, s.top + 1).b, 200);
+        EXPECT_GT(getRGB(target, 120, 131).b, 200) << "down to the bottom line";
+        EXPECT_EQ(getRGB(target, 120, 132).b, 0);
+        for (int k = 1; k < 10; k++)
+            EXPECT_EQ(getRGB(target, 100 + k, 131).g > 200, k == s.frameshown) << "front frame " << k;
+    }
+}
+
+// An award sheet of ten 16-pixel icons: icon i is (20 (i + 1), 0, 0) in its top 16 rows and
+// (0, 20 (i + 1), 0) in the 16 below.
+SDL_Surface* awardSheet() {
+    SDL_Surface* s = makeSurface(160, 32);
+    for (int i = 0; i < 10; i++) {
+        SDL_Rect top = {int16_t(16 * i), 0, 16, 16}, bottom = {int16_t(16 * i), 16, 16, 16};
+        SDL_FillRect(s, &top, SDL_MapRGB(s->format, uint8_t(20 * (i + 1)), 0, 0));
+        SDL_FillRect(s, &bottom, SDL_MapRGB(s->format, 0, uint8_t(20 * (i + 1)), 0));
+    }
+    return s;
+}
+
+// An award shows the icon of its number where it stands: 16x16 for an exploding award, the
+// sheet's height for a rocket (the sheet cut into as many icons as it holds) or a swirl.
+TEST_F(VisualEffects, AwardsShowTheIconOfTheirNumber) {
+    gfxSprite sheet;
+    sheet.setSurface(awardSheet());
+    struct Case {
+        const char* name;
+        std::function<CEyecandy*()> make;
+        int height;
+    } cases[] = {
+        {"exploding", [&] { return new EC_ExplodingAward(&sheet, 200, 100, 1.0f, 1.0f, 5, 3); }, 16},
+        {"rocket", [&] { return new EC_RocketAward(&sheet, 200, 100, 1.0f, 1.0f, 5, 3, 10); }, 32},
+        {"swirling", [&] { return new EC_SwirlingAward(&sheet, 200, 100, 0.0f, 0.0f, 0.0f, 5, 3); }, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CEyecandy> award(c.make());
+        fillRGB(target, 0, 0, 0);
+        award->draw();
+        EXPECT_NEAR(getRGB(target, 200, 100).r, 80, 8);
+        EXPECT_NEAR(getRGB(target, 215, 115).r, 80, 8);
+        EXPECT_EQ(getRGB(target, 216, 100).r, 0) << "one icon wide";
+        EXPECT_EQ(getRGB(target, 199, 100).r, 0);
+        EXPECT_NEAR(getRGB(target, 200, 116).g, c.height == 32 ? 80 : 0, 8);
+        EXPECT_EQ(getRGB(target, 200, 100 + c.height).g, 0);
+    }
 }
 
 // A one-glyph font: "!" is a 4x3 white block; the bottom-left pixel is the transparent colour.

@@ -141,6 +141,26 @@ struct ReadCase {
     std::function<void(const CMap&)> check; // for accepted reads
 };
 
+// The tile of the current set for each tile of the 1.6 set, one row of the old set's sheet
+// (20 tiles) per line.
+const int16_t kTileOfOldTile[300] = {
+    0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  575, 670, 702, 703,
+    32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,  44,  45,  46,  47,  332, 331, 330, 637,
+    64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  365, 299, 366, 853,
+    537, 595, 505, 658, 659, 656, 657, 774, 775, 776, 540, 96,  97,  98,  643, 644, 645, 26,  27,  506,
+    122, 123, 124, 690, 691, 688, 689, 745, 746, 747, 569, 128, 129, 130, 704, 677, 907, 90,  91,  572,
+    931, 602, 539, 885, 728, 729, 730, 731, 186, 187, 188, 160, 161, 162, 736, 192, 194, 30,  31,  898,
+    737, 738, 739, 800, 760, 761, 762, 763, 218, 219, 220, 864, 865, 509, 768, 224, 226, 62,  63,  930,
+    769, 770, 771, 508, 598, 599, 600, 507, 601, 510, 603, 896, 897, 192, 193, 260, 259, 193, 194, 541,
+    627, 699, 697, 940, 941, 942, 860, 861, 862, 250, 252, 543, 158, 498, 499, 500, 922, 924, 854, 886,
+    605, 125, 126, 127, 720, 721, 752, 754, 753, 722, 723, 928, 929, 563, 531, 532, 923, 571, 882, 851,
+    309, 310, 311, 343, 278, 341, 99,  100, 101, 489, 490, 491, 384, 385, 386, 147, 113, 148, 914, 664,
+    373, 374, 375, 376, 310, 377, 131, 132, 133, 553, 554, 555, 416, 417, 418, 179, 145, 180, 946, 570,
+    867, 868, 869, 213, 214, 215, 163, 164, 165, 566, 567, 568, 448, 449, 450, 863, 530, 504, 892, 883,
+    899, 900, 901, 245, 246, 247, 777, 778, 779, 250, 251, 252, 856, 857, 858, 859, 562, 712, 893, 905,
+    908, 909, 910, 624, 625, 626, 592, 593, 594, 282, 283, 284, 888, 889, 890, 891, 710, 711, 894, 937,
+};
+
 std::vector<ReadCase> readCases() {
     std::vector<ReadCase> cases;
     MapFixture rich = richMap();
@@ -215,6 +235,16 @@ std::vector<ReadCase> readCases() {
                  EXPECT_EQ(map.spawn_areas[1][0].width, 5); // stored as width in 1.6.1
                  EXPECT_EQ(map.draw_area_count, 1);
              }});
+        // The 300 cells of a map hold the 300 old tiles, each at its place in the old sheet.
+        MapFixture every;
+        for (int t = 0; t < 300; t++)
+            every.tile[t % 20][t / 20][0] = t;
+        cases.push_back({"1.6.1: every old tile becomes its tile of the current set", write16(every, 1), true,
+                         [](const CMap& map) {
+                             for (int t = 0; t < 300; t++)
+                                 EXPECT_EQ(map.tiles[t % 20][t / 20][0], kTileOfOldTile[t])
+                                     << "old tile " << t;
+                         }});
         cases.push_back({"1.6.0: areas from last column and row, serving both kinds", write16(m, 0), true,
                          [](const CMap& map) {
                              for (int kind = 0; kind < 2; kind++) {

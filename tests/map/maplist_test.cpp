@@ -435,6 +435,33 @@ TEST_F(MapCatalog, FilterFilesMarkTheirMapsAndGiveTheirIcons) {
     EXPECT_EQ(current(), "Castle");
 }
 
+// A line that starts with "#", a space or a tab, and a blank one (of either line end), is
+// passed over wherever it stands, so a note written by hand above the version or between the
+// version and the icon shifts nothing, and a save drops it rather than keeping it as a map.
+TEST_F(MapCatalog, FilterLinesStartingWithABlankOrHashArePassedOverEverywhere) {
+    threeMaps();
+    const char* const files[] = {
+        "\tmy picks\n1.0\n\tby hand\n9\n\tBeach\ncastle\n",
+        " my picks\n1.0\n by hand\n9\n Beach\ncastle\n",
+        "#my picks\n1.0\n#by hand\n9\n#Beach\ncastle\n",
+        "\n1.0\n\n9\n\ncastle\n",
+        "\r\n1.0\r\n\r\n9\r\n\r\ncastle\r\n",
+    };
+    for (const char* text : files) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        write("filters/mine.txt", text);
+        MapList& list = build();
+        list.ReadFilters();
+        EXPECT_EQ(icons[NUM_AUTO_FILTERS], 9);
+        EXPECT_EQ(node("Castle")->filters[NUM_AUTO_FILTERS], true);
+        EXPECT_EQ(node("Beach")->filters[NUM_AUTO_FILTERS], false);
+
+        game_values.mapfilterschanged = true;
+        list.WriteFilters();
+        EXPECT_EQ(readFile("data/filters/mine.txt"), savedFilter(9, "Castle\n"));
+    }
+}
+
 // ---- Writing the filter files --------------------------------------------------------
 
 class FilterWriting : public MapCatalog {

@@ -205,6 +205,7 @@ TEST_F(ItemScreens, FieldsShowTheirStoredSettings) {
     game_values.itemspawntime = 3720;
     game_values.storedusespeed = 2;
     game_values.keepbonusitem = true;
+    game_values.swapstyle = SWAPSTYLE_INSTANT;
     build();
     Menu& m = *menu;
 
@@ -222,6 +223,7 @@ TEST_F(ItemScreens, FieldsShowTheirStoredSettings) {
              Case{m.itemsettings_itemspawn, "60 Seconds", 12},
              Case{m.itemsettings_storeduse, "Very Slow", 5},
              Case{m.itemsettings_bonusitem, "Keep Always", 2},
+             Case{m.itemsettings_swapstyle, "Instant", 3},
          }) {
         EXPECT_EQ(shown(c.field), c.label) << c.field->title;
         EXPECT_EQ(c.field->items.size(), c.items) << c.field->title;

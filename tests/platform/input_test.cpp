@@ -475,4 +475,20 @@ TEST(InputNames, TheReadmeKeyTableNamesEachSlotsDefaultKeys) {
     EXPECT_EQ(rows, NUM_SLOTS);
 }
 
+// A joystick works the same in every slot: the stick moves, its first buttons jump, run and
+// use the item, and the menu selects and cancels with buttons 1 and 2.
+TEST(InputNames, EverySlotsJoystickStartsWithTheSameStickAndButtons) {
+    const char* const game[NUM_KEYS] = {"Joystick Left", "Joystick Right", "Button 1", "Joystick Down",
+                                        "Button 2",      "Button 3",       "Button 4", "Button 5"};
+    const char* const menu[NUM_KEYS] = {"Joystick Up", "Joystick Down", "Joystick Left", "Joystick Right",
+                                        "Button 1",    "Button 2",      "Button 3",      "Button 4"};
+    for (int slot = 0; slot < NUM_SLOTS; slot++)
+        for (int key = 0; key < NUM_KEYS; key++) {
+            EXPECT_STREQ(GetJoyName(controlkeys[1][KEYSET_GAME][slot][key]), game[key])
+                << "slot " << slot + 1 << ", game key " << key;
+            EXPECT_STREQ(GetJoyName(controlkeys[1][KEYSET_MENU][slot][key]), menu[key])
+                << "slot " << slot + 1 << ", menu key " << key;
+        }
+}
+
 } // namespace

@@ -310,6 +310,39 @@ TEST_F(Death, TheTextAwardShowsTheCaptionOfTheStreak) {
     }
 }
 
+// Ending a streak of two or more shows its caption, awards[min(streak, 10) - 2], "Stopped!".
+TEST_F(Death, TheStoppedCaptionNamesTheVictimsStreakFromTwoKillsOn) {
+    game_values.awardstyle = AWARDSTYLE_TEXT;
+    struct Case {
+        int16_t streak; // the victim's
+        const char* text;
+    } cases[] = {
+        {0, nullptr},
+        {1, nullptr},
+        {2, "Double Kill Stopped!"},
+        {3, "Triple Kill Stopped!"},
+        {9, "Dominating x 3 Stopped!"},
+        {10, "Unstoppable! Stopped!"},
+        {17, "Unstoppable! Stopped!"},
+    };
+    CPlayer& killer = addPlayer(0, 0);
+    CPlayer& victim = addPlayer(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.streak);
+        eyecandyfront.clean();
+        killer.killsinrow = 0; // a first kill: no caption of the killer's own
+        victim.killsinrow = c.streak;
+        AddAwardKill(&killer, &victim, KILL_STYLE_STOMP);
+        auto texts = effects<EC_GravText>(eyecandyfront);
+        if (!c.text) {
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_STREQ(texts[0]->text, c.text);
+    }
+}
+
 TEST_F(Death, KillingAStreakShowsItsCaptionStopped) {
     game_values.awardstyle = AWARDSTYLE_TEXT;
     CPlayer& killer = addPlayer(0, 0);

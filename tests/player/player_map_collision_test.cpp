@@ -354,6 +354,22 @@ TEST_F(MapCollisionTest, SideMeetsEachTileType) {
     }
 }
 
+// A deadly wall kills whether it stands beside the head or beside the feet.
+TEST_F(MapCollisionTest, ADeadlyWallKillsAtEitherRowOfTheBody) {
+    for (int row : {9, 10}) {
+        SCOPED_TRACE(row);
+        g_map.tile_types[6][9] = g_map.tile_types[6][10] = TILE_FREE;
+        g_map.tile_types[6][row] = TILE_DEATH;
+        // In the air at y 310 the body spans rows 9 and 10; it runs right into column 6.
+        CPlayer& p = ready(169, 310, 3.0f, 1.0f);
+        const int kills = mode.selfkills;
+        p.collision_detection_map();
+        EXPECT_EQ(mode.selfkills, kills + 1);
+        EXPECT_NEAR(p.fx, 172, kEps);
+        expectKilledAt(p, 310, 1);
+    }
+}
+
 // ---- The wrapping edge --------------------------------------------------------------------
 
 TEST_F(MapCollisionTest, PointsPastTheRightEdgeUseTheLeftColumns) {

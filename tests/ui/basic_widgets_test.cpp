@@ -1,8 +1,17 @@
 #include "ui/basic_widgets.h"
 
+#include "platform/gfx.h"
+#include "platform/manifests.h"
+#include "support/pixels.h"
+#include "support/restore.h"
+#include "ui/menu_world.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -118,6 +127,53 @@ TEST(ButtonAnswers, ModifyAndInputAnswerTheCodeAndChangeNothing) {
     EXPECT_FALSE(button.modifying);
     EXPECT_EQ(button.halfwidth, 40);
     EXPECT_EQ(button.rowoffset, 128);
+}
+
+// With the program loaded, so that the menu font draws.
+class ButtonLabel : public MenuWorld {};
+
+// The columns that a drawing's text covers: drawn once as it is and once with the menu font
+// made invisible, the text is what differs.
+std::pair<int, int> TextColumns(const std::function<void()>& draw) {
+    ScopedRestore keepShake(x_shake, 0);
+    std::pair<int, int> columns = {INT_MAX, INT_MIN};
+    SDL_Surface* pictures[2] = {makeSurface(640, 480), makeSurface(640, 480)};
+    for (int k = 0; k < 2; k++) {
+        ScopedRestore target(blitdest, pictures[k]);
+        fillRGB(pictures[k], 0, 0, 0);
+        menu_font_large.setalpha(k == 0 ? 255 : 0);
+        draw();
+    }
+    menu_font_large.setalpha(255);
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++)
+            if (getPixel(pictures[0], x, y) != getPixel(pictures[1], x, y)) {
+                columns.first = std::min(columns.first, x);
+                columns.second = std::max(columns.second, x);
+            }
+    SDL_FreeSurface(pictures[0]);
+    SDL_FreeSurface(pictures[1]);
+    return columns;
+}
+
+// A label is written from 16 pixels in from the button's left end, centred on its middle, or
+// up to 16 pixels in from its right end.
+TEST_F(ButtonLabel, TheLabelStandsLeftCentredOrRightAsTheButtonSays) {
+    const int left = 100, width = 400;
+    const int textwidth = menu_font_large.getWidth("Start");
+    // The word's own ink from its pen (a glyph may start a column off it).
+    std::pair<int, int> word = TextColumns([] { menu_font_large.draw(32, 0, "Start"); });
+    ASSERT_LE(word.first, word.second) << "the font draws";
+    word.first -= 32;
+    word.second -= 32;
+    const int pens[3] = {left + 16, left + width / 2 - textwidth / 2, left + width - 16 - textwidth};
+    for (int16_t justified : {0, 1, 2}) {
+        SCOPED_TRACE(justified);
+        MI_Button button(&spr_selectfield, left, 200, "Start", width, justified);
+        const std::pair<int, int> ink = TextColumns([&] { button.Draw(); });
+        EXPECT_EQ(ink.first, pens[justified] + word.first);
+        EXPECT_EQ(ink.second, pens[justified] + word.second);
+    }
 }
 
 } // namespace

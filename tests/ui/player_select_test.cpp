@@ -1,7 +1,9 @@
 #include "ui/player_select.h"
 
+#include "cell_probe.h"
 #include "platform/manifests.h"
 #include "platform/skinlist.h"
+#include "platform/skins.h"
 #include "support/restore.h"
 #include "support/temp_dir.h"
 #include "ui/basic_widgets.h"
@@ -164,14 +166,72 @@ TEST_F(TeamSelectTest, AMoveNeverGathersEveryoneInOneTeam) {
          {{1}, {2, 0}, {}, {}}},
         {"one player alone stays where it is", {1, 0, 0, 0}, {{}, {0}, {}, {}}, 0, {{}, {}, {0}, {}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        controls(c.controls[0], c.controls[1], c.controls[2], c.controls[3]);
-        savedTeams(c.before);
-        auto w = widget();
-        w->Reset();
-        w->SendInput(press(c.slot, MENUKEY_RIGHT));
-        EXPECT_EQ(teamsOf(*w), c.after);
+    // The same on a widget that has handed its teams to a match once.
+    for (bool organized : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (organized ? ", teams handed over before" : ""));
+            controls(c.controls[0], c.controls[1], c.controls[2], c.controls[3]);
+            savedTeams(c.before);
+            auto w = widget();
+            w->Reset();
+            if (organized) w->OrganizeTeams();
+            w->SendInput(press(c.slot, MENUKEY_RIGHT));
+            EXPECT_EQ(teamsOf(*w), c.after);
+        }
+}
+
+// The panel lies on its background, the 416x256 picture at the sheet's top left, and each
+// player stands in it as the 32x32 picture of their pose, nothing of the sheet beside it.
+TEST_F(TeamSelectTest, ThePanelIsDrawnOnItsBackgroundWithEachPlayersPose) {
+    controls(CONTROL_HUMAN, CONTROL_HUMAN, CONTROL_OFF, CONTROL_OFF);
+    savedTeams({{0}, {1}, {}, {}});
+    gfxSprite poses[10];
+    gfxSprite* pose[10];
+    for (int i = 0; i < 10; i++)
+        pose[i] = &poses[i];
+    ScopedRestore keepPoses(spr_player[0], pose);
+    constexpr uint32_t kBase = 0x1000, kPoseBase = 0x8000;
+    gfxSprite sheet;
+    sheet.setSurface(MakeCellSheet(416 + 64, 256 + 16, kBase));
+    MI_TeamSelect w(&sheet, 112, 96);
+    w.Reset();
+    poses[0].setSurface(MakeCellSheet(64, 32, kPoseBase)); // wider than a pose, as a skin's are
+    CellTarget target;
+    w.Draw();
+    // Its corners, where no player stands.
+    EXPECT_EQ(target.at(112, 96), kBase);
+    EXPECT_EQ(target.at(112 + 415, 96), kBase + 415);
+    EXPECT_EQ(target.at(112 + 415, 96 + 255), kBase + 415 + 512 * 31);
+    EXPECT_EQ(target.at(112 + 416, 96), CellTarget::kBlank);
+    // Player 1, alone in the first team, stands at (48, 52) of the panel.
+    EXPECT_EQ(target.at(160, 148), kPoseBase);
+    EXPECT_EQ(target.at(160 + 31, 148 + 31), kPoseBase + 31 + 512 * 3);
+    EXPECT_EQ(target.at(160 + 32, 148), kBase + 48 + 32 + 512 * (52 / 8));
+}
+
+// Below the panel each playing slot's box shows its mark, from column 128 of the sheet: row 0
+// while choosing, row 32 for a human who is ready, row 64 for a bot (always ready).
+TEST_F(TeamSelectTest, EachSlotsBoxMarksAReadyHumanApartFromABot) {
+    controls(CONTROL_HUMAN, CONTROL_BOT, CONTROL_HUMAN, CONTROL_OFF);
+    savedTeams({{0}, {1}, {2}, {}});
+    constexpr uint32_t kBase = 0x1000;
+    LentSheet marks(spr_player_select_ready, MakeCellSheet(192, 96, kBase));
+    auto w = widget();
+    w->Reset();
+    w->SendInput(press(2, MENUKEY_SELECT));
+    CellTarget target;
+    w->Draw();
+    // The box of slot s at x 160 s + 16, y 368; its mark at x 160 s + 64, y 408.
+    const int rows[4] = {0, 64, 32, -1};
+    for (int s = 0; s < 4; s++) {
+        SCOPED_TRACE(s);
+        const int x = 160 * s + 64;
+        if (rows[s] < 0) {
+            EXPECT_EQ(target.at(x, 408), CellTarget::kBlank) << "no box for a slot that is off";
+            continue;
+        }
+        EXPECT_EQ(target.at(x, 408), kBase + 128 + 512 * (rows[s] / 8));
+        EXPECT_EQ(target.at(x - 48, 368), kBase);
     }
 }
 

@@ -146,17 +146,6 @@ TEST_F(CellProbe, HiddenWidgetsDrawNothing) {
 
 TEST_F(CellProbe, TheResetButtonShowsEachSlotsBonusItemInItsBox) {
     ScopedGameValues keepValues;
-    // The global sheets are lent to the test: a program loaded by an earlier test of this
-    // process keeps its own, which are handed back afterwards.
-    struct LentSheet {
-        LentSheet(gfxSprite& sprite, SDL_Surface* sheet) : sprite(sprite), kept(sprite.getSurface()) {
-            if (kept) kept->refcount++; // survives setSurface's free
-            sprite.setSurface(sheet);
-        }
-        ~LentSheet() { sprite.setSurface(kept); }
-        gfxSprite& sprite;
-        SDL_Surface* kept;
-    };
     LentSheet fields(spr_selectfield, makeSheet(512, 192, 0));
     LentSheet icons(spr_storedpowerupsmall, makeSheet(256, 16, 0x8000));
 

@@ -28,14 +28,15 @@ class VisualEffects : public ::testing::Test {
     SDL_Surface* target = nullptr;
 };
 
-// A strip of 32x32 frames whose red value tells the frame: frame i is (40 * (i + 1), 0, 0).
-// Row 32 holds the same frames in green.
-SDL_Surface* strip(int frames) {
-    SDL_Surface* s = makeSurface(32 * frames, 64);
+// A strip of square frames (32x32 unless said) whose red value tells the frame: frame i is
+// (step * (i + 1), 0, 0). The row below holds the same frames in green.
+SDL_Surface* strip(int frames, int size = 32, int step = 40) {
+    SDL_Surface* s = makeSurface(size * frames, 2 * size);
     for (int i = 0; i < frames; i++) {
-        SDL_Rect top = {int16_t(32 * i), 0, 32, 32}, bottom = {int16_t(32 * i), 32, 32, 32};
-        SDL_FillRect(s, &top, SDL_MapRGB(s->format, uint8_t(40 * (i + 1)), 0, 0));
-        SDL_FillRect(s, &bottom, SDL_MapRGB(s->format, 0, uint8_t(40 * (i + 1)), 0));
+        SDL_Rect top = {int16_t(size * i), 0, uint16_t(size), uint16_t(size)};
+        SDL_Rect bottom = {int16_t(size * i), int16_t(size), uint16_t(size), uint16_t(size)};
+        SDL_FillRect(s, &top, SDL_MapRGB(s->format, uint8_t(step * (i + 1)), 0, 0));
+        SDL_FillRect(s, &bottom, SDL_MapRGB(s->format, 0, uint8_t(step * (i + 1)), 0));
     }
     return s;
 }
@@ -123,23 +124,11 @@ TEST_F(VisualEffects, DoorShowsTheRisenRowsOfItsBackUnderTheFrontFrame) {
     }
 }
 
-// An award sheet of ten 16-pixel icons: icon i is (20 (i + 1), 0, 0) in its top 16 rows and
-// (0, 20 (i + 1), 0) in the 16 below.
-SDL_Surface* awardSheet() {
-    SDL_Surface* s = makeSurface(160, 32);
-    for (int i = 0; i < 10; i++) {
-        SDL_Rect top = {int16_t(16 * i), 0, 16, 16}, bottom = {int16_t(16 * i), 16, 16, 16};
-        SDL_FillRect(s, &top, SDL_MapRGB(s->format, uint8_t(20 * (i + 1)), 0, 0));
-        SDL_FillRect(s, &bottom, SDL_MapRGB(s->format, 0, uint8_t(20 * (i + 1)), 0));
-    }
-    return s;
-}
-
 // An award shows the icon of its number where it stands: 16x16 for an exploding award, the
 // sheet's height for a rocket (the sheet cut into as many icons as it holds) or a swirl.
 TEST_F(VisualEffects, AwardsShowTheIconOfTheirNumber) {
     gfxSprite sheet;
-    sheet.setSurface(awardSheet());
+    sheet.setSurface(strip(10, 16, 20)); // ten 16-pixel icons, red over green
     struct Case {
         const char* name;
         std::function<CEyecandy*()> make;

@@ -17,7 +17,23 @@
 
 namespace {
 
-class Death : public PlayerScene {};
+class Death : public PlayerScene {
+  protected:
+    // The caption a kill put up: none when `text` is null, else just the one that reads `text`.
+    static const EC_GravText* expectCaption(const char* text) {
+        auto texts = effects<EC_GravText>(eyecandyfront);
+        if (!text) {
+            EXPECT_TRUE(texts.empty());
+            return nullptr;
+        }
+        if (texts.size() != 1) {
+            ADD_FAILURE() << texts.size() << " captions instead of \"" << text << "\"";
+            return nullptr;
+        }
+        EXPECT_STREQ(texts[0]->text, text);
+        return texts[0];
+    }
+};
 
 // Distinct (empty) sprites for the ten frames of a skin, so a test can tell which was used.
 struct FakeSkin {
@@ -297,16 +313,11 @@ TEST_F(Death, TheTextAwardShowsTheCaptionOfTheStreak) {
         killer.killsinrow = int16_t(c.streak - 1);
         AddAwardKill(&killer, nullptr, KILL_STYLE_FIREBALL);
         EXPECT_EQ(killer.killsinrow, c.streak);
-        auto texts = effects<EC_GravText>(eyecandyfront);
-        if (!c.text) {
-            EXPECT_TRUE(texts.empty());
-            continue;
-        }
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_STREQ(texts[0]->text, c.text);
-        EXPECT_EQ(texts[0]->font, c.font);
-        EXPECT_FLOAT_EQ(texts[0]->y, 75.0f);
-        EXPECT_FLOAT_EQ(texts[0]->vely, -9.0f);
+        const EC_GravText* shown = expectCaption(c.text);
+        if (!shown) continue;
+        EXPECT_EQ(shown->font, c.font);
+        EXPECT_FLOAT_EQ(shown->y, 75.0f);
+        EXPECT_FLOAT_EQ(shown->vely, -9.0f);
     }
 }
 
@@ -333,13 +344,7 @@ TEST_F(Death, TheStoppedCaptionNamesTheVictimsStreakFromTwoKillsOn) {
         killer.killsinrow = 0; // a first kill: no caption of the killer's own
         victim.killsinrow = c.streak;
         AddAwardKill(&killer, &victim, KILL_STYLE_STOMP);
-        auto texts = effects<EC_GravText>(eyecandyfront);
-        if (!c.text) {
-            EXPECT_TRUE(texts.empty());
-            continue;
-        }
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_STREQ(texts[0]->text, c.text);
+        expectCaption(c.text);
     }
 }
 

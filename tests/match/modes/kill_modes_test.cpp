@@ -287,6 +287,7 @@ TEST_F(KillModeTest, TimeLimitUnlimitedCountsUpAndShowsTheLastThreeDigits) {
         timelimit.think();
     EXPECT_EQ(timelimit.timeleft, 3);
     EXPECT_FALSE(timelimit.gameover);
+    EXPECT_EQ(timelimit.digitsrcx[2], 3 * 16) << "the clock shows each second as it is counted";
 
     struct Case {
         int16_t timeleft;

@@ -2,6 +2,7 @@
 
 #include "core/game_values.h"
 #include "effects/effect_layers.h"
+#include "effects/text_effects.h"
 #include "map/map.h"
 #include "platform/clock.h"
 #include "platform/dirlist.h"
@@ -20,9 +21,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,6 +139,20 @@ TEST_F(Splash, WithoutKeysTheTitleLoadsInFrame299AndLinesRiseUntilSelect) {
         EXPECT_EQ(spr_fusebud[slot][8]->getWidth(), 288);
     }
     EXPECT_NE(spr_frontmap.getSurface(), nullptr);
+}
+
+// While the title waits for a key, a line of the shuffled list rises every 60 frames, each
+// another line of the list (they are all different).
+TEST_F(Splash, TheRisingLinesGoThroughTheListOneAfterAnother) {
+    std::vector<std::string> risen;
+    clock.onFrame = [&](int frame) {
+        for (int i = 0; i < eyecandyfront.count; i++)
+            if (auto* line = dynamic_cast<EC_GravText*>(eyecandyfront.items[i]))
+                if (std::find(risen.begin(), risen.end(), line->text) == risen.end()) risen.push_back(line->text);
+        if (frame == 300 + 3 * 60) pushKey(SDLK_RETURN);
+    };
+    EXPECT_TRUE(LoadAndSplashScreen());
+    EXPECT_EQ(risen.size(), 4u);
 }
 
 // Select, Cancel or Random of any player skips the logo to the title, which loads in that

@@ -119,6 +119,8 @@ TEST_F(MenuStart, GameStartSavesLoadsOnceAndFades) {
     game_values.randomskins[1] = 1;
     game_values.loadedannouncer = -1;
     game_values.loadedmusic = -1;
+    for (int slot : {1, 3, 4})
+        backgroundmusic[slot].reset();
 
     menu->StartGame();
     EXPECT_EQ(game_values.runstate, RUN_START_FADE);
@@ -132,7 +134,9 @@ TEST_F(MenuStart, GameStartSavesLoadsOnceAndFades) {
     ASSERT_TRUE(std::filesystem::exists(cache));
     EXPECT_GE(std::filesystem::last_write_time(cache),
               std::filesystem::last_write_time(home.file(".rvk.options.bin")));
-    EXPECT_TRUE(backgroundmusic[1].isloaded());
+    // The pack's results jingle, tournament menu music and tournament end music.
+    for (int slot : {1, 3, 4})
+        EXPECT_TRUE(backgroundmusic[slot].isloaded()) << "music slot " << slot;
 
     // The same choices again: nothing is read a second time (the slots stay as loaded).
     sfx_announcer[0].reset();

@@ -6,6 +6,7 @@
 // a test its own base.
 
 #include "platform/gfx.h"
+#include "support/lent_sheet.h"
 #include "support/pixels.h"
 #include "support/restore.h"
 
@@ -44,21 +45,4 @@ class CellTarget {
     ScopedRestore<int16_t> keepXShake{x_shake, 0};
     ScopedRestore<int16_t> keepYShake{y_shake, 0};
     SDL_Surface* surface;
-};
-
-// A global sheet lent to a test: the sprite draws `sheet` for the object's life, then gets
-// back the picture it had (a program loaded by an earlier test of the process keeps its own).
-class LentSheet {
-  public:
-    LentSheet(gfxSprite& sprite, SDL_Surface* sheet) : sprite(sprite), kept(sprite.getSurface()) {
-        if (kept) kept->refcount++; // survives setSurface's free
-        sprite.setSurface(sheet);
-    }
-    ~LentSheet() { sprite.setSurface(kept); }
-    LentSheet(const LentSheet&) = delete;
-    LentSheet& operator=(const LentSheet&) = delete;
-
-  private:
-    gfxSprite& sprite;
-    SDL_Surface* kept;
 };

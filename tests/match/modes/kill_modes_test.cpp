@@ -1,9 +1,16 @@
 #include "match/modes/modes_fixture.h"
 
 #include "match/modes/kill_modes.h"
+#include "platform/gfx.h"
+#include "platform/manifests.h"
+#include "support/lent_sheet.h"
+#include "support/pixels.h"
+#include "support/restore.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -386,6 +393,51 @@ TEST_F(KillModeTest, OwnedExtraGuyAtTheGoalEndsTheMatchCapped) {
     EXPECT_TRUE(owned.gameover);
     EXPECT_EQ(owned.winningteam, 1);
     EXPECT_EQ(score[1]->score, 50);
+}
+
+// The clock draws just the digits of the time left, where the count of digits puts them: a
+// lone digit in the middle, no zero before it, nothing left of the tens that went.
+TEST_F(KillModeTest, TimeLimitClockDrawsOnlyTheDigitsOfTheTimeLeft) {
+    SDL_Surface* sheet = makeSurface(160, 16, 32); // digit d: red 20 (d + 1)
+    for (int d = 0; d < 10; d++) {
+        SDL_Rect cell = {int16_t(16 * d), 0, 16, 16};
+        SDL_FillRect(sheet, &cell, SDL_MapRGB(sheet->format, uint8_t(20 * (d + 1)), 0, 0));
+    }
+    LentSheet digits(spr_scoretext, sheet);
+    LentSheet shade(spr_timershade, makeSurface(1, 1));
+    SDL_Surface* screen = makeSurface(640, 480, 32); // 32 bits on both: the colours stay exact
+    ScopedRestore<SDL_Surface*> keepDest(blitdest, screen);
+    ScopedRestore<int16_t> keepXShake(x_shake, 0), keepYShake(y_shake, 0);
+    SetTeams({{0}, {1}});
+    game_values.scoreposition = SCOREPOS_TOP;
+    CGM_TimeLimit timelimit;
+    timelimit.goal = 30;
+    Start(timelimit);
+    ASSERT_EQ(timelimit.timerx, 5);
+
+    using Runs = std::vector<std::pair<int, int>>; // (first column, red) along the digits' row
+    struct Case {
+        int16_t timeleft;
+        Runs row;
+    } cases[] = {
+        {105, {{0, 0}, {8, 40}, {24, 0}, {26, 20}, {42, 0}, {44, 120}, {60, 0}}},
+        {10, {{0, 0}, {17, 40}, {33, 0}, {35, 20}, {51, 0}}},
+        {9, {{0, 0}, {26, 200}, {42, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeleft);
+        timelimit.timeleft = c.timeleft;
+        timelimit.SetDigitCounters();
+        fillRGB(screen, 0, 0, 0);
+        timelimit.drawtime();
+        Runs row;
+        for (int x = 0; x < 640; x++) {
+            const int red = getRGB(screen, x, 20).r;
+            if (row.empty() || row.back().second != red) row.push_back({x, red});
+        }
+        EXPECT_EQ(row, c.row);
+    }
+    SDL_FreeSurface(screen);
 }
 
 } // namespace

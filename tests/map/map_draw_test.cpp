@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 // Tile colours of the test tile set; tile 2 is green with a transparent left half.
@@ -170,6 +172,20 @@ TEST_F(MapDrawTest, AnimatedTilesBecomeLoopingAnimationsOfTheirLayer) {
     EXPECT_EQ(g_map.back_animations.count + g_map.front_animations.count, 0);
     g_map.predrawbackground(background, back);
     EXPECT_EQ(g_map.back_animations.count, 5);
+}
+
+// Every tile of the lava, water, waterfall and lamp strips moves, and only those.
+TEST_F(MapDrawTest, EachTileOfTheAnimatedStripsMoves) {
+    const int16_t moving[] = {940, 941, 942, 652, 653, 654, 655, 495, 559, 780, 527, 591, 812, 817};
+    int column = 0;
+    for (int16_t tile : moving)
+        g_map.tiles[column++][5][0] = tile;
+    for (int16_t still : {494, 496, 939, 943, 651, 656, 816, 818})
+        g_map.tiles[column++][7][0] = still;
+    g_map.predrawbackground(background, back);
+    EXPECT_EQ(g_map.back_animations.count, int(std::size(moving)));
+    for (int i = 0; i < g_map.back_animations.count; i++)
+        EXPECT_EQ(static_cast<EC_LoopingAnimation*>(g_map.back_animations.items[i])->y, 5 * TILESIZE) << i;
 }
 
 TEST_F(MapDrawTest, AnimatedTilesPastTheContainersCapacityShowNothing) {

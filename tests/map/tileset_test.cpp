@@ -87,18 +87,29 @@ TEST_F(TileSetTest, BadFilesLeaveTheTilesFree) {
     EXPECT_EQ(map->tileset_types[3], TILE_ICE);
     EXPECT_EQ(map->tileset_types[500], TILE_FREE);
 
-    // An image that cannot be loaded stops there: the later ones stay unloaded.
+    // An image that cannot be loaded stops there: the later ones stay unloaded. On a reload
+    // (a switch of graphics pack) the image it replaced is gone too, never left to be drawn.
     Bytes full;
     for (int i = 0; i < 960; i++)
         full.i(1);
-    images[1] = dir.file("missing.png");
-    map = std::make_unique<CMap>();
-    out = load(dir.write("full.tls", full.data));
-    EXPECT_NE(out.find(" ERROR: Couldn't load " + images[1] + ": "), std::string::npos) << out;
-    EXPECT_NE(map->tileset_images[0], nullptr);
-    EXPECT_EQ(map->tileset_images[1], nullptr);
-    EXPECT_EQ(map->tileset_images[2], nullptr);
-    EXPECT_EQ(map->tileset_types[10], TILE_SOLID);
+    const std::string tls = dir.write("full.tls", full.data);
+    for (bool reload : {false, true}) {
+        SCOPED_TRACE(reload ? "a reload" : "a first load");
+        map = std::make_unique<CMap>();
+        if (reload) {
+            load(tls);
+            ASSERT_NE(map->tileset_images[1], nullptr);
+        }
+        const std::string kept = images[1];
+        images[1] = dir.file("missing.png");
+        out = load(tls);
+        images[1] = kept;
+        EXPECT_NE(out.find(" ERROR: Couldn't load " + dir.file("missing.png") + ": "), std::string::npos) << out;
+        EXPECT_NE(map->tileset_images[0], nullptr);
+        EXPECT_EQ(map->tileset_images[1], nullptr);
+        if (!reload) EXPECT_EQ(map->tileset_images[2], nullptr);
+        EXPECT_EQ(map->tileset_types[10], TILE_SOLID);
+    }
 }
 
 } // namespace

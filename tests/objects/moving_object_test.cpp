@@ -1,4 +1,5 @@
 #include "effects/effects.h"
+#include "objects/blocks/block.h"
 #include "objects/projectiles/projectiles.h"
 #include "physics_fixture.h"
 
@@ -61,6 +62,25 @@ TEST_F(MovingObject, LandsByTheTilesUnderItsTwoCorners) {
             EXPECT_TRUE(b.inair);
         }
         EXPECT_EQ(b.onice, c.onice);
+    }
+}
+
+// An object that lands on a block stands on it, off ice, whichever corner the block is under.
+TEST_F(MovingObject, LandsOnABlockUnderEitherCornerAndIsOffIce) {
+    gfxSprite sheet;
+    for (int column : {0, 1}) {
+        SCOPED_TRACE(column);
+        B_BreakableBlock block(&sheet, int16_t(column * 32), 320, 4, 10);
+        g_map.blocks[column][10] = &block;
+        Box b(24, 303);
+        b.vely = 2.0f;
+        b.inair = true;
+        b.onice = true;
+        b.step();
+        g_map.blocks[column][10] = nullptr;
+        EXPECT_FALSE(b.inair);
+        EXPECT_FALSE(b.onice);
+        EXPECT_LE(b.fy + 16.0f, 320.0f);
     }
 }
 

@@ -180,6 +180,7 @@ TEST_F(MapDrawTest, EachTileOfTheAnimatedStripsMoves) {
     int column = 0;
     for (int16_t tile : moving)
         g_map.tiles[column++][5][0] = tile;
+    column = 0;
     for (int16_t still : {494, 496, 939, 943, 651, 656, 816, 818})
         g_map.tiles[column++][7][0] = still;
     g_map.predrawbackground(background, back);

@@ -107,7 +107,9 @@ TEST_F(TileSetTest, BadFilesLeaveTheTilesFree) {
         EXPECT_NE(out.find(" ERROR: Couldn't load " + dir.file("missing.png") + ": "), std::string::npos) << out;
         EXPECT_NE(map->tileset_images[0], nullptr);
         EXPECT_EQ(map->tileset_images[1], nullptr);
-        if (!reload) EXPECT_EQ(map->tileset_images[2], nullptr);
+        if (!reload) {
+            EXPECT_EQ(map->tileset_images[2], nullptr);
+        }
         EXPECT_EQ(map->tileset_types[10], TILE_SOLID);
     }
 }

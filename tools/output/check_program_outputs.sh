@@ -92,6 +92,10 @@ usage_rows() {
   status_is 0
   head -n 1 "$scratch/out" | grep -q "^usage: $name" || fail "no usage on stdout:"$'\n'"$(head -c 300 "$scratch/out")"
   [ ! -s "$scratch/err" ] || fail "said on stderr:"$'\n'"$(cat "$scratch/err")"
+  cp "$scratch/out" "$scratch/help"
+  call out "$@" -h
+  status_is 0
+  cmp -s "$scratch/out" "$scratch/help" || fail "-h does not print what --help prints"
   call full "$@" --help
   status_is 1
   said "$name: cannot write standard output: No space left on device"
@@ -163,6 +167,14 @@ place_missing_folder() {
   status_is 1
   said_part "cannot write $places/missing/file: No such file or directory"
   [ ! -e "$places/missing" ] || fail "made $places/missing"
+}
+# Nor one below a plain file, which holds no files.
+place_under_a_file() {
+  echo "a file" >"$places/file"
+  write_to "$places/file/out"
+  status_is 1
+  said_part "cannot write $places/file/out: Not a directory"
+  [ "$(cat "$places/file")" = "a file" ] || fail "the file changed"
 }
 place_fifo() {
   mkfifo "$places/fifo"
@@ -356,7 +368,7 @@ case $rows in
     writer=("$contentgen" --sheet)
     # Refused before the pictures are made, which take seconds: these cost next to nothing.
     cpu=2
-    named_rows folder link_to_folder socket missing_folder
+    named_rows folder link_to_folder socket missing_folder under_a_file
     cpu=
     # The sheet written to a plain file is what a FIFO must get.
     holds=a_sheet
@@ -419,8 +431,8 @@ case $rows in
       writer=("$bench" '--benchmark_filter=^BM_OptionsRead$' --benchmark_min_time=0.01)
       prefix=--benchmark_out=
       holds=figures
-      named_rows folder link_to_folder socket missing_folder fifo link_to_dev_null char_device full_device \
-        plain_file link_to_plain_file own_descriptor
+      named_rows folder link_to_folder socket missing_folder under_a_file fifo link_to_dev_null char_device \
+        full_device plain_file link_to_plain_file own_descriptor
     }
     ;;
   fuzz_seeds)

@@ -321,6 +321,21 @@ void flushEvents() {
     }
 }
 
+// No two rows of the manifests load the same sprite: a row loading another's would leave its
+// own sprite without a picture (nothing drawn) and the other with the wrong one.
+TEST(ManifestRows, EachRowLoadsASpriteOfItsOwn) {
+    std::map<const gfxSprite*, std::string> loadedBy;
+    const auto take = [&](const auto& rows) {
+        for (const GfxManifestRow& row : rows) {
+            const auto [at, added] = loadedBy.emplace(row.sprite, row.path);
+            EXPECT_TRUE(added) << row.path << " loads the sprite of " << at->second;
+        }
+    };
+    take(g_StartGraphics);
+    take(g_MenuGraphics);
+    take(g_GameGraphics);
+}
+
 // Every data-relative picture the manifests and the splash name, once each.
 std::vector<std::string> manifestPictures() {
     std::vector<std::string> paths;

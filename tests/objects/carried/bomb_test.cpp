@@ -1,6 +1,9 @@
 #include "carried_fixture.h"
 
 #include "objects/projectiles/projectiles.h"
+#include "platform/manifests.h"
+#include "support/lent_sheet.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ TEST_F(BombTest, FuseEndingInTheHandsFreesThemAndExplodesOnTheMakersAccount) {
     CPlayer* maker = player(1, 3, 200, 290);
     face(maker, true);
     CO_Bomb* bomb = makeBomb(maker, 3);
+    LentSheet blast(spr_explosion, makeSurface(2 * 192, 192)); // a strip of two frames
     EXPECT_EQ(bomb->coloroffset, 2 * 38);
     EXPECT_EQ(bomb->framewidth, 28);
     EXPECT_EQ(bomb->frameheight, 38);
@@ -58,6 +62,7 @@ TEST_F(BombTest, FuseEndingInTheHandsFreesThemAndExplodesOnTheMakersAccount) {
     ASSERT_NE(boom, nullptr);
     EXPECT_EQ(boom->ix, 214 + 7 - 96);
     EXPECT_EQ(boom->iy, 289 + 9 - 64);
+    EXPECT_EQ(boom->framewidth, 192) << "one frame of the two: what it hits is that wide";
     EXPECT_EQ(boom->playerid, 1);
     EXPECT_EQ(boom->teamid, 3);
 }

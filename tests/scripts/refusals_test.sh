@@ -46,11 +46,11 @@ snapshot() { (cd "$tmp" && find tree cwd | LC_ALL=C sort); }
 snapshot >"$tmp/files"
 
 # One case: COMMAND run with ARGS, in the folder `from` names (default: $tmp/cwd), must end
-# with STATUS. With status 0 (--help) its usage line is on stdout; with status 2 the first line
-# of stderr starts with NAMED, its usage line follows, and stdout is empty; with status 1 its
-# stdout is /dev/full, and stderr holds NAMED, the reason. Either way nothing ran and no file
-# was made. A row of another part than the selected one (`part`, default: COMMAND's file name)
-# is passed over.
+# with STATUS. With status 0 (--help) its usage line is on stdout and its last line, not empty,
+# holds NAMED (when given); with status 2 the first line of stderr starts with NAMED, its usage
+# line follows, and stdout is empty; with status 1 its stdout is /dev/full, and stderr holds
+# NAMED, the reason. Either way nothing ran and no file was made. A row of another part than
+# the selected one (`part`, default: COMMAND's file name) is passed over.
 row() {
   local status=$1 command=$2 named=$3
   shift 3
@@ -82,6 +82,9 @@ row() {
     grep -qF -- "$named" "$tmp/stderr" || fail "$what: did not say why on stderr: $named"
   elif [ "$status" -eq 0 ]; then
     grep -qE "$usage" "$tmp/stdout" || fail "$what: no usage line on stdout"
+    # Its help ends with its own last line (NAMED, when given), not with an empty one.
+    [ -n "$(tail -n 1 "$tmp/stdout")" ] || fail "$what: the help ends with an empty line"
+    [ -z "$named" ] || tail -n 1 "$tmp/stdout" | grep -qF -- "$named" || fail "$what: the help does not end with: $named"
     # The map report's usage comes first, as a program's does.
     [ "$command" != hopbrawl_map_report ] || head -n 1 "$tmp/stdout" | grep -q "^usage: hopbrawl_map_report" ||
       fail "$what: the first line on stdout is not its usage"
@@ -148,7 +151,7 @@ row 2 scripts/setup           'scripts/setup: "Valgrind" is not a package name' 
 row 2 scripts/setup           'scripts/setup: "x" is not a package name'                  x
 row 2 scripts/setup           'scripts/setup: "" is not a package name'                   ""
 row 2 scripts/setup           'scripts/setup: "-dev" is not a package name'               -dev
-row 0 scripts/fuzz            ""                                                          --help
+row 0 scripts/fuzz            "Targets: "                                                 --help
 row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1 to 2147483647, not "0"' --jobs 0 map_full
 row 2 scripts/fuzz            'scripts/fuzz: --jobs needs a whole number from 1 to 2147483647, not "-3"' --jobs -3
 row 2 scripts/fuzz            'scripts/fuzz: --runs needs a whole number from 1 to 2147483647, not "1e3"' --runs 1e3

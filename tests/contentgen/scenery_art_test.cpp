@@ -3,15 +3,13 @@
 #include "art_files.h"
 
 #include "map/map.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -213,9 +211,8 @@ TEST(SceneryArt, TileSetReductionsAndStillTiles) {
 }
 
 TEST(SceneryArt, ContactSheetShowsTheGeneratedPictures) {
-    char dir[] = "/tmp/hopbrawl-sheet-test-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string sheet = std::string(dir) + "/sheet.png";
+    TempDir dir;
+    const std::string sheet = dir.file("sheet.png");
     const std::string cmd = std::string("'") + HOPBRAWL_CONTENTGEN + "' --sheet '" + sheet + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     Surface s(IMG_Load(sheet.c_str()));
@@ -225,8 +222,6 @@ TEST(SceneryArt, ContactSheetShowsTheGeneratedPictures) {
     EXPECT_GE(s->w, 1024);
     EXPECT_GT(s->h, 9 * 480);
     EXPECT_EQ(countKeys(s.get()).key, 0) << "transparent pixels show the checkerboard";
-    std::remove(sheet.c_str());
-    rmdir(dir);
 }
 
 } // namespace

@@ -158,7 +158,6 @@ status_is 1
 has "$err" '^--map NoSuchMap: no such map in data/maps$'
 has "$err" '^data/maps/special/dungeon\.map: a boss map, it is played in its boss mode only$'
 
-
 # A map of the generator's that the report's table lacks is a map the table must learn.
 cp "$maps/Hopbrawl_Meadow.map" "$maps/Hopbrawl_Unlisted.map"
 echo "0000000000000000 0 maps/Hopbrawl_Unlisted.map" >>"$tree/data/.generated"

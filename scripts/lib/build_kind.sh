@@ -2,11 +2,13 @@
 # of one kind, and a command refuses a folder configured for another before it installs or
 # configures anything, leaving that folder's cache as it was. usage.sh comes first (refuse).
 #
-# The kinds, by the folder's CMakeCache.txt as CMake's if() reads each setting: "fuzz" where
-# HOPBRAWL_FUZZ is on, else "sanitizer" where HOPBRAWL_SANITIZE is, "handheld" where
+# The kinds, by the folder's CMakeCache.txt as CMake itself reads it (`cmake -N -LA`, which
+# loads the cache, lists it and changes nothing) and each setting as CMake's if() reads it:
+# "fuzz" where HOPBRAWL_FUZZ is on, else "sanitizer" where HOPBRAWL_SANITIZE is, "handheld" where
 # HOPBRAWL_HANDHELD is, "sanitizer+handheld" where both are, else "play/test" (a folder without
 # a cache too). A command's settings (-DNAME=VALUE, in any form CMake takes) apply over the
-# cache: the kind it makes there.
+# cache: the kind it makes there. A cache that cannot be read, or read without cmake, is refused
+# with the reason.
 #
 # need_build_kind GIVEN DIR KINDS OWN [SETTING...]: refuses DIR, named GIVEN as the user gave it,
 #   when its cache is of another kind than the command makes there with SETTINGs, or when that
@@ -15,8 +17,9 @@
 # cmake_setting ARG: whether ARG is a -D setting as CMake reads it, "-D NAME=VALUE" and
 #   -D"NAME":TYPE=VALUE among them; its name and value in cmake_name and cmake_value.
 
-# An entry as CMake reads it from -D or from its cache: NAME[:TYPE]=VALUE, NAME in double
-# quotes or not; the value without its trailing blanks and then without single quotes around it.
+# An entry as CMake reads it from -D: NAME[:TYPE]=VALUE, NAME in double quotes or not; the value
+# without its trailing blanks and then without single quotes around it. (The settings are read
+# here, not by cmake, since a command checks them before it installs anything, cmake among it.)
 cmake_entry() {
   local quoted_typed='^"([^"]*)":([^=]*)=(.*)$' typed='^([^=:]*):([^=]*)=(.*)$'
   local quoted='^"([^"]*)"=(.*)$' plain='^([^=]*)=(.*)$' trimmed=$'^(.*[^\r\t ])[\r\t ]*$'
@@ -52,19 +55,29 @@ cmake_on() {
   [[ $1 != *-NOTFOUND ]]
 }
 
-# build_kind_of DIR [SETTING...]: the kind of DIR's cache in cache_kind ("" without one), and
-# the kind with the SETTINGs over it in build_kind.
+# build_kind_of GIVEN DIR [SETTING...]: the kind of DIR's cache in cache_kind ("" without one),
+# and the kind with the SETTINGs over it in build_kind. Refuses a cache it cannot read.
 build_kind_of() {
   local -A on=()
-  local line kind
+  local given=$1 line why listing
   cache_kind=""
-  if [ -f "$1/CMakeCache.txt" ]; then
+  shift
+  if ! why=$({ : <"$1/CMakeCache.txt"; } 2>&1); then
+    # None there, or DIR no folder (CMake says so as it configures): a new build. Any other
+    # reason, bash names after the file ("...: Permission denied").
+    case $why in
+      *": No such file or directory" | *": Not a directory") ;;
+      *) refuse "cannot read \"$given\"'s CMakeCache.txt: ${why##*: }" ;;
+    esac
+  else
+    command -v cmake >/dev/null ||
+      refuse "\"$given\" has a CMakeCache.txt, and reading it takes cmake, which is not installed (scripts/setup installs it)"
+    listing=$(cmake -N -LA -B "$1" 2>/dev/null) || refuse "cmake could not read \"$given\"'s CMakeCache.txt"
+    # Each entry as "NAME:TYPE=VALUE", with CMake's quotes, blanks and single quotes undone.
     while IFS= read -r line; do
-      [[ $line == HOPBRAWL_* ]] && cmake_entry "$line" || continue
-      case $cmake_name in
-        HOPBRAWL_FUZZ | HOPBRAWL_SANITIZE | HOPBRAWL_HANDHELD) on[$cmake_name]=$cmake_value ;;
-      esac
-    done <"$1/CMakeCache.txt"
+      [[ $line =~ ^(HOPBRAWL_FUZZ|HOPBRAWL_SANITIZE|HOPBRAWL_HANDHELD):[^:=]*=(.*)$ ]] || continue
+      on[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+    done <<<"$listing"
     build_kind_from on
     cache_kind=$build_kind
   fi
@@ -94,7 +107,7 @@ build_kind_from() {
 need_build_kind() {
   local given=$1 dir=$2 kinds=$3 own=$4 want="" kind
   shift 4
-  build_kind_of "$dir" "$@"
+  build_kind_of "$given" "$dir" "$@"
   if [[ " $kinds " == *" $build_kind "* ]]; then
     [ -n "$cache_kind" ] && [ "$cache_kind" != "$build_kind" ] || return 0
     want=$build_kind

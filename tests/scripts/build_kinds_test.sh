@@ -26,15 +26,26 @@ for command in apt-get sudo dpkg-query cmake ctest clang clang++ valgrind; do
   printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$command" "$tmp/called" >"$tmp/bin/$command"
   chmod 755 "$tmp/bin/$command"
 done
+# cmake only listing a cache (-N: it configures nothing) is the real one: the kind is what CMake
+# reads there.
+printf '#!/bin/sh\n[ "$1" != -N ] || exec %q "$@"\necho "cmake $*" >>"%s"\nexit 1\n' "$(command -v cmake)" \
+  "$tmp/called" >"$tmp/bin/cmake"
 export PATH="$tmp/bin:$PATH"
 
 # cache DIR KIND [VALUE]: a CMakeCache.txt in DIR of KIND (none: no cache), as CMake writes one;
-# VALUE, where given, is the value of KIND's setting (default: a plain "on").
+# VALUE, where given, is the value of KIND's setting (default: a plain "on"). Written by hand,
+# as CMake reads it too: "quoted fuzz", one line with the name in double quotes, "indented
+# sanitizer", one line with blanks before it; or one that cannot be read: "unreadable" (mode
+# 000), "looped" (a link to itself).
 cache() {
   local dir=$1 kind=$2 fuzz=OFF sanitize="" handheld=OFF
   mkdir -p "$dir"
   case $kind in
     none) return 0 ;;
+    "quoted fuzz") echo '"HOPBRAWL_FUZZ":BOOL=ON' >"$dir/CMakeCache.txt"; return 0 ;;
+    "indented sanitizer") echo '  HOPBRAWL_SANITIZE:STRING=address' >"$dir/CMakeCache.txt"; return 0 ;;
+    unreadable) echo 'HOPBRAWL_FUZZ:BOOL=OFF' >"$dir/CMakeCache.txt"; chmod 000 "$dir/CMakeCache.txt"; return 0 ;;
+    looped) ln -s CMakeCache.txt "$dir/CMakeCache.txt"; return 0 ;;
     fuzz) fuzz=${3:-ON} ;;
     sanitizer) sanitize=${3:-address,undefined} ;;
     handheld) handheld=${3:-ON} ;;
@@ -81,7 +92,7 @@ row() {
   [ "$command" != scripts/play ] || dir=$tree/build
   cache "$dir" "$kind" "$value"
   [ "$command" != .ci/written-again ] || generated "$dir"
-  [ ! -e "$dir/CMakeCache.txt" ] || cp -p "$dir/CMakeCache.txt" "$tmp/cache.before"
+  [ ! -r "$dir/CMakeCache.txt" ] || cp -p "$dir/CMakeCache.txt" "$tmp/cache.before"
   : >"$tmp/called"
   (cd "$tmp/work" && bash "$tree/$command" "$@") >"$tmp/stdout" 2>"$tmp/stderr" </dev/null || status=$?
   cat "$tmp/stdout" "$tmp/stderr" "$tmp/called" >"$tmp/out"
@@ -145,6 +156,18 @@ row refused sanitizer "" 'scripts/test: "DIR" is a sanitizer build folder (its C
   scripts/test DIR -DHOPBRAWL_HANDHELD=ON -DHOPBRAWL_SANITIZE=
 row refused none "" 'scripts/test: these settings make a fuzz build, and scripts/test makes a play/test, sanitizer, handheld or sanitizer+handheld build (its own folder: build/)' \
   scripts/test DIR -DHOPBRAWL_FUZZ=ON
+
+# The cache as CMake reads it, a name in quotes or a line with blanks before it among them; one
+# that cannot be read is named with the reason before anything runs.
+row refused "quoted fuzz" "" 'scripts/test: "DIR" is a fuzz build folder (its CMakeCache.txt says so)' scripts/test DIR
+row refused "indented sanitizer" "" 'scripts/fuzz: "DIR" is a sanitizer build folder (its CMakeCache.txt says so)' \
+  scripts/fuzz --build DIR map_full
+row refused looped "" "scripts/test: cannot read \"DIR\"'s CMakeCache.txt: Too many levels of symbolic links" \
+  scripts/test DIR
+# (root reads a file of mode 000 all the same)
+[ "$(id -u)" -eq 0 ] ||
+  row refused unreadable "" "scripts/fuzz: cannot read \"DIR\"'s CMakeCache.txt: Permission denied" \
+    scripts/fuzz --build DIR map_full
 
 # The finding: the play command's build/ given to the fuzz command.
 every_kind "fuzz" scripts/fuzz scripts/fuzz --build DIR map_full

@@ -162,6 +162,10 @@ row 2 scripts/fuzz            'scripts/fuzz: --time needs a whole number from 1 
 row 2 scripts/fuzz            'scripts/fuzz: --build needs a folder, not "-x"'            --build -x
 row 2 scripts/fuzz            'scripts/fuzz: unknown option "--bogus"'                    --bogus map_full
 row 2 scripts/fuzz            'scripts/fuzz: no fuzz target "no_such_target"'             no_such_target
+# A name is one whole target: one with a line break in it is none, even between two names.
+row 2 scripts/fuzz            'scripts/fuzz: no fuzz target "tour'                        --runs 5 $'tour\nfilter'
+row 2 scripts/fuzz            'scripts/fuzz: no fuzz target "tour'                        --runs 5 $'tour\n'
+row 2 scripts/fuzz            'scripts/fuzz: no fuzz target ""'                           --runs 5 ''
 # A run is counted or timed, never both; and the build's fuzz/ below "/" would sit among the
 # system's folders.
 row 2 scripts/fuzz            'scripts/fuzz: --runs and --time are one or the other'      --time 1 --runs 5 map_full

@@ -6,8 +6,10 @@
 # step COMMAND...: runs COMMAND (a program or a function of the command) and returns its status.
 #   Bash keeps a signal's trap waiting while a child runs in the foreground, so a step runs in
 #   the background and the command waits for it, which a trapped signal cuts short at once.
-# helper COMMAND...: starts COMMAND beside the command, to run until the command ends it (an X
-#   server, the fuzz targets); its process number in helper_pid.
+# helper [-s SIGNAL] COMMAND...: starts COMMAND beside the command, to run until the command ends
+#   it (an X server, the fuzz targets); its process number in helper_pid. With -s, SIGNAL is the
+#   one that ends it, sent whatever signal the command got: the X server reads SIGHUP as "reset"
+#   and goes on.
 # end_helper PID: ends the helper PID before the command ends, with every process below it, as
 #   the end does (SIGTERM).
 # at_end COMMAND...: COMMAND runs as the command ends, once everything it started has ended,
@@ -16,11 +18,11 @@
 #
 # Ending: the processes below the command are found through /proc and stopped, the search
 # repeated until no new one appears (so that none forks away meanwhile), then sent the signal
-# the command got (SIGTERM on its own end or a failure) and continued, given a few seconds by
-# the clock and killed if still there. A command run as a step of another (scripts/play under
-# .ci/run, scripts/test under runuser) gets that signal too and ends its own steps first: the
-# deeper a command is nested, the less it waits, so that it is done before the one above it
-# stops waiting. Then the at_end commands run; interrupted, the command says so on stderr in
+# the command got (SIGTERM on its own end or a failure; a helper's own, where it has one) and
+# continued, given a few seconds by the clock and killed if still there. A command run as a step
+# of another (scripts/play under .ci/run, scripts/test under runuser) gets that signal too and
+# ends its own steps first: the deeper a command is nested, the less it waits, so that it is
+# done before the one above it stops waiting. Then the at_end commands run; interrupted, the command says so on stderr in
 # one line and ends by the signal itself (its status 128 + its number), never with a failure
 # message of the step it was in.
 # NOTE: steps stay in the command's session and process group, so that sudo may ask for a
@@ -29,6 +31,7 @@ steps_depth=${HOPBRAWL_STEPS_DEPTH:-0}
 [[ $steps_depth =~ ^[0-9]{1,3}$ ]] || steps_depth=0
 export HOPBRAWL_STEPS_DEPTH=$((steps_depth + 1))
 steps_at_end=()
+declare -A steps_signal_of=() # a helper's own signal, by its "PID:START"
 
 # A process started in the background of a script may start with SIGINT and SIGQUIT ignored:
 # a step gets the default back, so that what it runs (a test that sends the game SIGINT too)
@@ -49,8 +52,14 @@ step() {
 }
 
 helper() {
+  local signal=""
+  if [ "$1" = -s ]; then
+    signal=$2
+    shift 2
+  fi
   steps_run "$@" &
   helper_pid=$!
+  [ -z "$signal" ] || steps_signal_of[$helper_pid:$(steps_start_of "$helper_pid")]=$signal
 }
 
 end_helper() {
@@ -89,6 +98,14 @@ steps_find_tree() {
   done
 }
 
+# The start time of the process PID (as steps_find_tree reads it).
+steps_start_of() {
+  local fields
+  IFS= read -r fields 2>/dev/null <"/proc/$1/stat" || return 0
+  fields=(${fields##*) })
+  echo "${fields[19]}"
+}
+
 # Whether the process PID:START is still there and running (a zombie has ended).
 steps_running() {
   local fields
@@ -115,7 +132,7 @@ steps_end_tree() {
   done
   [ ${#all[@]} -gt 0 ] || return 0
   # Errors are nobody's business here: a process may have ended, or be another user's (sudo).
-  for process in "${all[@]}"; do kill -s "$1" "${process%:*}" 2>/dev/null; done
+  for process in "${all[@]}"; do kill -s "${steps_signal_of[$process]:-$1}" "${process%:*}" 2>/dev/null; done
   for process in "${all[@]}"; do kill -s CONT "${process%:*}" 2>/dev/null; done
   steps_wait_for $((steps_depth < 3 ? 9 - 3 * steps_depth : 2)) "${all[@]}"
   [ ${#steps_left[@]} -gt 0 ] || return 0

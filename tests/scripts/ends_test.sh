@@ -35,6 +35,8 @@ name=${0##*/}
 [ "$name" = Xvfb ] || { [ "$name" = "$STOP" ] && [[ -z $STOP_ARGS || " $* " == *" $STOP_ARGS "* ]]; } || exit 0
 echo "$$ $PPID" >>"$STANDIN_DIR/pids"
 if [ "$name" = Xvfb ]; then
+  # As the X server, it takes SIGHUP for a reset and goes on.
+  trap '' HUP
   echo 99 >&3
 elif [ "$MODE" = fail ]; then
   exit 1
@@ -132,6 +134,8 @@ row() {
     [ "$(grep -c interrupted "$tmp/out")" -eq 1 ] || fail "$what: did not say exactly once that it was interrupted"
   fi
   [ -s "$tmp/pids" ] || fail "$what: no stand-in ran"
+  # Each ended by a signal it ends on: none had to be killed (bash names a job it saw killed).
+  ! grep -q Killed "$tmp/out" || fail "$what: a process had to be killed"
   within 10 all_ended || fail "$what: left running: $(for p in $(cat "$tmp/pids"); do ended "$p" || printf '%s ' "$p"; done)"
   [ -z "$(ls -A "$tmp/scratch")" ] || fail "$what: left $(ls -A "$tmp/scratch") in its scratch folder"
   # (whatever a failed case left running goes with the test)

@@ -12,6 +12,8 @@
 #   and goes on.
 # end_helper PID: ends the helper PID before the command ends, with every process below it, as
 #   the end does (SIGTERM).
+# own_tmpdir: the programs the command runs from here on keep their temporary files (TMPDIR) in
+#   a folder of the command's own, removed at its end with whatever one cut short left there.
 # at_end COMMAND...: COMMAND runs as the command ends, once everything it started has ended,
 #   the last registered first: a scratch folder, a throw-away user. Register each the moment
 #   it is there.
@@ -68,6 +70,13 @@ end_helper() {
 
 at_end() {
   steps_at_end+=("$(printf '%q ' "$@")")
+}
+
+own_tmpdir() {
+  local dir
+  dir=$(mktemp -d)
+  at_end rm -rf "$dir"
+  export TMPDIR=$dir
 }
 
 # steps_find_tree ROOT: ROOT, unless it is this shell, and the processes below it, as

@@ -34,6 +34,11 @@ name=${0##*/}
 [ "$name" != dpkg-query ] || { printf 'install ok installed'; exit 0; }
 [ "$name" = Xvfb ] || { [ "$name" = "$STOP" ] && [[ -z $STOP_ARGS || " $* " == *" $STOP_ARGS "* ]]; } || exit 0
 echo "$$ $PPID" >>"$STANDIN_DIR/pids"
+# A test program makes a folder of its own in TMPDIR, as the tests' programs do, which stays
+# when it is cut short.
+case $name in
+  ctest | test_*) mktemp -d "${TMPDIR:-/tmp}/hopbrawl-test-XXXXXX" >/dev/null ;;
+esac
 if [ "$name" = Xvfb ]; then
   # As the X server, it takes SIGHUP for a reset and goes on.
   trap '' HUP
@@ -77,7 +82,9 @@ fixture() {
       mkdir -p "$b/fuzz"
       ln -s ../../standin "$b/fuzz/fuzz_map_full"
       ln -s ../../standin "$b/fuzz/fuzz_music" ;;
-    soak) mkdir -p "$b/tests/run" ;;
+    soak)
+      mkdir -p "$b/tests/run"
+      ln -s ../../standin "$b/tests/test_soak" ;;
     budgets)
       mkdir -p "$b/bench"
       ln -s ../../standin "$b/bench/hopbrawl_bench" ;;
@@ -155,10 +162,13 @@ rows() {
 STOP=cmake STOP_ARGS=--build rows 1 .ci/run .ci/run
 STOP=cmake STOP_ARGS=--build rows 1 scripts/play scripts/play
 STOP=cmake STOP_ARGS=--build rows 1 scripts/test scripts/test "$tmp/b"
+# The test programs, under CTest: what they leave in their TMPDIR goes with the command.
+STOP=ctest STOP_ARGS=--test-dir rows 1 scripts/test scripts/test "$tmp/b"
 # The fuzz targets run beside the command, one at a time per job: the one that stops is ended
 # with it.
 STOP=fuzz_map_full STOP_ARGS="" rows 1 scripts/fuzz scripts/fuzz --build "$tmp/b" map_full music
 STOP=cmake STOP_ARGS=--build rows 1 scripts/soak scripts/soak "$tmp/b"
+STOP=test_soak STOP_ARGS="" rows 1 scripts/soak scripts/soak "$tmp/b"
 # Its measures, with its scratch folder of reports made.
 STOP=hopbrawl_bench STOP_ARGS="" rows 1 scripts/budgets scripts/budgets "$tmp/b"
 STOP=cmake STOP_ARGS=--build rows 1 written-again .ci/written-again "$tmp/b"

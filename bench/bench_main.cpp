@@ -1,10 +1,13 @@
 // Entry point of the benchmarks: headless SDL (dummy video and audio drivers) with the
 // 640x480 draw buffer open, as the game has it while it plays. The figures are the result:
 // they go to standard output through the program's result stream, and a table that did not
-// all arrive (a full disk, a closed output) ends it with status 1, saying why. --help prints
-// the usage; an option it does not take is refused with status 2, named, with the usage.
-// --benchmark_out=FILE is a file the user names, written by the rule of every program's
-// outputs (program_output.h): checked before anything runs, written whole at the end.
+// all arrive (a full disk, a closed output) ends it with status 1, saying why. The game's log
+// (the display opening, every file it loads) goes to /dev/null, as the other reports send it,
+// so the table is all there is on standard output. --help prints the usage; an option it does
+// not take is refused with status 2, named, with the usage.
+// The file of the figures that --benchmark_out=FILE or the BENCHMARK_OUT environment variable
+// names is written by the rule of every program's outputs (program_output.h): checked before
+// anything runs, written whole at the end.
 
 #include "platform/gfx.h"
 #include "program_output.h"
@@ -22,10 +25,17 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+// The name of the file the library writes its figures to, once Initialize has read the
+// command line: --benchmark_out's value, or else the BENCHMARK_OUT environment variable, by
+// the library's own precedence ("" for none). libbenchmark.so exports it, but its public
+// header does not declare it.
+namespace benchmark {
+extern std::string FLAGS_benchmark_out;
+} // namespace benchmark
+
 namespace {
 
 constexpr char kProgram[] = "hopbrawl_bench";
-constexpr char kOutFlag[] = "--benchmark_out=";
 
 void usage(FILE* out) {
     std::fprintf(out,
@@ -40,19 +50,6 @@ void usage(FILE* out) {
     stdout = out;
     benchmark::PrintDefaultHelp();
     stdout = saved;
-}
-
-// The file that --benchmark_out names, its flag's place in argv, or "" when there is none
-// (the library reads the last one given).
-std::string namedOutput(int argc, char** argv, int& at) {
-    std::string name;
-    at = -1;
-    for (int i = 1; i < argc; i++)
-        if (std::strncmp(argv[i], kOutFlag, sizeof kOutFlag - 1) == 0) {
-            name = argv[i] + sizeof kOutFlag - 1;
-            at = i;
-        }
-    return name;
 }
 
 // The bytes the library wrote into `fd` from its start, or false with errno.
@@ -80,11 +77,16 @@ int main(int argc, char** argv) {
             return program_output::closeResult(out) ? 0 : 1;
         }
 
-    // The library would open the named file itself: it truncates it in place and never tells a
-    // write that failed. It writes into memory instead, and the file is written at the end.
-    int outAt = -1;
-    const std::string outName = namedOutput(argc, argv, outAt);
-    std::string memoryFlag;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        usage(stderr);
+        return 2;
+    }
+
+    // The library would open the named file itself: it truncates it in place, whatever it is,
+    // and never tells a write that failed. It writes into memory instead, and the file is
+    // written at the end.
+    const std::string outName = benchmark::FLAGS_benchmark_out;
     int memory = -1;
     if (!outName.empty()) {
         const int checked = program_output::checkOutputFile(kProgram, outName);
@@ -95,15 +97,12 @@ int main(int argc, char** argv) {
             program_output::sayCannotWrite(kProgram, outName, errno);
             return 1;
         }
-        memoryFlag = std::string(kOutFlag) + "/proc/self/fd/" + std::to_string(memory);
-        argv[outAt] = memoryFlag.data();
+        benchmark::FLAGS_benchmark_out = "/proc/self/fd/" + std::to_string(memory);
     }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        usage(stderr);
-        return 2;
-    }
+    // The log of every file loaded goes to /dev/null; the table to the terminal.
+    FILE* out = program_output::openResult(kProgram, true);
+    if (!out) return 1;
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -112,8 +111,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     blitdest = screen;
-    FILE* out = program_output::openResult(kProgram, false);
-    if (!out) return 1;
     program_output::ResultBuffer buffer(out);
     std::streambuf* const console = std::cout.rdbuf(&buffer);
     benchmark::RunSpecifiedBenchmarks();

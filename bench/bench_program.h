@@ -4,7 +4,6 @@
 // process ends with the benchmarks), since one headless program may exist at a time.
 
 #include "map/map.h"
-#include "quiet_stdout.h"
 #include "support/headless_match.h"
 
 #include <string>
@@ -18,7 +17,6 @@ inline HeadlessClock& BenchClock() {
 inline HeadlessProgram& BenchProgram() {
     static HeadlessProgram* program = [] {
         BenchClock();
-        QuietStdout quiet;
         return new HeadlessProgram();
     }();
     return *program;

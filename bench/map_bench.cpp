@@ -3,7 +3,6 @@
 
 #include "map/map.h"
 #include "platform/gfx.h"
-#include "quiet_stdout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +65,6 @@ void BM_MapFullReadAndPredraw(benchmark::State& state) {
         return;
     }
     std::string file = largestMap(files);
-    QuietStdout quiet;
     const std::string images[3] = {"data/gfx/packs/Classic/tileset.png",
                                    "data/gfx/packs/Classic/tileset_medium.png",
                                    "data/gfx/packs/Classic/tileset_small.png"};
@@ -98,7 +96,6 @@ void BM_MapSummaryReadAll(benchmark::State& state) {
         state.SkipWithError("no maps in data/maps/");
         return;
     }
-    QuietStdout quiet;
     for (auto _ : state) {
         for (const std::string& file : files) {
             bool ok = g_map.loadMap(file, READ_SUMMARY);

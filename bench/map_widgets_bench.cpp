@@ -13,7 +13,6 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/manifests.h"
-#include "quiet_stdout.h"
 #include "support/headless_match.h"
 #include "ui/map_browser.h"
 #include "ui/map_field.h"
@@ -119,7 +118,6 @@ class ScratchData {
 
 void BM_MapFieldFrame(benchmark::State& state) {
     if (!ready(state)) return;
-    QuietStdout quiet;
     const MapIterator saved = maplist.GetCurrent();
     maplist.SetCurrent(busiestMap());
     MI_MapField field(&spr_selectfield, 70, 165, "Map", 500, 120, true);
@@ -137,7 +135,6 @@ BENCHMARK(BM_MapFieldFrame)->Unit(benchmark::kMicrosecond);
 // One page of nine maps; `cached` says whether their thumbnails are on disk already.
 void runBrowserPage(benchmark::State& state, bool cached) {
     if (!ready(state)) return;
-    QuietStdout quiet;
     ScratchData scratch;
     if (!scratch.ok()) {
         state.SkipWithError("no temporary directory");

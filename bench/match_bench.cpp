@@ -22,7 +22,6 @@
 #include "core/gamemode.h"
 #include "map/map.h"
 #include "platform/gfx.h"
-#include "quiet_stdout.h"
 #include "support/headless_match.h"
 
 #include <benchmark/benchmark.h>
@@ -101,7 +100,6 @@ bool ready(benchmark::State& state) {
 // Armed: every powerup weight on and the stirrer run before each frame.
 void runFrames(benchmark::State& state, bool armed = false) {
     if (!ready(state)) return;
-    QuietStdout quiet;
     int16_t weights[NUM_POWERUP_WEIGHTS];
     std::copy(std::begin(game_values.powerupweights), std::end(game_values.powerupweights), weights);
     if (armed) SetEveryPowerupWeight(5);
@@ -148,7 +146,6 @@ BENCHMARK(BM_MatchFrameArmed1000)->Unit(benchmark::kMicrosecond)->Iterations(100
 // The same map loaded and pre-drawn; only the background blit and the present.
 void runFloor(benchmark::State& state) {
     if (!ready(state)) return;
-    QuietStdout quiet;
     HeadlessMatch match;
     match.startPlaying(classicSpec(g_busiest));
     for (auto _ : state)
@@ -297,7 +294,6 @@ uint64_t playPass(std::vector<TurnTimes>& turns) {
 
 void BM_MatchFrameOverFloor(benchmark::State& state) {
     if (!ready(state)) return;
-    QuietStdout quiet;
     constexpr double kNever = std::numeric_limits<double>::infinity();
     std::vector<TurnTimes> least(kTurns, TurnTimes{kNever, kNever, kNever, kNever});
     std::vector<TurnTimes> turns(kTurns);

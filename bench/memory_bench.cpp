@@ -10,7 +10,6 @@
 #include "core/gamemode.h"
 #include "map/map.h"
 #include "match/game_loop.h"
-#include "quiet_stdout.h"
 #include "support/headless_match.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +47,6 @@ void BM_FourBotMatchPeakResident(benchmark::State& state) {
         state.SkipWithError("run from the build directory: the data could not be loaded");
         return;
     }
-    QuietStdout quiet;
     int16_t weights[NUM_POWERUP_WEIGHTS];
     std::copy(std::begin(game_values.powerupweights), std::end(game_values.powerupweights), weights);
     SetEveryPowerupWeight(5);

@@ -5,7 +5,6 @@
 #include "bench_program.h"
 #include "menu/menu.h"
 #include "platform/gfx.h"
-#include "quiet_stdout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +17,8 @@ void BM_MenuFrameGameSetup(benchmark::State& state) {
         state.SkipWithError("run from the build directory: the data could not be loaded");
         return;
     }
-    std::unique_ptr<Menu> menu;
-    {
-        QuietStdout quiet;
-        menu = std::make_unique<Menu>();
-        menu->CreateMenu();
-    }
+    auto menu = std::make_unique<Menu>();
+    menu->CreateMenu();
     menu->currentmenu = &menu->gamesetupmenu;
     menu->RefreshSetupPreview();
     for (auto _ : state) {

@@ -18,7 +18,6 @@
 #include "platform/dirlist.h"
 #include "platform/musiclist.h"
 #include "platform/skinlist.h"
-#include "quiet_stdout.h"
 #include "support/key_events.h"
 
 #include <benchmark/benchmark.h>
@@ -60,7 +59,6 @@ BENCHMARK(BM_ProcessStartToDisplay)->Unit(benchmark::kMillisecond)->Iterations(5
 
 void BM_CatalogueScans(benchmark::State& state) {
     for (auto _ : state) {
-        QuietStdout quiet;
         FiltersList filters;
         MapList maps(filters);
         SkinList skins;
@@ -96,11 +94,7 @@ const MenuEntry kQuittingMenu = {[] {}, [] { game_values.runstate = RUN_QUIT; }}
 void BM_StartupThroughLoading(benchmark::State& state) {
     PressingClock clock;
     for (auto _ : state) {
-        int status;
-        {
-            QuietStdout quiet;
-            status = hopbrawl_main(kQuittingMenu);
-        }
+        const int status = hopbrawl_main(kQuittingMenu);
         if (status != 0) {
             state.SkipWithError("start-up failed");
             return;

@@ -5,14 +5,16 @@
 #     standard output it ends with status 1, saying "PROGRAM: cannot write standard output:
 #     REASON"; an option it does not take is refused with status 2, named, with the usage on
 #     stderr;
-#   - its result on standard output: onto /dev/full or a closed one, status 1 the same;
+#   - its result on standard output: onto /dev/full or a closed one, status 1 the same; the
+#     benchmarks' holds their table alone, none of the game's log;
 #   - each file or folder a user names, by what the name leads to, its links followed: the
-#     generator's --sheet and the benchmarks' --benchmark_out take a file (a folder, a socket
-#     or a block device is refused with status 2 and nothing written, a FIFO or a character
-#     device is written into as a stream and stays one, a link stays a link, a plain file is
-#     replaced whole, a descriptor of the program is written at its own offset), the seed
-#     maker's corpus a folder of a corpus's own or nothing (anything else is refused with
-#     status 2, nothing removed), and a corpus holds every seed the maker makes.
+#     generator's --sheet and the benchmarks' --benchmark_out (or BENCHMARK_OUT in their
+#     environment) take a file (a folder, a socket or a block device is refused with status 2
+#     and nothing written, a FIFO or a character device is written into as a stream and stays
+#     one, a link stays a link, a plain file is replaced whole and a read-only one kept as it
+#     is, a descriptor of the program is written at its own offset), the seed maker's corpus a
+#     folder of a corpus's own or nothing (anything else is refused with status 2, nothing
+#     removed), and a corpus holds every seed the maker makes.
 #   check_program_outputs.sh ROWS DATA_DIR CONTENTGEN MAP_REPORT BOT_REPORT|- BENCH|- SEED_MAKER
 # ROWS names the rows to run, a CTest test each: contentgen, contentgen_devices (each makes
 # the contact sheet, a few seconds' work, twice), contentgen_kept (a whole generation),
@@ -36,6 +38,8 @@ cleanup() {
 trap cleanup EXIT
 # The programs read data/ below the folder they are started in.
 cd "$(dirname "$data")"
+# The benchmarks' file is named by the rows alone.
+unset BENCHMARK_OUT
 # Whatever a program leaves in its temporary folder shows.
 export TMPDIR="$scratch/tmp"
 # The places a named output is written to, made afresh for each.
@@ -73,6 +77,10 @@ call() {
 status_is() { [ "$status" -eq "$1" ] || fail "exit status $status, not $1; stderr:"$'\n'"$(cat "$scratch/err")"; }
 said() { grep -qxF -- "$1" "$scratch/err" || fail "no line '$1' on stderr:"$'\n'"$(cat "$scratch/err")"; }
 said_part() { grep -qF -- "$1" "$scratch/err" || fail "nothing saying '$1' on stderr:"$'\n'"$(cat "$scratch/err")"; }
+# only_lines REGEX: every line on stdout matches REGEX.
+only_lines() {
+  ! grep -vE -- "$1" "$scratch/out" >"$scratch/other" || fail "wrote more than its result on stdout:"$'\n'"$(head -c 300 "$scratch/other")"
+}
 quiet_out() { [ ! -s "$scratch/out" ] || fail "wrote on stdout:"$'\n'"$(head -c 300 "$scratch/out")"; }
 # A unix socket at $1, left by a program that made it and ended; false when none can be made.
 make_socket() {
@@ -125,11 +133,26 @@ result_rows() {
 # ---- A file a user names --------------------------------------------------------------------
 
 # The program writing a named file: $writer (the program and its arguments), then the file's
-# name, as one word after $prefix; $holds the check that a file holds what it writes.
+# name, as one word after $prefix, or in the environment variable $variable when one is set;
+# $holds the check that a file holds what it writes, and $program the name the program gives
+# itself in what it says.
 writer=()
 prefix=
+variable=
 holds=
-write_to() { call out "${writer[@]}" "$prefix$1"; }
+program=
+# command_to NAME: the command that writes at NAME, in $command.
+command_to() {
+  if [ -n "$variable" ]; then
+    command=(env "$variable=$1" "${writer[@]}")
+  else
+    command=("${writer[@]}" "$prefix$1")
+  fi
+}
+write_to() {
+  command_to "$1"
+  call out "${command[@]}"
+}
 written() { "$holds" "$1" || fail "$1 does not hold what was written ($(stat -c %s "$1") bytes)"; }
 a_sheet() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ]; }
 the_sheet() { cmp -s "$1" "$scratch/sheet.png"; }
@@ -160,6 +183,18 @@ place_socket() {
   status_is 2
   said_part "\"$places/socket\" is a socket"
   [ -S "$places/socket" ] || fail "the socket is no socket now"
+}
+# A plain file its owner made read-only, named through a link: kept byte for byte, status 1, said
+# before the work; for root, who may write into any file, as for anyone.
+place_link_to_read_only_file() {
+  echo "a file its owner keeps" >"$places/kept"
+  cp "$places/kept" "$places/as-it-was"
+  chmod a-w "$places/kept"
+  ln -s kept "$places/to-kept"
+  write_to "$places/to-kept"
+  status_is 1
+  said "$program: cannot write $places/to-kept: Permission denied"
+  [ -L "$places/to-kept" ] && cmp -s "$places/kept" "$places/as-it-was" || fail "the link or its file changed"
 }
 # A file in a folder that is not there cannot be written, and that is said before the work.
 place_missing_folder() {
@@ -210,6 +245,12 @@ device() {
 place_char_device() { device null 3 0; }
 # One that cannot take it all: status 1, said.
 place_full_device() { device full 7 1 "cannot write $places/full: No space left on device"; }
+# /dev/full itself, which anyone may name: status 1, saying why.
+place_dev_full() {
+  write_to /dev/full
+  status_is 1
+  said "$program: cannot write /dev/full: No space left on device"
+}
 # A plain file: replaced whole by what is written, the older file never written into (a second
 # name of it still holds what it held).
 place_plain_file() {
@@ -236,14 +277,21 @@ place_own_descriptor() {
   ln -s /proc/self/fd/3 "$places/to-fd3"
   ln "$places/log" "$places/log-again"
   status=0
-  what="$(basename "${writer[0]}") ${writer[*]:1} $prefix$places/to-fd3 3>>log"
-  timeout "$limit" "${writer[@]}" "$prefix$places/to-fd3" 3>>"$places/log" >"$scratch/out" 2>"$scratch/err" || status=$?
+  command_to "$places/to-fd3"
+  what="${command[*]} 3>>log"
+  timeout "$limit" "${command[@]}" 3>>"$places/log" >"$scratch/out" 2>"$scratch/err" || status=$?
   status_is 0
   [ -L "$places/to-fd3" ] || fail "the link is no link now"
   [ "$(stat -c %i "$places/log")" = "$(stat -c %i "$places/log-again")" ] || fail "the file was replaced"
   [ "$(head -n 1 "$places/log")" = "what the file held" ] || fail "what the file held is gone"
   tail -n +2 "$places/log" >"$places/log-added"
   written "$places/log-added"
+}
+# Its own standard output, named as /dev/stdout: what is written lands there, after its result.
+place_stdout() {
+  write_to /dev/stdout
+  status_is 0
+  written "$scratch/out"
 }
 # named_rows PLACE...: each place afresh.
 named_rows() {
@@ -427,12 +475,28 @@ case $rows in
       usage_rows hopbrawl_bench "$bench"
       # The list of the benchmarks is their cheapest table.
       result_rows hopbrawl_bench "$bench" --benchmark_list_tests=true
-      # The figures of one quick benchmark into every place there is.
+      # Their table alone on the output: the game's log, which starts as the display opens and
+      # names each file loaded, goes nowhere. The list holds the names alone, and a quick
+      # benchmark that shows a map its table's lines.
+      call out "$bench" --benchmark_list_tests=true
+      status_is 0
+      grep -qx BM_MapFieldFrame "$scratch/out" || fail "BM_MapFieldFrame is not listed:"$'\n'"$(cat "$scratch/out")"
+      only_lines '^BM_[A-Za-z]'
+      call out "$bench" '--benchmark_filter=^BM_MapFieldFrame$' --benchmark_min_time=0.01
+      status_is 0
+      grep -q '^BM_MapFieldFrame ' "$scratch/out" || fail "no row of BM_MapFieldFrame:"$'\n'"$(cat "$scratch/out")"
+      only_lines '^(-+|Benchmark +Time +CPU +Iterations.*|BM_MapFieldFrame .*)$'
+      # The figures of one quick benchmark into every place there is, the file named on the
+      # command line and then in the environment, which the library reads alike.
       writer=("$bench" '--benchmark_filter=^BM_OptionsRead$' --benchmark_min_time=0.01)
-      prefix=--benchmark_out=
+      program=hopbrawl_bench
       holds=figures
-      named_rows folder link_to_folder socket missing_folder under_a_file fifo link_to_dev_null char_device \
-        full_device plain_file link_to_plain_file own_descriptor
+      prefix=--benchmark_out=
+      for variable in "" BENCHMARK_OUT; do
+        named_rows folder link_to_folder socket missing_folder under_a_file link_to_read_only_file fifo \
+          link_to_dev_null char_device full_device dev_full stdout plain_file link_to_plain_file own_descriptor
+      done
+      variable=
     }
     ;;
   fuzz_seeds)

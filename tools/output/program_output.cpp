@@ -18,6 +18,10 @@ namespace {
 
 // Whether standard output was closed when the program started (holdStandardOutput).
 bool g_stdoutClosed = false;
+// The descriptor of what standard output was open on: 1, or a copy of it once openResult sent
+// stdout to /dev/null for the game's log, so that a file named for standard output
+// (/dev/stdout, /dev/fd/1) is still written there.
+int g_standardOutput = STDOUT_FILENO;
 
 // Every byte written to `fd`, or the errno of the write that failed (ENOSPC for one that
 // wrote nothing); `done` tells how many went.
@@ -144,6 +148,7 @@ Destination unreadable(const std::string& path, int error) {
 // A descriptor of this program is written into as the file it is open on, at its own offset
 // (what a shell's ">>" or ">" set up), so only what it is open on is looked at.
 Destination ownDescriptor(const std::string& path, int descriptor) {
+    if (descriptor == STDOUT_FILENO && !g_stdoutClosed) descriptor = g_standardOutput;
     struct stat info;
     if ((descriptor == STDOUT_FILENO && g_stdoutClosed) || fstat(descriptor, &info) != 0)
         return unreadable(path, EBADF);
@@ -237,11 +242,16 @@ std::FILE* openResult(const char* program, bool quietStdout) {
         closeSink(sink);
         return nullptr;
     }
-    if (quietStdout && !std::freopen("/dev/null", "w", stdout)) {
-        std::fprintf(stderr, "%s: cannot send the game's log to /dev/null: %s\n", program,
-                     std::strerror(errno));
-        std::fclose(out);
-        return nullptr;
+    if (quietStdout && g_standardOutput == STDOUT_FILENO) {
+        const int kept = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+        if (kept < 0 || !std::freopen("/dev/null", "w", stdout)) {
+            std::fprintf(stderr, "%s: cannot send the game's log to /dev/null: %s\n", program,
+                         std::strerror(errno));
+            if (kept >= 0) close(kept);
+            std::fclose(out);
+            return nullptr;
+        }
+        g_standardOutput = kept;
     }
     return out;
 }

@@ -42,7 +42,8 @@ void sayCannotWrite(const char* program, const std::string& what, int error);
 
 // The program's result stream: what is its standard output. It keeps the reason of the first
 // write that failed (stdio keeps only that one failed). With `quietStdout`, stdout itself goes
-// to /dev/null from then on, as the game's code prints its log there. Null, the reason said,
+// to /dev/null from then on, as the game's code prints its log there; a file named for
+// standard output (/dev/stdout, /dev/fd/1) still leads to what it was. Null, the reason said,
 // when either cannot be had (a closed standard output above all).
 std::FILE* openResult(const char* program, bool quietStdout);
 // Flushes and closes the result stream: false, the reason said on stderr, when any write of it

@@ -111,7 +111,7 @@ TEST(ContentOutput, AGenerationNamesTheFilesItKeptAndOtherwiseSaysNothing) {
 
     dir.write("data/filters/Gentle.txt", "edited");
     dir.write("data/maps/Meadow.map", "edited too");
-    EXPECT_EQ(said(kUpdate), "contentgen: these files of " + root +
+    EXPECT_EQ(said(kUpdate), "hopbrawl-contentgen: these files of " + root +
                                  " were changed since they were generated and are kept as they are "
                                  "(remove one to get this version's):\n"
                                  "  filters/Gentle.txt\n"
@@ -170,7 +170,7 @@ TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
     TempDir dir;
     dir.mkdir("data/tours/Grand.txt");
     EXPECT_EXIT(generate(dir.file("data"), kShipped), testing::ExitedWithCode(1),
-                "contentgen: cannot write .*tours/Grand.txt");
+                "hopbrawl-contentgen: cannot write .*tours/Grand.txt");
 }
 
 // The generator, copied into `dir`, run from there with `args` (shell words) in a child that
@@ -278,7 +278,7 @@ Files filesBelow(const std::string& root) {
 // The file that `said` names as not written for being too large, when it is that one line;
 // otherwise "".
 std::string fileNotWritten(const std::string& said) {
-    const std::string start = "contentgen: cannot write ", end = ": File too large\n";
+    const std::string start = "hopbrawl-contentgen: cannot write ", end = ": File too large\n";
     if (said.size() <= start.size() + end.size() || said.rfind(start, 0) != 0 ||
         said.compare(said.size() - end.size(), end.size(), end) != 0 || std::count(said.begin(), said.end(), '\n') != 1)
         return "";

@@ -22,19 +22,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kProgram[] = "hopbrawl-contentgen";
-const char* const kUsage =
-    "usage: hopbrawl-contentgen OUTDIR | --restore OUTDIR | --sheet FILE.png | --help\n";
+void usage(std::FILE* out) {
+    std::fprintf(out, "usage: %s OUTDIR | --restore OUTDIR | --sheet FILE.png | --help\n", kGeneratorName);
+}
 
 // The sheet at `name`: a name no file can be written at is refused before the few seconds the
 // pictures take, and the sheet is written by the same rule at the end.
 int contactSheet(const char* name) {
-    const int checked = program_output::checkOutputFile(kProgram, name);
-    if (checked == program_output::kRefused) std::fputs(kUsage, stderr);
+    const int checked = program_output::checkOutputFile(kGeneratorName, name);
+    if (checked == program_output::kRefused) usage(stderr);
     if (checked != program_output::kWritten) return checked;
     std::vector<uint8_t> png;
     if (!makeContactSheet(png)) return 1;
-    return program_output::writeOutputFile("contentgen", name, png.data(), png.size());
+    return program_output::writeOutputFile(kGeneratorName, name, png.data(), png.size());
 }
 
 } // namespace
@@ -43,32 +43,32 @@ int main(int argc, char** argv) {
     program_output::holdStandardOutput();
     // Asked for, the usage is an answer, not a complaint.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::FILE* out = program_output::openResult(kProgram, false);
+        std::FILE* out = program_output::openResult(kGeneratorName, false);
         if (!out) return 1;
-        std::fputs(kUsage, out);
+        usage(out);
         return program_output::closeResult(out) ? 0 : 1;
     }
     const bool sheet = argc == 3 && std::strcmp(argv[1], "--sheet") == 0;
     const bool restore = argc == 3 && std::strcmp(argv[1], "--restore") == 0;
     if (!sheet && !restore && argc != 2) {
-        std::fputs(kUsage, stderr);
+        usage(stderr);
         return 2;
     }
     // The name is the last word. One that starts with "-" is an option word, never a name:
     // "--sheet --restore" would write a picture named "--restore".
     const char* const name = argv[argc - 1];
     if (name[0] == '-') {
-        std::fprintf(stderr, "hopbrawl-contentgen: \"%s\" is an option, not a %s\n", name,
+        std::fprintf(stderr, "%s: \"%s\" is an option, not a %s\n", kGeneratorName, name,
                      sheet ? "file name" : "folder");
-        std::fputs(kUsage, stderr);
+        usage(stderr);
         return 2;
     }
     // An empty name (a script's unset variable) would put every path below the root folder,
     // and names no file for the sheet.
     if (name[0] == '\0') {
-        std::fprintf(stderr, "hopbrawl-contentgen: \"\" is no %s\n",
+        std::fprintf(stderr, "%s: \"\" is no %s\n", kGeneratorName,
                      sheet ? "file name for the sheet" : "folder to write into");
-        std::fputs(kUsage, stderr);
+        usage(stderr);
         return 2;
     }
     if (sheet) return contactSheet(name);
@@ -79,12 +79,14 @@ int main(int argc, char** argv) {
         const fs::file_type type = fs::status(name, ec).type();
         if (type != fs::file_type::directory) {
             if (type == fs::file_type::not_found)
-                std::fprintf(stderr, "hopbrawl-contentgen: \"%s\" does not exist, no folder to restore into\n", name);
+                std::fprintf(stderr, "%s: \"%s\" does not exist, no folder to restore into\n", kGeneratorName,
+                             name);
             else if (ec)
-                std::fprintf(stderr, "hopbrawl-contentgen: cannot look at \"%s\": %s\n", name, ec.message().c_str());
+                std::fprintf(stderr, "%s: cannot look at \"%s\": %s\n", kGeneratorName, name,
+                             ec.message().c_str());
             else
-                std::fprintf(stderr, "hopbrawl-contentgen: \"%s\" is no folder to restore into\n", name);
-            std::fputs(kUsage, stderr);
+                std::fprintf(stderr, "%s: \"%s\" is no folder to restore into\n", kGeneratorName, name);
+            usage(stderr);
             return 2;
         }
     }
@@ -94,8 +96,8 @@ int main(int argc, char** argv) {
         // runs whenever the record is gone, writes the whole tree: nothing is done here, but
         // the reason is said.
         if (!out.hasRecord()) {
-            std::fprintf(stderr, "hopbrawl-contentgen: %s holds no record of a generation (%s), nothing to restore\n",
-                         name, Output::kRecordName);
+            std::fprintf(stderr, "%s: %s holds no record of a generation (%s), nothing to restore\n",
+                         kGeneratorName, name, Output::kRecordName);
             return 0;
         }
         if (!out.generatedFileMissing()) return 0;
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
     // is written either way, so that the next generation keeps them too.
     std::FILE* said = nullptr;
     int status = 0;
-    if (!out.kept().empty() && !(said = program_output::openResult(kProgram, false))) status = 1;
+    if (!out.kept().empty() && !(said = program_output::openResult(kGeneratorName, false))) status = 1;
     out.finish(said);
     if (said && !program_output::closeResult(said)) status = 1;
     return status;

@@ -18,7 +18,7 @@ const char* const Output::kRecordName = kGenerationRecordName;
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, const std::string& why) {
-    std::fprintf(stderr, "contentgen: cannot %s %s: %s\n", what.c_str(), path.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: cannot %s %s: %s\n", kGeneratorName, what.c_str(), path.c_str(), why.c_str());
     std::exit(1);
 }
 
@@ -149,9 +149,9 @@ void Output::finish(std::FILE* said) {
 
     if (kept_.empty() || !said) return;
     std::fprintf(said,
-                 "contentgen: these files of %s were changed since they were generated and are kept "
+                 "%s: these files of %s were changed since they were generated and are kept "
                  "as they are (remove one to get this version's):\n",
-                 root_.c_str());
+                 kGeneratorName, root_.c_str());
     for (const std::string& relative : kept_)
         std::fprintf(said, "  %s\n", relative.c_str());
 }

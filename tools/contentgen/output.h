@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The generator's name, which begins every line it prints about itself ("hopbrawl-contentgen:
+// cannot write ...").
+inline constexpr char kGeneratorName[] = "hopbrawl-contentgen";
+
 // Where the generator writes: the data/ directory it was given, which a player's game
 // shares. Each generation leaves a record, ".generated" in that directory, of every file it
 // wrote and its contents' hash. The next generation (after an update of the game) writes a

@@ -414,9 +414,10 @@ case $rows in
   contentgen)
     usage_rows hopbrawl-contentgen "$contentgen"
     writer=("$contentgen" --sheet)
+    program=hopbrawl-contentgen
     # Refused before the pictures are made, which take seconds: these cost next to nothing.
     cpu=2
-    named_rows folder link_to_folder socket missing_folder under_a_file
+    named_rows folder link_to_folder socket missing_folder under_a_file link_to_read_only_file
     cpu=
     # The sheet written to a plain file is what a FIFO must get.
     holds=a_sheet
@@ -440,7 +441,8 @@ case $rows in
     ;;
   contentgen_devices)
     writer=("$contentgen" --sheet)
-    named_rows link_to_dev_null char_device
+    program=hopbrawl-contentgen
+    named_rows link_to_dev_null char_device dev_full
     ;;
   contentgen_kept)
     # A generation names the files it kept on stdout: onto a full one it still keeps them and

@@ -686,8 +686,8 @@ void generateBackgrounds(Output& out) {
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (img.get(x, y) == kMagenta) {
-                    std::fprintf(stderr, "contentgen: background %s has a transparent pixel at %d,%d\n",
-                                 b.name, x, y);
+                    std::fprintf(stderr, "%s: background %s has a transparent pixel at %d,%d\n",
+                                 kGeneratorName, b.name, x, y);
                     std::exit(1);
                 }
         out.write(std::string("gfx/packs/Classic/backgrounds/") + b.name, img.pngBytes());

@@ -112,14 +112,14 @@ bool makeContactSheet(std::vector<uint8_t>& png) {
         Loaded l;
         l.name = f.string();
         if (!loadImage(out.files().at(l.name), l.img)) {
-            std::fprintf(stderr, "contentgen: cannot read %s for the sheet\n", l.name.c_str());
+            std::fprintf(stderr, "%s: cannot read %s for the sheet\n", kGeneratorName, l.name.c_str());
             return false;
         }
         images.push_back(std::move(l));
     }
 
     if (!addSchemeRow(images)) {
-        std::fprintf(stderr, "contentgen: no palette for the sheet's colour schemes\n");
+        std::fprintf(stderr, "%s: no palette for the sheet's colour schemes\n", kGeneratorName);
         return false;
     }
 

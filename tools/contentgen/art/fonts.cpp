@@ -236,7 +236,7 @@ std::vector<std::string> splitRows(const char* rows, int height) {
         w = std::max(w, r.size());
     }
     if (static_cast<int>(out.size()) > height) {
-        std::fprintf(stderr, "contentgen: glyph with %zu rows (at most %d)\n", out.size(), height);
+        std::fprintf(stderr, "%s: glyph with %zu rows (at most %d)\n", kGeneratorName, out.size(), height);
         std::exit(1);
     }
     for (auto& row : out)

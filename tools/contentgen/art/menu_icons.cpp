@@ -4,6 +4,7 @@
 #include "art/draw.h"
 #include "art/menu.h"
 #include "art/tiles.h"
+#include "output.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,7 @@ const Palette& iconPalette() {
 Image grid16(const std::vector<std::string>& rows) {
     for (const auto& r : rows)
         if (r.size() != 16 || rows.size() != 16) {
-            std::fprintf(stderr, "contentgen: icon grid row \"%s\" is not 16x16\n", r.c_str());
+            std::fprintf(stderr, "%s: icon grid row \"%s\" is not 16x16\n", kGeneratorName, r.c_str());
             std::exit(1);
         }
     return fromGrid(rows, iconPalette());

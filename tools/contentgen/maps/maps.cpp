@@ -13,7 +13,7 @@ using namespace mapwriter;
 namespace {
 
 [[noreturn]] void die(const std::string& name, const std::string& why) {
-    std::fprintf(stderr, "contentgen: map %s: %s\n", name.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: map %s: %s\n", kGeneratorName, name.c_str(), why.c_str());
     std::exit(1);
 }
 

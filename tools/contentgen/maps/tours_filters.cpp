@@ -58,7 +58,7 @@ const Filter kFilters[] = {
 
 void requireMap(const std::vector<std::string>& maps, const std::string& name, const char* file) {
     if (std::find(maps.begin(), maps.end(), name) == maps.end()) {
-        std::fprintf(stderr, "contentgen: %s names the unknown map \"%s\"\n", file, name.c_str());
+        std::fprintf(stderr, "%s: %s names the unknown map \"%s\"\n", kGeneratorName, file, name.c_str());
         std::exit(1);
     }
 }

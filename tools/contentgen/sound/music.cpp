@@ -584,7 +584,7 @@ Composition compose(const Tune& t) {
 std::vector<uint8_t> encode(std::vector<float>& samples, int serial) {
     std::vector<uint8_t> ogg = oggVorbis(samples, kRate, kQuality, serial);
     if (ogg.empty()) {
-        std::fprintf(stderr, "contentgen: the Ogg Vorbis encoder refused the music settings\n");
+        std::fprintf(stderr, "%s: the Ogg Vorbis encoder refused the music settings\n", kGeneratorName);
         std::exit(1);
     }
     return ogg;
@@ -629,8 +629,8 @@ void checkTune(const Tune& t, const Composition& c, const std::vector<float>& sa
         std::printf("%-36s %3d bars %5.1f s  least 8-bar change %.2f  rms%s\n", t.file, c.steps / 16, seconds,
                     least, report.c_str());
     if (!ok) {
-        std::fprintf(stderr, "contentgen: %s: %.1f s, sections%s, least 8-bar change %.2f\n", t.file, seconds,
-                     report.c_str(), least);
+        std::fprintf(stderr, "%s: %s: %.1f s, sections%s, least 8-bar change %.2f\n", kGeneratorName, t.file,
+                     seconds, report.c_str(), least);
         std::exit(1);
     }
 }

@@ -6,6 +6,7 @@
 #include "effects/effect_layers.h"
 #include "effects/effects.h"
 #include "map/map.h"
+#include "match/collision.h"
 #include "match/modes/modes_fixture.h"
 #include "objects/modeobjects/zones.h"
 #include "platform/gfx.h"
@@ -360,6 +361,77 @@ TEST_F(RaceGoalTest, GoalsAreTouchedInOrder) {
     EXPECT_EQ(score[0]->score, 1) << "the last goal completes the lap";
     EXPECT_EQ(race.getNextGoal(0), 0);
     EXPECT_EQ(tagsOf(0), (std::vector<int16_t>{-1, -1, -1, -1}));
+}
+
+// A goal the team has passed counts no more: touched again it neither advances the team nor
+// scores, though a team-mate of another colour still puts their colour on it.
+TEST_F(RaceGoalTest, APassedGoalCountsNoMore) {
+    touch(0, 0);
+    touch(1, 0);
+    ASSERT_EQ(race.getNextGoal(0), 2);
+
+    for (int16_t again : {0, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << "goal " << again << " again");
+        touch(again, 0);
+        EXPECT_EQ(race.getNextGoal(0), 2);
+        EXPECT_EQ(tagsOf(0), (std::vector<int16_t>{0, 0, -1, -1}));
+    }
+    touch(0, 1);
+    EXPECT_EQ(race.getNextGoal(0), 2);
+    EXPECT_EQ(tagsOf(0), (std::vector<int16_t>{1, 0, -1, -1})) << "the team-mate's colour";
+    EXPECT_EQ(score[0]->score, 0);
+
+    touch(2, 0);
+    touch(3, 0);
+    EXPECT_EQ(score[0]->score, 1) << "the lap still ends at the last goal";
+    EXPECT_EQ(race.getNextGoal(0), 0);
+}
+
+// A player standing on a goal touches it in every frame's collision pass; the goal counts
+// once, and a goal the lap has not reached yet stays untouched.
+TEST_F(RaceGoalTest, StandingOnAGoalCountsItOnce) {
+    struct Case {
+        const char* name;
+        int16_t reached; // goals touched before
+        int16_t stand;   // the goal stood on
+        int16_t next;    // afterwards
+        int16_t laps;
+        std::vector<int16_t> tags;
+    };
+    const Case cases[] = {
+        {"the first goal", 0, 0, 1, 0, {0, -1, -1, -1}},
+        {"the goal needed", 2, 2, 3, 0, {0, 0, 0, -1}},
+        {"the last goal", 3, 3, 0, 1, {-1, -1, -1, -1}},
+        {"a goal ahead", 1, 3, 1, 0, {0, -1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        objectsfront.clean();
+        SetScores({0});
+        Start(race);
+        goals.clear();
+        for (int16_t i = 0; i < objectsfront.objects_cnt; i++) {
+            goals.push_back(static_cast<OMO_RaceGoal*>(objectsfront.objects[i]));
+            goals.back()->xi(static_cast<int16_t>(60 + 140 * i)); // well apart, held still
+            goals.back()->yi(200);
+        }
+        for (int16_t g = 0; g < c.reached; g++)
+            touch(g, 0);
+
+        for (int16_t slot : {1, 2}) { // the others stand clear of every goal
+            P(slot).xi(600);
+            P(slot).yi(420);
+        }
+        OMO_RaceGoal& goal = *goals[static_cast<size_t>(c.stand)];
+        P(0).xi(static_cast<int16_t>(goal.ix + 7));
+        P(0).yi(static_cast<int16_t>(goal.iy + 5));
+        for (int frame = 0; frame < 12; frame++)
+            PlayerObjectCollisions();
+
+        EXPECT_EQ(race.getNextGoal(0), c.next);
+        EXPECT_EQ(score[0]->score, c.laps);
+        EXPECT_EQ(tagsOf(0), c.tags);
+    }
 }
 
 TEST_F(RaceGoalTest, GoalsIgnorePlayersOutsideTheRace) {

@@ -76,6 +76,9 @@ own_tmpdir() {
   local dir
   dir=$(mktemp -d)
   at_end rm -rf "$dir"
+  # Open to all, sticky, as /tmp is: a test that runs a program as another user (the options
+  # file of a user who may not read it) hands it this TMPDIR too.
+  chmod 1777 "$dir"
   export TMPDIR=$dir
 }
 

@@ -6,6 +6,7 @@
 #include "platform/outside_file.h"
 #include "platform/palette.h"
 #include "platform/sfont.h"
+#include "platform/terminal_quit.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -347,10 +348,12 @@ writeFormatted(const GlyphTable* font, int x, int y, bool rightJustified, const 
 
 bool gfx_init(int width, int height, bool fullscreen) {
     printf("init SDL\n");
+    const TerminalBeforeVideo terminal = terminal_beforeVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         printf("Couldn't initialize SDL: %s\n", SDL_GetError());
         return false;
     }
+    terminal_quitAsInAWindow(terminal);
     static bool quitRegistered = false;
     if (!quitRegistered) {
         atexit(SDL_Quit);

@@ -1,0 +1,233 @@
+// The game drawn on a terminal: the real executable in a pseudo-terminal without an X
+// display, where SDL draws it as coloured letters (its "caca" driver) and the terminal
+// library sets the terminal raw. Its interrupt key, SIGINT and SIGTERM end it as in a
+// window: the options saved, the terminal given back as it was, status 0.
+
+#include "platform/sound_manifest.h"
+#include "support/data_mirror.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Start-up to the menu takes well under a second alone, but far longer in a sanitizer build
+// on a machine whose every core is busy; the limits only name a hang.
+constexpr unsigned kStartupSeconds = 60;
+constexpr unsigned kEndSeconds = 30;
+
+// The terminal's latest output is kept for the checks and the failure messages (the game
+// redraws the whole terminal every frame): twice what one turn of reading takes in, so
+// that text that came in the last turn is always there whole.
+constexpr size_t kReadBytes = 64 * 1024;
+constexpr int kReadsATurn = 8;
+constexpr size_t kKeptOutput = 2 * kReadsATurn * kReadBytes;
+
+const char kControlX = 0x18;
+
+// The game started on the slave side of a pseudo-terminal of 80x24, as from a shell with no
+// X display. The test keeps the slave open too, so that the terminal's mode can still be
+// read once the game has ended. A game still running when the object goes away is killed.
+class TerminalGame {
+  public:
+    TerminalGame(const TempDir& dir, char interruptKey) {
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = 80;
+        if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return;
+        termios mode;
+        if (tcgetattr(slave, &mode) != 0) return;
+        mode.c_cc[VINTR] = static_cast<cc_t>(interruptKey);
+        if (tcsetattr(slave, TCSANOW, &mode) != 0 || tcgetattr(slave, &before) != 0) return;
+
+        fflush(stdout);
+        fflush(stderr);
+        pid = fork();
+        if (pid != 0) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(master);
+        // As a shell starts it: a terminal of its own, the quit signals at their default.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (login_tty(slave) != 0 || chdir(dir.path().c_str()) != 0) _exit(127);
+        setenv("PWD", dir.path().c_str(), 1);
+        unsetenv("DISPLAY");
+        unsetenv("CACA_DRIVER");
+        setenv("TERM", "xterm", 1);
+        // Without a display SDL takes the first of its drivers that opens: a text console
+        // with a frame buffer would open that one first. The terminal driver is named.
+        setenv("SDL_VIDEODRIVER", "caca", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(HOPBRAWL_EXECUTABLE, HOPBRAWL_EXECUTABLE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ~TerminalGame() {
+        if (pid > 0 && !ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (master >= 0) close(master);
+        if (slave >= 0) close(slave);
+    }
+    TerminalGame(const TerminalGame&) = delete;
+    TerminalGame& operator=(const TerminalGame&) = delete;
+
+    bool started() const { return pid > 0; }
+
+    // Reads the terminal until `text` comes after what the last wait found, the game ends
+    // or `seconds` pass; answers whether it came.
+    bool waitFor(const std::string& text, unsigned seconds) {
+        return readUntil(seconds, [&] {
+            const size_t at = output.find(text, searchFrom);
+            if (at == std::string::npos) return false;
+            searchFrom = at + text.size();
+            return true;
+        });
+    }
+
+    // Reads the terminal until the game ends or `seconds` pass; answers whether it ended.
+    bool waitForEnd(unsigned seconds) {
+        readUntil(seconds, [] { return false; });
+        return ended;
+    }
+
+    void type(char key) { (void)!write(master, &key, 1); }
+
+    // The terminal's latest output, its control characters shown as '.'.
+    std::string shownOutput() const {
+        std::string shown = output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+        for (char& c : shown)
+            if ((c < ' ' || c > '~') && c != '\n') c = '.';
+        return shown;
+    }
+
+    pid_t pid = -1;
+    int status = -1;
+    termios before{};
+    std::string output; // the latest kKeptOutput bytes
+    int master = -1;
+    int slave = -1;
+
+  private:
+    bool readUntil(unsigned seconds, const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (true) {
+            // Drained also while nothing is awaited: a game whose terminal is full stops.
+            drain();
+            if (done()) return true;
+            if (ended || std::chrono::steady_clock::now() > deadline) return false;
+            if (waitpid(pid, &status, WNOHANG) == pid) ended = true; // its last output next turn
+        }
+    }
+
+    // Reads what has come, waiting up to 50 ms for some while the game runs; a bounded
+    // number of reads, so that a game drawing without pause still lets the caller look.
+    void drain() {
+        pollfd ready{master, POLLIN, 0};
+        char buffer[kReadBytes];
+        for (int reads = 0; reads < kReadsATurn; ++reads) {
+            const int waitMs = ended || reads > 0 ? 0 : 50;
+            if (poll(&ready, 1, waitMs) <= 0 || !(ready.revents & POLLIN)) return;
+            const ssize_t got = read(master, buffer, sizeof buffer);
+            if (got <= 0) return;
+            output.append(buffer, static_cast<size_t>(got));
+            if (output.size() > kKeptOutput) {
+                const size_t cut = output.size() - kKeptOutput;
+                output.erase(0, cut);
+                searchFrom = searchFrom > cut ? searchFrom - cut : 0;
+            }
+        }
+    }
+
+    size_t searchFrom = 0;
+    bool ended = false;
+};
+
+bool sameMode(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
+
+struct EndCase {
+    const char* name;
+    char interruptKey; // the terminal's, set before the game starts
+    std::function<void(TerminalGame&)> end;
+};
+
+// The game started in a scratch folder (where PWD points: the options file) and taken to
+// its main menu, then ended by the case's way.
+void endAtTheMenu(const EndCase& c) {
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), {});
+    TerminalGame game(dir, c.interruptKey);
+    ASSERT_TRUE(game.started()) << "no pseudo-terminal or no fork";
+
+    // The splash reads its first keys once the loading section has begun: Space there skips
+    // the logo. It waits for a key once the last sound is loaded: Return there ends it. (The
+    // terminal driver takes a key typed again as the key still held, so the two differ.)
+    ASSERT_TRUE(game.waitFor("---------------- loading ----------------", kStartupSeconds))
+        << "the game did not start:\n"
+        << game.shownOutput();
+    game.type(' ');
+    const std::string lastSound =
+        fs::path(std::end(g_GameSoundManifest)[-1].path).filename().string() + "...";
+    ASSERT_TRUE(game.waitFor(lastSound, kStartupSeconds)) << "loading did not end:\n" << game.shownOutput();
+    game.type('\r');
+    ASSERT_TRUE(game.waitFor("---------------- ready, steady, go! ----------------", kStartupSeconds))
+        << "the splash did not end at Return:\n"
+        << game.shownOutput();
+
+    c.end(game);
+    ASSERT_TRUE(game.waitForEnd(kEndSeconds)) << "the game did not end:\n" << game.shownOutput();
+    EXPECT_TRUE(WIFEXITED(game.status) && WEXITSTATUS(game.status) == 0)
+        << "wait status " << game.status << "\n"
+        << game.shownOutput();
+    EXPECT_NE(game.output.find("---------------- shutdown ----------------"), std::string::npos)
+        << game.shownOutput();
+    EXPECT_TRUE(fs::is_regular_file(dir.file(".rvk.options.bin"))) << "the options were not saved";
+    termios after;
+    ASSERT_EQ(tcgetattr(game.slave, &after), 0);
+    EXPECT_TRUE(sameMode(game.before, after)) << "the terminal was not given back as it was";
+}
+
+// The game at its main menu is ended by its terminal's interrupt key typed (whichever key
+// that is) or by a signal, as in a window: the options file written, the shutdown done, the
+// terminal's mode as before the game, status 0.
+TEST(TerminalGame, InterruptKeyAndQuitSignalsEndItAsInAWindow) {
+    const EndCase cases[] = {
+        {"Ctrl+C typed", '\003', [](TerminalGame& game) { game.type('\003'); }},
+        {"another interrupt key typed", kControlX, [](TerminalGame& game) { game.type(kControlX); }},
+        {"SIGINT", '\003', [](TerminalGame& game) { kill(game.pid, SIGINT); }},
+        {"SIGTERM", '\003', [](TerminalGame& game) { kill(game.pid, SIGTERM); }},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        endAtTheMenu(c);
+    }
+}
+
+} // namespace

@@ -85,6 +85,8 @@ row() {
     # Its help ends with its own last line (NAMED, when given), not with an empty one.
     [ -n "$(tail -n 1 "$tmp/stdout")" ] || fail "$what: the help ends with an empty line"
     [ -z "$named" ] || tail -n 1 "$tmp/stdout" | grep -qF -- "$named" || fail "$what: the help does not end with: $named"
+    # It is the comment block at the top of the command, none of the code below it.
+    ! grep -qx 'set -euo pipefail' "$tmp/stdout" || fail "$what: the help goes on past the comment block"
     # The map report's usage comes first, as a program's does.
     [ "$command" != hopbrawl_map_report ] || head -n 1 "$tmp/stdout" | grep -q "^usage: hopbrawl_map_report" ||
       fail "$what: the first line on stdout is not its usage"

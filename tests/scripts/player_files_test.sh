@@ -131,6 +131,10 @@ put_case 0 "the files of a previous put, unchanged" "bash '$script' put . >/dev/
 put_case 2 "the files of a previous put, the options file saved by the game since" \
   "bash '$script' put . >/dev/null; printf 'x' >>.rvk.options.bin" \
   .rvk.options.bin
+# A folder without what put adds to (no generated data/, or a part of it missing) is refused.
+for missing in data/maps data/filters/Gentle.txt data/gfx/skins/Plain.bmp; do
+  put_case 2 "no $missing" "rm -r $missing"
+done
 put_case 0 "a summary cache the game saved, which put leaves as it is" \
   "mkdir data/maps/cache; printf 'Meadow,1,0,0,0,0,0,0,0\n' >data/maps/cache/mapsummary.txt" \
   data/maps/cache/mapsummary.txt

@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -73,6 +75,37 @@ TEST(TerminalQuit, TheInterruptKeyIsTheOneTheTerminalSendsSigintFor) {
         EXPECT_EQ(terminal_beforeVideo().interruptKey, -1) << "standard input no terminal";
     }
     close(null);
+}
+
+void noteSignal(int) {}
+
+// Only a quit signal still at its default is taken over, as SDL does in a window: one the game
+// was started with ignored (nohup, a background job of a script) or handled stays as it was.
+TEST(TerminalQuit, OnlyAQuitSignalAtItsDefaultIsTakenOver) {
+    struct Case {
+        const char* name;
+        void (*handler)(int);
+        bool atDefault;
+    };
+    const Case cases[] = {
+        {"at its default", SIG_DFL, true},
+        {"ignored", SIG_IGN, false},
+        {"handled", noteSignal, false},
+    };
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction saved;
+        ASSERT_EQ(sigaction(signal, nullptr, &saved), 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + ", " + c.name);
+            struct sigaction action {};
+            action.sa_handler = c.handler;
+            sigemptyset(&action.sa_mask);
+            ASSERT_EQ(sigaction(signal, &action, nullptr), 0);
+            const TerminalBeforeVideo before = terminal_beforeVideo();
+            EXPECT_EQ(signal == SIGINT ? before.sigintAtDefault : before.sigtermAtDefault, c.atDefault);
+        }
+        sigaction(signal, &saved, nullptr);
+    }
 }
 
 // Under any driver but the terminal's, SDL keeps its own signal handlers and no key quits.

@@ -164,6 +164,7 @@ place_folder() {
   write_to "$places/folder"
   status_is 2
   said_part "\"$places/folder\" is a folder"
+  grep -q "^usage: $program" "$scratch/err" || fail "no usage on stderr after the refusal:"$'\n'"$(cat "$scratch/err")"
   [ -z "$(ls -A "$places/folder")" ] || fail "wrote into the folder: $(ls -A "$places/folder")"
 }
 place_link_to_folder() {

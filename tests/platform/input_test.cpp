@@ -1,13 +1,13 @@
 #include "core/game_values.h"
 #include "platform/input.h"
 #include "support/game_values_guard.h"
+#include "support/readme_table.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -399,18 +399,6 @@ TEST(InputNames, LabelsInsideAndOutsideTheirTables) {
         EXPECT_STREQ(c.lookup(c.code), c.label) << c.code;
     EXPECT_STREQ(GameInputNames[GAMEKEY_USEITEM], "Use Item");
     EXPECT_STREQ(MenuInputNames[MENUKEY_FASTMAP], "Fast Map");
-}
-
-// The cells of one row of a markdown table, trimmed, without the outer bars.
-std::vector<std::string> TableCells(const std::string& row) {
-    std::vector<std::string> cells;
-    std::stringstream in(row.substr(1));
-    for (std::string cell; std::getline(in, cell, '|');) {
-        cell.erase(0, cell.find_first_not_of(' '));
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        cells.push_back(cell);
-    }
-    return cells;
 }
 
 // The README's key table names each slot's default keys as players read them ("Left / Right

@@ -3,8 +3,11 @@
 #include "match/mode_goals.h"
 #include "match/modes/kill_modes.h"
 #include "match/modes/modes.h"
+#include "support/readme_table.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -90,6 +93,34 @@ TEST_F(ModesFixture, TheModeListHoldsEveryModeWithItsGoalField) {
         EXPECT_EQ(score[t]->place, t);
         EXPECT_EQ(score[t]->order, t);
     }
+}
+
+// The README's table of the modes: a row for each mode of the list in its order, then the
+// boss; each row's goal cell gives the field's unit, its first and last value, its step and
+// the default goal ("Lives: 5 to 100 by 5 (10)"), as the game's goal field has them.
+TEST_F(ModesFixture, TheReadmeModeTableGivesEachModesGoalField) {
+    const auto rows =
+        ReadmeTableRows(HOPBRAWL_README, "| mode | how a match is won | goal: the field's values |");
+    ASSERT_EQ(rows.size(), static_cast<size_t>(NUM_GAMEMODES + 1)) << "a row for each mode and the boss";
+    const std::regex goalCell(R"(([A-Z][a-z]+)(, in [a-z]+)?: ([0-9,]+) to ([0-9,]+) by ([0-9]+) \(([0-9]+)[;)].*)");
+    const auto number = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+        return std::stoi(text);
+    };
+    for (int i = 0; i < NUM_GAMEMODES; i++) {
+        CGameMode& mode = *gamemodes[i];
+        ASSERT_EQ(rows[i].size(), 3u) << mode.GetModeName();
+        EXPECT_EQ(rows[i][0], mode.GetModeName()) << "row " << i + 1;
+        std::smatch goal;
+        ASSERT_TRUE(std::regex_match(rows[i][2], goal, goalCell)) << rows[i][2];
+        const ModeOption* options = mode.GetOptions();
+        EXPECT_EQ(goal[1], mode.GetGoalName()) << mode.GetModeName();
+        EXPECT_EQ(number(goal[3]), options[0].value) << mode.GetModeName();
+        EXPECT_EQ(number(goal[4]), options[19].value) << mode.GetModeName();
+        EXPECT_EQ(number(goal[5]), g_iModeGoalSteps[i]) << mode.GetModeName();
+        EXPECT_EQ(number(goal[6]), g_iDefaultModeGoals[i]) << mode.GetModeName();
+    }
+    EXPECT_EQ(rows[NUM_GAMEMODES][0], "the boss");
 }
 
 TEST_F(ModesFixture, GoalsFromTheOptionsFileFallBackToTheDefaultWhenNoChoice) {

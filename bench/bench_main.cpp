@@ -4,7 +4,9 @@
 // all arrive (a full disk, a closed output) ends it with status 1, saying why. The game's log
 // (the display opening, every file it loads) goes to /dev/null, as the other reports send it,
 // so the table is all there is on standard output. --help prints the usage; an option it does
-// not take is refused with status 2, named, with the usage.
+// not take is refused with status 2, named, with the usage: both from any folder, as the
+// command line is read before the game's global objects are built, and only a run needs the
+// build folder.
 // The file of the figures that --benchmark_out=FILE or the BENCHMARK_OUT environment variable
 // names is written by the rule of every program's outputs (program_output.h): checked before
 // anything runs, written whole at the end.
@@ -65,24 +67,35 @@ bool readBack(int fd, std::vector<char>& bytes) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    program_output::holdStandardOutput();
-    for (int i = 1; i < argc; i++)
+// The command line, read before the game's global objects are built: the status to end with
+// (--help answered, a word it does not take said), or -1 for a run of what the library read.
+int readCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             FILE* out = program_output::openResult(kProgram, false);
             if (!out) return 1;
             usage(out);
             return program_output::closeResult(out) ? 0 : 1;
         }
-
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         usage(stderr);
         return 2;
     }
+    return -1;
+}
 
+// Before the game's global objects are built, which need the build folder for a run
+// (program_output.h).
+__attribute__((constructor(101))) void beforeTheGlobals(int argc, char** argv) {
+    program_output::holdStandardOutput();
+    program_output::endUnlessRunInBuildFolder(kProgram, readCommandLine(argc, argv));
+}
+
+} // namespace
+
+int main() {
     // The library would open the named file itself: it truncates it in place, whatever it is,
     // and never tells a write that failed. It writes into memory instead, and the file is
     // written at the end.

@@ -9,7 +9,9 @@
 // name with status 2, nothing removed. A seed goes into the corpus whole or not at all: one
 // that cannot be written (a full disk) ends the program with status 1, the file named with
 // the reason on stderr, and no part of it left behind, where a cut seed would be fuzzed as a
-// file the game wrote. --help prints the usage.
+// file the game wrote. --help prints the usage, and a mistake on the command line is refused
+// with status 2, from any folder; a run started outside the build folder says so and ends with
+// status 1 (the game's global objects need the folder).
 
 #include "map/map_fixture.h"
 
@@ -253,10 +255,9 @@ void hugeSkinSeed() {
     put("skin", "huge_header.bmp", std::string(kBytes, sizeof kBytes - 1));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    program_output::holdStandardOutput();
+// The command line, read before the game's global objects are built: the status to end with
+// (--help answered, a mistake said), or -1 for a run, which main makes the corpus it names.
+int readCommandLine(int argc, char** argv) {
     const auto help = [](const char* word) { return strcmp(word, "--help") == 0 || strcmp(word, "-h") == 0; };
     for (int i = 1; i < argc; i++)
         if (argv[i][0] == '-' && !help(argv[i]))
@@ -269,6 +270,19 @@ int main(int argc, char** argv) {
     }
     if (argc != 2) return mistake(argc < 2 ? "no corpus folder given" : "one corpus folder, not more");
     if (!*argv[1]) return mistake("\"\" is no corpus folder");
+    return -1;
+}
+
+// Before the game's global objects are built, which need the build folder for a run
+// (program_output.h).
+__attribute__((constructor(101))) void beforeTheGlobals(int argc, char** argv) {
+    program_output::holdStandardOutput();
+    program_output::endUnlessRunInBuildFolder(kProgram, readCommandLine(argc, argv));
+}
+
+} // namespace
+
+int main(int, char** argv) {
     const int checked = corpusFolder(argv[1], g_corpus);
     if (checked != program_output::kWritten) return checked;
     // The game's writers print their log on stdout.

@@ -11,8 +11,10 @@
 //
 // Run from the build directory: bench/hopbrawl_bot_report. It takes no options but --help (or
 // -h), which prints the usage at once; anything else is refused by name with the usage, status
-// 2, nothing played. A line of the table (or of the usage) that cannot be written to stdout
-// ends it at once with status 1 and the reason on stderr.
+// 2, nothing played; both from any folder, while a run started outside the build folder says so
+// and ends with status 1 (the game's global objects need the folder). A line of the table (or
+// of the usage) that cannot be written to stdout ends it at once with status 1 and the reason
+// on stderr.
 
 #include "core/gamemode.h"
 #include "match/modes/kill_modes.h"
@@ -102,25 +104,35 @@ void usage(FILE* out) {
             kProgram, kMatchesPerLevel);
 }
 
+// The command line, read before the game's global objects are built: the status to end with
+// (--help answered, a word it does not take said), or -1 for a run.
+int readCommandLine(int argc, char** argv) {
+    if (argc == 1) return -1;
+    const bool help = strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0;
+    // The first word it does not take is named.
+    if (!help || argc > 2) {
+        const char* const word = help ? argv[2] : argv[1];
+        fprintf(stderr, "%s: %s \"%s\"\n", kProgram,
+                word[0] == '-' ? "unknown option" : "unexpected argument", word);
+        usage(stderr);
+        return 2;
+    }
+    FILE* out = program_output::openResult(kProgram, false);
+    if (!out) return 1;
+    usage(out);
+    return program_output::closeResult(out) ? 0 : 1;
+}
+
+// Before the game's global objects are built, which need the build folder for a run
+// (program_output.h).
+__attribute__((constructor(101))) void beforeTheGlobals(int argc, char** argv) {
+    program_output::holdStandardOutput();
+    program_output::endUnlessRunInBuildFolder(kProgram, readCommandLine(argc, argv));
+}
+
 } // namespace
 
-int main(int argc, char** argv) {
-    program_output::holdStandardOutput();
-    if (argc > 1) {
-        const bool help = strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0;
-        // The first word it does not take is named.
-        if (!help || argc > 2) {
-            const char* const word = help ? argv[2] : argv[1];
-            fprintf(stderr, "%s: %s \"%s\"\n", kProgram,
-                    word[0] == '-' ? "unknown option" : "unexpected argument", word);
-            usage(stderr);
-            return 2;
-        }
-        FILE* out = program_output::openResult(kProgram, false);
-        if (!out) return 1;
-        usage(out);
-        return program_output::closeResult(out) ? 0 : 1;
-    }
+int main() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 

@@ -58,10 +58,12 @@
 // (a line). A map of the content's last generation that the report's table lacks stops either
 // report. --help prints the usage; a mistake on the command line (an option neither report
 // takes, a --map naming nothing (""), both options of a pair, an option of the other report)
-// names the argument and ends the report with status 2, nothing played. Ctrl+C or SIGTERM ends
-// either report at once, its worker processes with it, as the signal ends a program (a shell's
-// 130, 143). A table (or --help's usage) that cannot all be written to stdout ends either
-// report with status 1 and the reason on stderr.
+// names the argument and ends the report with status 2, nothing played: both from any folder,
+// while a run started outside the build folder says so and ends with status 1, nothing played
+// (the game's global objects need the folder). Ctrl+C or SIGTERM ends either report at once,
+// its worker processes with it, as the signal ends a program (a shell's 130, 143). A table (or
+// --help's usage) that cannot all be written to stdout ends either report with status 1 and
+// the reason on stderr.
 
 #include "core/gamemode.h"
 #include "core/score.h"
@@ -1106,18 +1108,22 @@ int mistake(const std::string& what) {
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    program_output::holdStandardOutput();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    endOnCtrlCAndSigterm();
-
+// What the command line asks for.
+struct Request {
     int seeds = 3, cap = 20000, jobs = 1;
     bool classicRuns = true, intendedRuns = true, areas = false, ending = false, idleRuns = true,
          fourRuns = true;
     std::vector<std::string> only;
+};
+Request& request() {
+    static Request asked;
+    return asked;
+}
+
+// The command line, read before the game's global objects are built: the status to end with
+// (--help answered, a mistake said), or -1 for a run of what request() then holds.
+int readCommandLine(int argc, char** argv) {
+    Request& r = request();
     std::set<std::string> given;
     bool help = false;
     for (int i = 1; i < argc; i++) {
@@ -1131,57 +1137,75 @@ int main(int argc, char** argv) {
         given.insert(a);
         if (a == "--seeds" || a == "--cap" || a == "--jobs") {
             const bool isJobs = a == "--jobs";
-            int& value = isJobs ? jobs : a == "--seeds" ? seeds : cap;
+            int& value = isJobs ? r.jobs : a == "--seeds" ? r.seeds : r.cap;
             if (!wholeNumber(argv[++i], 1, isJobs ? 64 : INT_MAX, value))
                 return mistake(a + " needs a whole number from 1" + (isJobs ? " to 64" : "") + ", not \"" +
                                argv[i] + "\"");
         } else if (a == "--map") {
             if (!*argv[i + 1]) return mistake("--map needs the name of a map, not \"\"");
-            if (std::find(only.begin(), only.end(), argv[i + 1]) == only.end()) only.push_back(argv[i + 1]);
+            if (std::find(r.only.begin(), r.only.end(), argv[i + 1]) == r.only.end())
+                r.only.push_back(argv[i + 1]);
             i++;
         } else if (a == "--classic")
-            intendedRuns = false;
+            r.intendedRuns = false;
         else if (a == "--intended")
-            classicRuns = false;
+            r.classicRuns = false;
         else if (a == "--areas")
-            areas = true;
+            r.areas = true;
         else if (a == "--ending")
-            ending = true;
+            r.ending = true;
         else if (a == "--idle")
-            fourRuns = false;
+            r.fourRuns = false;
         else if (a == "--four")
-            idleRuns = false;
+            r.idleRuns = false;
         else
             return mistake("unknown option \"" + a + "\"");
     }
-    // What one report's options ask cannot be done alongside the other's: no run does both.
-    if (!help) {
-        if (!classicRuns && !intendedRuns) return mistake("--classic and --intended are one or the other");
-        if (!idleRuns && !fourRuns) return mistake("--idle and --four are one or the other");
-        for (const char* o : {"--classic", "--intended", "--areas"})
-            if (ending && given.count(o)) return mistake(std::string(o) + " is not an option of --ending");
-        for (const char* o : {"--idle", "--four"})
-            if (!ending && given.count(o)) return mistake(std::string(o) + " goes with --ending only");
-    }
-
-    // The table, or the usage that --help asks for, goes to the terminal; the log of every
-    // file loaded to /dev/null. A mistake above left nothing open.
-    FILE* out = program_output::openResult("hopbrawl_map_report", true);
-    if (!out) return 1;
+    // The usage that --help asks for goes to the terminal.
     if (help) {
+        FILE* out = program_output::openResult("hopbrawl_map_report", true);
+        if (!out) return 1;
         usage(out);
         return program_output::closeResult(out) ? 0 : 1;
     }
+    // What one report's options ask cannot be done alongside the other's: no run does both.
+    if (!r.classicRuns && !r.intendedRuns) return mistake("--classic and --intended are one or the other");
+    if (!r.idleRuns && !r.fourRuns) return mistake("--idle and --four are one or the other");
+    for (const char* o : {"--classic", "--intended", "--areas"})
+        if (r.ending && given.count(o)) return mistake(std::string(o) + " is not an option of --ending");
+    for (const char* o : {"--idle", "--four"})
+        if (!r.ending && given.count(o)) return mistake(std::string(o) + " goes with --ending only");
+    return -1;
+}
+
+// Before the game's global objects are built, which need the build folder for a run
+// (program_output.h).
+__attribute__((constructor(101))) void beforeTheGlobals(int argc, char** argv) {
+    program_output::holdStandardOutput();
+    program_output::endUnlessRunInBuildFolder("hopbrawl_map_report", readCommandLine(argc, argv));
+}
+
+} // namespace
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    endOnCtrlCAndSigterm();
+    const Request& r = request();
+
+    // The table goes to the terminal; the log of every file loaded to /dev/null.
+    FILE* out = program_output::openResult("hopbrawl_map_report", true);
+    if (!out) return 1;
 
     // The ending report plays the menu's default match: Classic alone.
     Choice choice;
     int result = 1;
-    if (chooseMaps(out, only, ending || classicRuns, !ending && intendedRuns, choice)) {
+    if (chooseMaps(out, r.only, r.ending || r.classicRuns, !r.ending && r.intendedRuns, choice)) {
         std::vector<int> lineups;
-        if (idleRuns) lineups.push_back(kIdleHuman);
-        if (fourRuns) lineups.push_back(kFourBots);
-        result = ending ? endingReport(out, choice.maps, lineups, seeds, cap, jobs)
-                        : mainReport(out, choice.maps, seeds, cap, jobs, areas);
+        if (r.idleRuns) lineups.push_back(kIdleHuman);
+        if (r.fourRuns) lineups.push_back(kFourBots);
+        result = r.ending ? endingReport(out, choice.maps, lineups, r.seeds, r.cap, r.jobs)
+                          : mainReport(out, choice.maps, r.seeds, r.cap, r.jobs, r.areas);
     }
     // A table that did not all arrive is no report, whatever was played.
     if (!program_output::closeResult(out)) return 1;

@@ -512,6 +512,56 @@ case $rows in
     ;;
 esac
 
+# ---- Started from another folder ------------------------------------------------------------
+
+# The reports, the benchmarks and the seed maker are built with the game, whose global objects
+# need the build folder (its data/maps/) and end a program started elsewhere before main. Every
+# program answers --help and refuses an option it does not take from any folder all the same;
+# only a run needs the build folder, and started elsewhere it says so and nothing else.
+home=$PWD
+# from FOLDER COMMAND...: COMMAND with FOLDER, made if need be, as the working folder.
+from() {
+  local folder=$1 before=$failures
+  shift
+  mkdir -p "$folder"
+  cd "$folder"
+  "$@"
+  cd "$home"
+  [ "$failures" -eq "$before" ] || echo "  (the failures above: started in \"$folder\")"
+}
+# needs_build_folder NAME PROGRAM ARGS...: status 1, and one line on stderr naming the folder.
+needs_build_folder() {
+  local name=$1
+  shift
+  call out "$@"
+  status_is 1
+  quiet_out
+  [ "$(cat "$scratch/err")" = "$name: no maps in \"$(pwd -P)/data/maps/\": run it from the build folder (build/), which holds the generated data/" ] ||
+    fail "not the one line saying where to run it:"$'\n'"$(cat "$scratch/err")"
+}
+# elsewhere_rows NAME PROGRAM [RUN...]: its usage rows, and each RUN (its arguments as one word,
+# "" for none) needing the build folder, from an empty folder and from one whose path has a space.
+elsewhere_rows() {
+  local name=$1 program=$2 folder run
+  shift 2
+  for folder in "$scratch/elsewhere" "$scratch/else where"; do
+    from "$folder" usage_rows "$name" "$program"
+    for run in "$@"; do
+      # shellcheck disable=SC2086 # a run's arguments are words without spaces
+      from "$folder" needs_build_folder "$name" "$program" $run
+    done
+    [ -z "$(ls -A "$folder")" ] || fail "left $(ls -A "$folder") in \"$folder\""
+  done
+}
+case $rows in
+  contentgen) elsewhere_rows hopbrawl-contentgen "$contentgen" ;;
+  map_report) elsewhere_rows hopbrawl_map_report "$map_report" "" "--seeds 1 --cap 20 --map meadow" "--ending --four" ;;
+  bot_report) [ "$bot_report" = - ] || elsewhere_rows hopbrawl_bot_report "$bot_report" "" ;;
+  bench) [ "$bench" = - ] || elsewhere_rows hopbrawl_bench "$bench" "" --benchmark_list_tests=true \
+    "--benchmark_filter=^BM_OptionsRead$ --benchmark_out=figures" ;;
+  fuzz_seeds) elsewhere_rows hopbrawl-fuzz-seeds "$seed_maker" corpus ;;
+esac
+
 # Nothing a program made is left in the temporary folder.
 what="the temporary folder"
 [ -z "$(ls -A "$TMPDIR")" ] || fail "holds $(ls -A "$TMPDIR")"

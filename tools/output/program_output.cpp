@@ -2,6 +2,7 @@
 
 #include "platform/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -223,6 +225,29 @@ void holdStandardOutput() {
         dup2(fd, STDOUT_FILENO);
         close(fd);
     }
+}
+
+void endUnlessRunInBuildFolder(const char* program, int status) {
+    if (status >= 0) std::exit(status);
+    constexpr char kMaps[] = "data/maps/";
+    const std::string suffix = ".map";
+    bool found = false;
+    if (DIR* const folder = opendir(kMaps)) {
+        while (const dirent* entry = found ? nullptr : readdir(folder)) {
+            const std::string name = entry->d_name;
+            found = name.size() >= suffix.size() &&
+                    name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+        }
+        closedir(folder);
+    }
+    if (found) return;
+    char here[PATH_MAX];
+    const std::string where = getcwd(here, sizeof here) ? std::string(here) + "/" + kMaps : kMaps;
+    std::fprintf(
+        stderr,
+        "%s: no maps in \"%s\": run it from the build folder (build/), which holds the generated data/\n",
+        program, where.c_str());
+    std::exit(1);
 }
 
 void sayCannotWrite(const char* program, const std::string& what, int error) {

@@ -37,6 +37,18 @@ namespace program_output {
 // stream opened later fails as a closed output does.
 void holdStandardOutput();
 
+// The start of a program built with the game, whose global objects (built before main) need
+// its build folder: the map catalogue among them ends a program started in any other folder
+// with "ERROR: Empty map directory!". So such a program holds its standard output, reads its
+// command line and calls this in a constructor function that runs before them
+// (__attribute__((constructor(101))), to which GCC and glibc pass the program's arguments):
+// `status`, what the reading came to, ends the program at once when it is 0 or more (--help
+// answered, a mistake said), from any folder; -1, a run, goes on to main only in a build folder,
+// one whose data/maps/ holds a map as the catalogue lists them (a name ending in ".map").
+// Anywhere else it says so on stderr, naming the folder it was started in and the build folder,
+// and ends the program with status 1.
+void endUnlessRunInBuildFolder(const char* program, int status);
+
 // The line on stderr for an output that could not be written; `error` is an errno value.
 void sayCannotWrite(const char* program, const std::string& what, int error);
 

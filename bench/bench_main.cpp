@@ -4,9 +4,10 @@
 // all arrive (a full disk, a closed output) ends it with status 1, saying why. The game's log
 // (the display opening, every file it loads) goes to /dev/null, as the other reports send it,
 // so the table is all there is on standard output. --help prints the usage; an option it does
-// not take is refused with status 2, named, with the usage: both from any folder, as the
-// command line is read before the game's global objects are built, and only a run needs the
-// build folder.
+// not take, or a value of the library's own options that the library does not take (such as a
+// format other than console, json or csv), is refused with status 2, named, with the usage:
+// both from any folder, as the command line is read before the game's global objects are
+// built, and only a run needs the build folder.
 // The file of the figures that --benchmark_out=FILE or the BENCHMARK_OUT environment variable
 // names is written by the rule of every program's outputs (program_output.h): checked before
 // anything runs, written whole at the end.
@@ -16,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +70,62 @@ bool readBack(int fd, std::vector<char>& bytes) {
     }
 }
 
+// The values the library checks once it has read its options, each from the last
+// --NAME=VALUE of the command line or else the environment variable NAME in capitals: it turns
+// away any other by printing its help on standard output and ending with status 0, as if asked
+// for it, so they are checked here first. Plain arrays: they are read before any object with a
+// constructor is built. A list without values takes any value but "".
+struct CheckedValue {
+    const char* name;
+    const char* values[5]; // up to the first null
+};
+const CheckedValue kCheckedValues[] = {
+    {"benchmark_format", {"console", "json", "csv"}},
+    {"benchmark_out_format", {"console", "json", "csv"}},
+    {"benchmark_time_unit", {"ns", "us", "ms", "s"}},
+    {"benchmark_color", {}},
+};
+
+// A word it does not take: named, then the usage.
+[[noreturn]] void refuse(const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, what.c_str());
+    usage(stderr);
+    std::exit(2);
+}
+
+void refuseValuesTheLibraryTurnsAway(int argc, char** argv) {
+    for (const CheckedValue& checked : kCheckedValues) {
+        const std::string option = std::string("--") + checked.name + "=";
+        std::string word;
+        for (int i = 1; i < argc; i++)
+            if (std::strncmp(argv[i], option.c_str(), option.size()) == 0) word = argv[i];
+        std::string value = word.substr(std::min(word.size(), option.size()));
+        if (word.empty()) {
+            std::string variable = checked.name;
+            for (char& c : variable)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const char* const set = std::getenv(variable.c_str());
+            if (!set) continue;
+            value = set;
+            word = variable + "=" + value + " in the environment";
+        }
+        std::string wanted;
+        bool taken = !checked.values[0] && !value.empty();
+        for (const char* const* v = checked.values; *v; v++) {
+            taken = taken || value == *v;
+            wanted += std::string(wanted.empty() ? "" : v[1] ? ", " : " or ") + *v;
+        }
+        if (!taken)
+            refuse("Google Benchmark does not take " + word + ": " +
+                   (wanted.empty() ? "it needs a value" : "its values are " + wanted));
+    }
+}
+
+// Anything else the library turns away in its own reading.
+void libraryTurnedAway() {
+    refuse("Google Benchmark does not take one of its options given");
+}
+
 // The command line, read before the game's global objects are built: the status to end with
 // (--help answered, a word it does not take said), or -1 for a run of what the library read.
 int readCommandLine(int argc, char** argv) {
@@ -77,8 +136,12 @@ int readCommandLine(int argc, char** argv) {
             usage(out);
             return program_output::closeResult(out) ? 0 : 1;
         }
+        // The library reads this one as --help too.
+        if (std::strncmp(argv[i], "--help=", 7) == 0)
+            refuse("unknown option \"" + std::string(argv[i]) + "\"");
     }
-    benchmark::Initialize(&argc, argv);
+    refuseValuesTheLibraryTurnsAway(argc, argv);
+    benchmark::Initialize(&argc, argv, libraryTurnedAway);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         usage(stderr);
         return 2;

@@ -500,6 +500,33 @@ case $rows in
           link_to_dev_null char_device full_device dev_full stdout plain_file link_to_plain_file own_descriptor
       done
       variable=
+      # A value of the library's own options that it does not take, which it answers with its
+      # help on stdout and status 0 as if asked for it, is refused as any other word is: status 2,
+      # named, with the usage, nothing on stdout, and the file named for the figures kept byte
+      # for byte. The library reads an option from the environment (NAME in capitals) unless the
+      # command line gives it.
+      # status|what stderr says|the environment|the arguments after the quick benchmark's
+      echo "the figures of an earlier run" >"$scratch/earlier"
+      while IFS='|' read -r want reason environment arguments; do
+        cp "$scratch/earlier" "$scratch/figures"
+        # shellcheck disable=SC2086 # the arguments are words without spaces
+        call out env $environment "$bench" '--benchmark_filter=^BM_OptionsRead$' --benchmark_min_time=0.01 \
+          "--benchmark_out=$scratch/figures" $arguments
+        status_is "$want"
+        quiet_out
+        said_part "$reason"
+        [ "$want" -ne 2 ] || grep -q "^usage: hopbrawl_bench" "$scratch/err" || fail "no usage on stderr:"$'\n'"$(cat "$scratch/err")"
+        cmp -s "$scratch/figures" "$scratch/earlier" || fail "the file of the figures changed"
+      done <<'CASES'
+2|does not take --benchmark_out_format=JSON: its values are console, json or csv||--benchmark_out_format=JSON
+2|does not take BENCHMARK_OUT_FORMAT=xml in the environment|BENCHMARK_OUT_FORMAT=xml|
+2|does not take --benchmark_format=xml||--benchmark_format=xml
+2|does not take BENCHMARK_FORMAT=JSON in the environment|BENCHMARK_FORMAT=JSON|
+2|does not take --benchmark_time_unit=h: its values are ns, us, ms or s||--benchmark_time_unit=h
+2|does not take --benchmark_color=||--benchmark_color=
+2|unknown option "--help=1"||--help=1
+2|does not take --benchmark_format=xml||--benchmark_format=json --benchmark_format=xml
+CASES
     }
     ;;
   fuzz_seeds)

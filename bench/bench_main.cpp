@@ -7,10 +7,11 @@
 // not take, or a value of the library's own options that the library does not take (such as a
 // format other than console, json or csv), is refused with status 2, named, with the usage:
 // both from any folder, as the command line is read before the game's global objects are
-// built, and only a run needs the build folder.
+// built, and only a run needs the build folder. A filter that matches no benchmark ends it with
+// status 1, the library saying why.
 // The file of the figures that --benchmark_out=FILE or the BENCHMARK_OUT environment variable
 // names is written by the rule of every program's outputs (program_output.h): checked before
-// anything runs, written whole at the end.
+// anything runs, written whole at the end, and left as it was when nothing was run.
 
 #include "platform/gfx.h"
 #include "program_output.h"
@@ -189,11 +190,17 @@ int main() {
     blitdest = screen;
     program_output::ResultBuffer buffer(out);
     std::streambuf* const console = std::cout.rdbuf(&buffer);
-    benchmark::RunSpecifiedBenchmarks();
+    const size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::cout.flush();
     std::cout.rdbuf(console);
     int status = program_output::closeResult(out) ? 0 : 1;
+    // A filter that matches no benchmark (or is no regular expression) ran nothing, and the
+    // library has said why: no figures, and a file named for them is kept as it was.
+    if (ran == 0) {
+        std::fprintf(stderr, "%s: no benchmark was run\n", kProgram);
+        return 1;
+    }
 
     if (memory >= 0) {
         std::vector<char> bytes;

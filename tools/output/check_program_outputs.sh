@@ -502,9 +502,10 @@ case $rows in
       variable=
       # A value of the library's own options that it does not take, which it answers with its
       # help on stdout and status 0 as if asked for it, is refused as any other word is: status 2,
-      # named, with the usage, nothing on stdout, and the file named for the figures kept byte
-      # for byte. The library reads an option from the environment (NAME in capitals) unless the
-      # command line gives it.
+      # named, with the usage; and a filter that runs nothing fails with status 1 and the reason.
+      # Either way nothing on stdout, and the file named for the figures kept byte for byte. The
+      # library reads an option from the environment (NAME in capitals) unless the command line
+      # gives it.
       # status|what stderr says|the environment|the arguments after the quick benchmark's
       echo "the figures of an earlier run" >"$scratch/earlier"
       while IFS='|' read -r want reason environment arguments; do
@@ -526,6 +527,10 @@ case $rows in
 2|does not take --benchmark_color=||--benchmark_color=
 2|unknown option "--help=1"||--help=1
 2|does not take --benchmark_format=xml||--benchmark_format=json --benchmark_format=xml
+1|Failed to match any benchmarks against regex: NoSuch||--benchmark_filter=NoSuch
+1|Could not compile benchmark re||--benchmark_filter=(
+1|Failed to match any benchmarks against regex: NoSuch|BENCHMARK_OUT_FORMAT=xml|--benchmark_out_format=json --benchmark_filter=NoSuch
+1|Failed to match any benchmarks against regex: NoSuch||--benchmark_list_tests=true --benchmark_filter=NoSuch
 CASES
     }
     ;;

@@ -2,13 +2,15 @@
 # of one kind, and a command refuses a folder configured for another before it installs or
 # configures anything, leaving that folder's cache as it was. usage.sh comes first (refuse).
 #
-# The kinds, by the folder's CMakeCache.txt as CMake itself reads it (`cmake -N -LA`, which
-# loads the cache, lists it and changes nothing) and each setting as CMake's if() reads it:
-# "fuzz" where HOPBRAWL_FUZZ is on, else "sanitizer" where HOPBRAWL_SANITIZE is, "handheld" where
-# HOPBRAWL_HANDHELD is, "sanitizer+handheld" where both are, else "play/test" (a folder without
-# a cache too). A command's settings (-DNAME=VALUE, in any form CMake takes) apply over the
-# cache: the kind it makes there. A cache that cannot be read, or read without cmake, is refused
-# with the reason.
+# The kinds, by the folder's CMakeCache.txt as a configure reads it (cache_entries.cmake, run by
+# cmake, which changes nothing: an entry of any type counts, INTERNAL and untyped ones too) and
+# each setting as CMake's if() reads it: "fuzz" where HOPBRAWL_FUZZ is on, else "sanitizer" where
+# HOPBRAWL_SANITIZE is, "handheld" where HOPBRAWL_HANDHELD is, "sanitizer+handheld" where both
+# are, else "play/test" (a folder without a cache too). A command's settings (-DNAME=VALUE, in
+# any form CMake takes) apply over the cache: the kind it makes there. A cache that cannot be
+# read, or read without cmake, is refused with the reason, and so is one CMake reports an error
+# in (a line it cannot parse), in CMake's words: a configure would fail on it, having written the
+# cache anew without that line.
 #
 # need_build_kind GIVEN DIR KINDS OWN [SETTING...]: refuses DIR, named GIVEN as the user gave it,
 #   when its cache is of another kind than the command makes there with SETTINGs, or when that
@@ -16,6 +18,8 @@
 #   names the command's own folder; empty, the folder CI gives the kind it makes.
 # cmake_setting ARG: whether ARG is a -D setting as CMake reads it, "-D NAME=VALUE" and
 #   -D"NAME":TYPE=VALUE among them; its name and value in cmake_name and cmake_value.
+
+build_kind_reader=${BASH_SOURCE[0]%/*}/cache_entries.cmake
 
 # An entry as CMake reads it from -D: NAME[:TYPE]=VALUE, NAME in double quotes or not; the value
 # without its trailing blanks and then without single quotes around it. (The settings are read
@@ -72,10 +76,18 @@ build_kind_of() {
   else
     command -v cmake >/dev/null ||
       refuse "\"$given\" has a CMakeCache.txt, and reading it takes cmake, which is not installed (scripts/setup installs it)"
-    listing=$(cmake -N -LA -B "$1" 2>/dev/null) || refuse "cmake could not read \"$given\"'s CMakeCache.txt"
-    # Each entry as "NAME:TYPE=VALUE", with CMake's quotes, blanks and single quotes undone.
+    # CMake's cache reader says what it finds wrong on its error output, and goes on: `cmake -N`
+    # loads the cache as a configure does, and changes nothing.
+    why=$(cmake -N -B "$1" 2>&1 >/dev/null) || refuse "cmake could not read \"$given\"'s CMakeCache.txt"
     while IFS= read -r line; do
-      [[ $line =~ ^(HOPBRAWL_FUZZ|HOPBRAWL_SANITIZE|HOPBRAWL_HANDHELD):[^:=]*=(.*)$ ]] || continue
+      [[ $line != "CMake Error: "* ]] ||
+        refuse "cmake reports an error in \"$given\"'s CMakeCache.txt: ${line#CMake Error: }"
+    done <<<"$why"
+    listing=$(cmake -DCACHE_FILE="$1/CMakeCache.txt" -P "$build_kind_reader" 2>/dev/null) ||
+      refuse "cmake could not read \"$given\"'s CMakeCache.txt"
+    # Each entry as "-- NAME=VALUE", with CMake's quotes, blanks and single quotes undone.
+    while IFS= read -r line; do
+      [[ $line =~ ^"-- "(HOPBRAWL_FUZZ|HOPBRAWL_SANITIZE|HOPBRAWL_HANDHELD)=(.*)$ ]] || continue
       on[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
     done <<<"$listing"
     build_kind_from on

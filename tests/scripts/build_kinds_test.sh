@@ -26,22 +26,23 @@ for command in apt-get sudo dpkg-query cmake ctest clang clang++ valgrind; do
   printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$command" "$tmp/called" >"$tmp/bin/$command"
   chmod 755 "$tmp/bin/$command"
 done
-# cmake only listing a cache (-N: it configures nothing) is the real one: the kind is what CMake
-# reads there.
-printf '#!/bin/sh\n[ "$1" != -N ] || exec %q "$@"\necho "cmake $*" >>"%s"\nexit 1\n' "$(command -v cmake)" \
-  "$tmp/called" >"$tmp/bin/cmake"
+# cmake only loading a cache (-N: it configures nothing) or running the scripts' reader of one
+# (-P) is the real one: the kind is what CMake reads there.
+printf '#!/bin/sh\n[ "$1" != -N ] && [ "$2" != -P ] || exec %q "$@"\necho "cmake $*" >>"%s"\nexit 1\n' \
+  "$(command -v cmake)" "$tmp/called" >"$tmp/bin/cmake"
 export PATH="$tmp/bin:$PATH"
 
 # cache DIR KIND [VALUE]: a CMakeCache.txt in DIR of KIND (none: no cache), as CMake writes one;
 # VALUE, where given, is the value of KIND's setting (default: a plain "on"). Written by hand,
 # as CMake reads it too: "quoted fuzz", one line with the name in double quotes, "indented
-# sanitizer", one line with blanks before it; or one that cannot be read: "unreadable" (mode
-# 000), "looped" (a link to itself).
+# sanitizer", one line with blanks before it; "lines", VALUE itself (printf's %b: "\n" ends a
+# line); or one that cannot be read: "unreadable" (mode 000), "looped" (a link to itself).
 cache() {
   local dir=$1 kind=$2 fuzz=OFF sanitize="" handheld=OFF
   mkdir -p "$dir"
   case $kind in
     none) return 0 ;;
+    lines) printf '%b' "$3" >"$dir/CMakeCache.txt"; return 0 ;;
     "quoted fuzz") echo '"HOPBRAWL_FUZZ":BOOL=ON' >"$dir/CMakeCache.txt"; return 0 ;;
     "indented sanitizer") echo '  HOPBRAWL_SANITIZE:STRING=address' >"$dir/CMakeCache.txt"; return 0 ;;
     unreadable) echo 'HOPBRAWL_FUZZ:BOOL=OFF' >"$dir/CMakeCache.txt"; chmod 000 "$dir/CMakeCache.txt"; return 0 ;;
@@ -84,7 +85,7 @@ row() {
   shift 5
   [ "${command##*/}" = "$selected" ] || return 0
   rows=$((rows + 1))
-  local what="$command $* (a cache of the $kind kind${value:+, $value})" status=0 dir=$tmp/work/DIR
+  local what="$command $* (a cache: $kind${value:+, $value})" status=0 dir=$tmp/work/DIR
   subject=$command
   rm -rf "$tmp/work" "$tree/build"
   mkdir "$tmp/work"
@@ -164,6 +165,27 @@ row refused "indented sanitizer" "" 'scripts/fuzz: "DIR" is a sanitizer build fo
   scripts/fuzz --build DIR map_full
 row refused looped "" "scripts/test: cannot read \"DIR\"'s CMakeCache.txt: Too many levels of symbolic links" \
   scripts/test DIR
+# Every entry counts as a configure obeys it, of any type and in any form it reads: an INTERNAL,
+# STATIC, UNINITIALIZED or untyped one, one with blanks before it, a last line without a newline,
+# the last of two; a value without the blanks after it, then without single quotes around it. A
+# line right after a help comment is read as it stands: blanks before it are part of another name.
+for entry in 'HOPBRAWL_FUZZ:INTERNAL=ON\n' 'HOPBRAWL_FUZZ=ON\n' 'HOPBRAWL_FUZZ:STATIC=yes\n' \
+  'HOPBRAWL_FUZZ:UNINITIALIZED=1\n' ' \tHOPBRAWL_FUZZ:INTERNAL=ON\n' '"HOPBRAWL_FUZZ"=ON' \
+  'HOPBRAWL_FUZZ:BOOL=OFF\n//help\nHOPBRAWL_FUZZ:INTERNAL=ON\r\n'; do
+  row refused lines "$entry" 'scripts/test: "DIR" is a fuzz build folder (its CMakeCache.txt says so)' scripts/test DIR
+done
+row refused lines 'HOPBRAWL_SANITIZE:STATIC=address\n' 'scripts/fuzz: "DIR" is a sanitizer build folder' \
+  scripts/fuzz --build DIR map_full
+row refused lines 'HOPBRAWL_HANDHELD=ON\n' 'scripts/fuzz: "DIR" is a handheld build folder' scripts/fuzz --build DIR map_full
+for entry in 'HOPBRAWL_FUZZ:INTERNAL=ON\nHOPBRAWL_FUZZ:BOOL=OFF\n' "HOPBRAWL_FUZZ:INTERNAL='OFF' \\t\\n" \
+  '//help\n  HOPBRAWL_FUZZ:INTERNAL=ON\n'; do
+  row goes lines "$entry" "" scripts/test DIR
+done
+# A line CMake cannot parse: a configure would report it, go on without it and fail, the cache
+# written anew. Refused in CMake's words, the cache kept.
+row refused lines 'HOPBRAWL_SANITIZE:STRING=address\n:::garbage\n' \
+  "scripts/test: cmake reports an error in \"DIR\"'s CMakeCache.txt: Parse error in cache file $tmp/work/DIR/CMakeCache.txt on line 2. Offending entry: :::garbage" \
+  scripts/test DIR -DHOPBRAWL_SANITIZE=address
 # (root reads a file of mode 000 all the same)
 [ "$(id -u)" -eq 0 ] ||
   row refused unreadable "" "scripts/fuzz: cannot read \"DIR\"'s CMakeCache.txt: Permission denied" \

@@ -13,7 +13,11 @@
 # end_helper PID: ends the helper PID before the command ends, with every process below it, as
 #   the end does (SIGTERM).
 # own_tmpdir: the programs the command runs from here on keep their temporary files (TMPDIR) in
-#   a folder of the command's own, removed at its end with whatever one cut short left there.
+#   a folder of the command's own, removed at its end with whatever one cut short left there. It
+#   is made in the TMPDIR the command was given, a relative one taken from the folder the command
+#   was started in, and in /tmp where that is unset, empty or no folder one can be made in (as
+#   mktemp takes an unset one); its name is absolute, since the programs run in folders of their
+#   own, and exported, whether the command was given a TMPDIR or not.
 # at_end COMMAND...: COMMAND runs as the command ends, once everything it started has ended,
 #   the last registered first: a scratch folder, a throw-away user. Register each the moment
 #   it is there.
@@ -33,6 +37,7 @@ steps_depth=${HOPBRAWL_STEPS_DEPTH:-0}
 [[ $steps_depth =~ ^[0-9]{1,3}$ ]] || steps_depth=0
 export HOPBRAWL_STEPS_DEPTH=$((steps_depth + 1))
 steps_at_end=()
+steps_started_in=$PWD
 declare -A steps_signal_of=() # a helper's own signal, by its "PID:START"
 
 # A process started in the background of a script may start with SIGINT and SIGQUIT ignored:
@@ -73,8 +78,9 @@ at_end() {
 }
 
 own_tmpdir() {
-  local dir
-  dir=$(mktemp -d)
+  local parent=${TMPDIR:-/tmp} dir
+  [[ $parent == /* ]] || parent=$steps_started_in/$parent
+  dir=$(mktemp -d -p "$parent" 2>/dev/null) || dir=$(mktemp -d -p /tmp)
   at_end rm -rf "$dir"
   # Open to all, sticky, as /tmp is: a test that runs a program as another user (the options
   # file of a user who may not read it) hands it this TMPDIR too.

@@ -9,7 +9,9 @@
 # SIGx"; with that stand-in failing instead, it ends with the step's failure and no word of an
 # interrupt. Either way, within seconds by the clock, none of the processes written down is
 # left, and the scratch folders it made outside the tree (TMPDIR points into the test's own)
-# are gone.
+# are gone. The commands that run test programs are also started with every TMPDIR they may be
+# given (unset, empty, relative, holding a space, naming no folder): the programs get a folder
+# of the command's own, by an absolute name, below the right one, gone when the command ends.
 #   tests/scripts/ends_test.sh SOURCE_DIR COMMAND
 # COMMAND picks the rows of one command by its file name (run, play, test, fuzz, soak, budgets,
 # written-again, run-whole), so that each is a test of its own of a few seconds.
@@ -34,10 +36,13 @@ name=${0##*/}
 [ "$name" != dpkg-query ] || { printf 'install ok installed'; exit 0; }
 [ "$name" = Xvfb ] || { [ "$name" = "$STOP" ] && [[ -z $STOP_ARGS || " $* " == *" $STOP_ARGS "* ]]; } || exit 0
 echo "$$ $PPID" >>"$STANDIN_DIR/pids"
-# A test program makes a folder of its own in TMPDIR, as the tests' programs do, which stays
-# when it is cut short.
+# A test program writes down the TMPDIR it was given ("-": none), and makes a folder of its own
+# in it (one with an absolute name: a relative one names no folder from where it runs), as the
+# tests' programs do, which stays when it is cut short.
 case $name in
-  ctest | test_*) mktemp -d "${TMPDIR:-/tmp}/hopbrawl-test-XXXXXX" >/dev/null ;;
+  ctest | test_*)
+    echo "${TMPDIR--}" >>"$STANDIN_DIR/tmpdirs"
+    [[ ${TMPDIR-} != /* ]] || mktemp -d "$TMPDIR/hopbrawl-test-XXXXXX" >/dev/null ;;
 esac
 if [ "$name" = Xvfb ]; then
   # As the X server, it takes SIGHUP for a reset and goes on.
@@ -45,6 +50,8 @@ if [ "$name" = Xvfb ]; then
   echo 99 >&3
 elif [ "$MODE" = fail ]; then
   exit 1
+elif [ "$MODE" = pass ]; then
+  exit 0
 fi
 # A child with SIGINT at its default, as a program started in a terminal has it.
 (trap - INT && exec sleep 120) &
@@ -103,25 +110,30 @@ fixture() {
 }
 
 # One case: COMMAND with its arguments, stopping in STOP (given STOP_ARGS), ended by HOW: "INT
-# alone", "TERM group" and so on, or "fail" with the failure status FAILED.
+# alone", "TERM group" and so on, "fail" with the failure status FAILED, or "pass" (status 0).
+# Started in the test's own folder with TMPDIR the test's scratch folder, in which its test
+# programs' TMPDIR is to be; a row of tmpdir_rows (below) sets these.
 row() {
   local how=$1 failed=$2 name=$3 command=$4
   shift 4
   [ "${command##*/}" = "$selected" ] || return 0
   rows=$((rows + 1))
-  local what="$command $* ($how)" signal=${how%% *} whom=${how#* } expected=0 pid status=0
+  local what="$command $* ($how${TMPDIR_STATE+, TMPDIR $TMPDIR_STATE})" signal=${how%% *} whom=${how#* } expected=0 pid status=0
+  local parent=${PARENT:-$tmp/scratch} given=("TMPDIR=$tmp/scratch") dir
+  [ -z "${TMPDIR_STATE-}" ] || given=("${TMPDIR_GIVEN[@]}")
   subject=$command
   fixture
   : >"$tmp/pids"
+  : >"$tmp/tmpdirs"
   rm -rf "$tmp/stopped" "$tmp/scratch"
   mkdir "$tmp/scratch"
   # A process group of its own, as a command started from a terminal has (setsid, not being a
   # group leader here, makes it in place), with the signals at their default action: a command
   # started in the background of a script has SIGINT ignored.
-  STANDIN_DIR=$tmp MODE=$signal TMPDIR=$tmp/scratch PATH="$tmp/bin:$PATH" \
-    setsid env --default-signal=INT,QUIT,TERM,HUP bash "$tree/$command" "$@" >"$tmp/out" 2>&1 </dev/null &
+  (cd "${START:-.}" && exec setsid env --default-signal=INT,QUIT,TERM,HUP "${given[@]}" STANDIN_DIR="$tmp" \
+    MODE="$signal" PATH="$tmp/bin:$PATH" bash "$tree/$command" "$@") >"$tmp/out" 2>&1 </dev/null &
   pid=$!
-  if [ "$how" = fail ]; then
+  if [ "$how" = fail ] || [ "$how" = pass ]; then
     expected=$failed
   elif ! within 60 test -e "$tmp/stopped"; then
     fail "$what: never reached $STOP"
@@ -133,7 +145,7 @@ row() {
   within 60 ended "$pid" 2>/dev/null || { fail "$what: did not end"; kill -s KILL -- "-$pid" 2>/dev/null || true; }
   wait "$pid" 2>/dev/null || status=$?
   [ "$status" -eq "$expected" ] || fail "$what: ended with status $status, not $expected"
-  if [ "$how" = fail ]; then
+  if [ "$how" = fail ] || [ "$how" = pass ]; then
     ! grep -q interrupted "$tmp/out" || fail "$what: said it was interrupted"
   else
     [ "$(tail -n 1 "$tmp/out")" = "$name: interrupted by SIG$signal" ] ||
@@ -144,7 +156,13 @@ row() {
   # Each ended by a signal it ends on: none had to be killed (bash names a job it saw killed).
   ! grep -q Killed "$tmp/out" || fail "$what: a process had to be killed"
   within 10 all_ended || fail "$what: left running: $(for p in $(cat "$tmp/pids"); do ended "$p" || printf '%s ' "$p"; done)"
-  [ -z "$(ls -A "$tmp/scratch")" ] || fail "$what: left $(ls -A "$tmp/scratch") in its scratch folder"
+  while IFS= read -r dir; do
+    [[ $dir == /* ]] || fail "$what: a test program was given TMPDIR \"$dir\", no absolute name"
+    [ "${dir%/*}" = "$parent" ] || fail "$what: a test program was given TMPDIR \"$dir\", not a folder of its own in $parent"
+    [ ! -e "$dir" ] || fail "$what: left its test programs' TMPDIR $dir"
+  done <"$tmp/tmpdirs"
+  [ "$parent" = /tmp ] || [ -z "$(ls -A "$parent")" ] || fail "$what: left $(ls -A "$parent") in its scratch folder $parent"
+  [ -z "${PARENT-}" ] || [ -s "$tmp/tmpdirs" ] || fail "$what: no test program ran"
   # (whatever a failed case left running goes with the test)
   kill -s KILL $(cat "$tmp/pids") 2>/dev/null || true
   end_case
@@ -173,6 +191,36 @@ STOP=test_soak STOP_ARGS="" rows 1 scripts/soak scripts/soak "$tmp/b"
 STOP=hopbrawl_bench STOP_ARGS="" rows 1 scripts/budgets scripts/budgets "$tmp/b"
 STOP=cmake STOP_ARGS=--build rows 1 written-again .ci/written-again "$tmp/b"
 STOP=test_a STOP_ARGS="" rows 1 run-whole .ci/run-whole "$tmp/b"
+
+# The TMPDIR a command that runs test programs may be given. Whatever it is, its programs get an
+# absolute one of the command's own, made in the folder it names (a relative one from where the
+# command was started, the top of the tree or not), or in /tmp as mktemp makes one where TMPDIR
+# is unset or empty: also where it names no folder. It is gone when the command has ended, by
+# itself or cut short.
+# tmpdir_rows STATE START PARENT ENV...: the rows of each such command started in START, TMPDIR
+# as env's words ENV set it, its programs' TMPDIR to be made in PARENT.
+tmpdir_rows() {
+  local how
+  TMPDIR_STATE=$1 START=$2 PARENT=$3
+  shift 3
+  TMPDIR_GIVEN=("$@")
+  for how in pass "TERM alone"; do
+    STOP=ctest STOP_ARGS=--test-dir row "$how" 0 scripts/test scripts/test "$tmp/b"
+    STOP=test_soak STOP_ARGS="" row "$how" 0 scripts/soak scripts/soak "$tmp/b"
+    STOP=test_a STOP_ARGS="" row "$how" 0 run-whole .ci/run-whole "$tmp/b"
+  done
+  unset TMPDIR_STATE START PARENT TMPDIR_GIVEN
+}
+mkdir -p "$tree/rel" "$tmp/elsewhere/rel tmp" "$tmp/with space"
+: >"$tmp/a file"
+#           state                started in        programs' TMPDIR in       TMPDIR given
+tmpdir_rows unset                "$tmp"            /tmp                      -u TMPDIR
+tmpdir_rows empty                "$tmp"            /tmp                      TMPDIR=
+tmpdir_rows relative             "$tree"           "$tree/rel"               TMPDIR=rel
+tmpdir_rows "relative elsewhere" "$tmp/elsewhere"  "$tmp/elsewhere/rel tmp"  "TMPDIR=rel tmp"
+tmpdir_rows "with a space"       "$tmp"            "$tmp/with space"         "TMPDIR=$tmp/with space"
+tmpdir_rows "naming no folder"   "$tmp"            /tmp                      "TMPDIR=$tmp/none"
+tmpdir_rows "naming a file"      "$tmp"            /tmp                      "TMPDIR=$tmp/a file"
 
 [ "$rows" -gt 0 ] || { echo "FAILED: no rows of $selected" >&2; exit 1; }
 [ "$failures" -eq 0 ] || exit 1

@@ -1,6 +1,7 @@
 #include "program_output.h"
 
 #include "platform/file_replace.h"
+#include "platform/standard_descriptors.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -218,13 +219,7 @@ int refusal(const char* program, const std::string& name, const Destination& at)
 } // namespace
 
 void holdStandardOutput() {
-    if (fcntl(STDOUT_FILENO, F_GETFD) >= 0 || errno != EBADF) return;
-    g_stdoutClosed = true;
-    const int fd = open("/dev/null", O_WRONLY);
-    if (fd >= 0 && fd != STDOUT_FILENO) {
-        dup2(fd, STDOUT_FILENO);
-        close(fd);
-    }
+    g_stdoutClosed = standardDescriptorWasClosed(STDOUT_FILENO);
 }
 
 void endUnlessRunInBuildFolder(const char* program, int status) {

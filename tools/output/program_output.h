@@ -31,10 +31,11 @@
 
 namespace program_output {
 
-// Called first in main, before anything is opened. A standard output that was closed (">&-")
-// stays closed to the program: its descriptor is held on /dev/null, so that no file the
-// program opens takes its number and a log printed on stdout lands in no file, and a result
-// stream opened later fails as a closed output does.
+// Called first in main. Descriptors 0, 1 and 2 are open from the start, each one that was
+// closed on /dev/null, before the static initialisers (platform/standard_descriptors, built in
+// here), so that no file the program opens takes one of their numbers and a log printed on
+// stdout or stderr lands in no file. A standard output that was closed (">&-") stays closed to
+// the program all the same: a result stream opened later fails as a closed output does.
 void holdStandardOutput();
 
 // The start of a program built with the game, whose global objects (built before main) need

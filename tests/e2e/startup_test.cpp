@@ -318,11 +318,12 @@ TEST(StartupProgram, DisplayThatDoesNotOpenEndsWithAFailureStatus) {
     EXPECT_EQ(run.output.find("loading"), std::string::npos) << run.output;
 }
 
-// The game started in the background on a data tree, its output in a file; a child still
-// running when the object goes away is killed, so that no failing check leaves it behind.
+// The game started in the background on a data tree, its output in a file (or with the
+// descriptor `closed`, 0 to 2, closed); a child still running when the object goes away is
+// killed, so that no failing check leaves it behind.
 class RunningProgram {
   public:
-    explicit RunningProgram(const TempDir& dir) : out(dir.file("stdout.txt")) {
+    explicit RunningProgram(const TempDir& dir, int closed = -1) : out(dir.file("stdout.txt")) {
         fflush(stdout);
         fflush(stderr);
         pid = fork();
@@ -335,6 +336,7 @@ class RunningProgram {
         if (in < 0 || output < 0 || errors < 0 || dup2(in, 0) < 0 || dup2(output, 1) < 0 ||
             dup2(errors, 2) < 0 || chdir(dir.path().c_str()) != 0)
             _exit(127);
+        if (closed >= 0) close(closed);
         setenv("PWD", dir.path().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -418,6 +420,27 @@ TEST(StartupProgram, ItsOutputReachesAFileLineByLine) {
         << "the line did not reach the file while the program ran:\n"
         << game.output();
     EXPECT_FALSE(game.reaped()) << "the program ended on its own:\n" << game.output();
+}
+
+// Started with its standard output closed (as a launcher or a cron job may start it), the
+// game logs into no file it opens: its descriptor 1 is /dev/null while it runs, here once it
+// waits at the splash with its music open.
+TEST(StartupProgram, StartedWithItsOutputClosedItWritesItsLogToDevNull) {
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), {});
+    RunningProgram game(dir, STDOUT_FILENO);
+    ASSERT_GT(game.pid, 0);
+    const fs::path descriptors = "/proc/" + std::to_string(game.pid) + "/fd";
+    const auto musicOpen = [&] {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(descriptors, error))
+            if (fs::read_symlink(entry.path(), error).extension() == ".ogg") return true;
+        return false;
+    };
+    ASSERT_TRUE(game.pollFor(kStartupSeconds, musicOpen)) << "the game never opened its music";
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(descriptors / "1", error).string(), "/dev/null") << error.message();
+    EXPECT_FALSE(game.reaped()) << "the game ended, wait status " << game.status;
 }
 
 } // namespace

@@ -17,8 +17,9 @@
 #     removed), and a corpus holds every seed the maker makes.
 #   check_program_outputs.sh ROWS DATA_DIR CONTENTGEN MAP_REPORT BOT_REPORT|- BENCH|- SEED_MAKER
 # ROWS names the rows to run, a CTest test each: contentgen, contentgen_devices (each makes
-# the contact sheet, a few seconds' work, twice), contentgen_kept (a whole generation),
-# map_report, bot_report, bench, fuzz_seeds.
+# the contact sheet, a few seconds' work, twice), contentgen_closed (three times, each with a
+# standard descriptor closed), contentgen_kept (a whole generation), map_report, bot_report,
+# bench, fuzz_seeds.
 # "-" stands for the benchmarks' programs when they are not built.
 set -euo pipefail
 rows=$1
@@ -538,6 +539,7 @@ CASES
     usage_rows hopbrawl-fuzz-seeds "$seed_maker"
     corpus_rows
     ;;
+  contentgen_closed) ;; # below
   *)
     echo "no rows named \"$rows\"" >&2
     exit 2
@@ -592,6 +594,173 @@ case $rows in
   bench) [ "$bench" = - ] || elsewhere_rows hopbrawl_bench "$bench" "" --benchmark_list_tests=true \
     "--benchmark_filter=^BM_OptionsRead$ --benchmark_out=figures" ;;
   fuzz_seeds) elsewhere_rows hopbrawl-fuzz-seeds "$seed_maker" corpus ;;
+esac
+
+# ---- Started with a standard descriptor closed -----------------------------------------------
+# A program started with descriptor 0, 1 or 2 closed ("<&-", ">&-", "2>&-", as a launcher or a
+# cron job may start it) has it open on /dev/null from the start, so that no file it opens takes
+# its number: its result is the one it gives with all three open, and a result on a standard
+# output that was closed still fails with status 1 and the reason (the rows above). Where the
+# program waits on a FIFO it writes, what its descriptors are open on is looked at in /proc.
+
+# with_closed FD PROGRAM ARGS...: call's run with descriptor FD closed; its standard output in
+# $scratch/out and its stderr in $scratch/err, but the one closed.
+with_closed() {
+  local fd=$1
+  shift
+  what="$(basename "$1")${2+ ${*:2}}, descriptor $fd closed"
+  status=0
+  : >"$scratch/out"
+  : >"$scratch/err"
+  case $fd in
+    0) bounded "$@" <&- >"$scratch/out" 2>"$scratch/err" || status=$? ;;
+    1) bounded "$@" >&- 2>"$scratch/err" || status=$? ;;
+    2) bounded "$@" >"$scratch/out" 2>&- || status=$? ;;
+  esac
+}
+# same_with_closed PROGRAM ARGS...: with 0 and then 2 closed, the status and the standard output
+# of a run with all three open.
+same_with_closed() {
+  local fd open_status
+  call out "$@"
+  open_status=$status
+  cp "$scratch/out" "$scratch/open-out"
+  for fd in 0 2; do
+    with_closed "$fd" "$@"
+    status_is "$open_status"
+    cmp -s "$scratch/out" "$scratch/open-out" ||
+      fail "wrote another result:"$'\n'"$(diff "$scratch/open-out" "$scratch/out" | head -c 300)"
+  done
+}
+# on_dev_null PID FD: the running program's descriptor FD is open on /dev/null.
+on_dev_null() {
+  local link
+  link=$(readlink "/proc/$1/fd/$2") || link="nothing"
+  [ "$link" = /dev/null ] || fail "its descriptor $2 is open on $link, not on /dev/null"
+}
+# start_closed FD PROGRAM ARGS...: the program started in the background with FD closed (its
+# standard output in $scratch/out, its stderr in $scratch/err, but the one closed), and without
+# descriptors 7 to 9; its process in $pid.
+start_closed() {
+  local fd=$1
+  shift
+  : >"$scratch/out"
+  : >"$scratch/err"
+  case $fd in
+    0) "$@" <&- >"$scratch/out" 2>"$scratch/err" 7<&- 8<&- 9<&- & ;;
+    1) "$@" >&- 2>"$scratch/err" 7<&- 8<&- 9<&- & ;;
+    2) "$@" >"$scratch/out" 2>&- 7<&- 8<&- 9<&- & ;;
+  esac
+  pid=$!
+}
+# sheets_with_closed: the contact sheet written into a FIFO with 0, 1 and 2 closed in turn, the
+# same as one written with all three open; the four are made at once, as each takes seconds of
+# work. Each FIFO is held open here for reading and writing, on descriptor 7 + the one closed, so
+# that its generator opens it at once, and the sheet is more than a pipe holds: once its first
+# byte has come, the generator waits in its write until the rest is read, and its descriptor is
+# looked at then.
+sheets_with_closed() {
+  local fd size open_sheet pids=()
+  rm -rf "$places"
+  mkdir "$places"
+  "$contentgen" --sheet "$places/open.png" 2>/dev/null &
+  open_sheet=$!
+  readers+=("$open_sheet")
+  for fd in 0 1 2; do
+    mkfifo "$places/fifo$fd"
+    eval "exec $((7 + fd))<>\"\$places/fifo$fd\""
+    start_closed "$fd" "$contentgen" --sheet "$places/fifo$fd"
+    pids+=("$pid")
+    readers+=("$pid")
+  done
+  for fd in 0 1 2; do
+    what="hopbrawl-contentgen --sheet FIFO, descriptor $fd closed"
+    if timeout "$limit" head -c 1 <&"$((7 + fd))" >"$places/from-fifo$fd" && [ -s "$places/from-fifo$fd" ]; then
+      on_dev_null "${pids[fd]}" "$fd"
+    else
+      fail "wrote nothing into the FIFO"
+    fi
+  done
+  what="hopbrawl-contentgen --sheet, all three open"
+  status=0
+  wait "$open_sheet" || status=$?
+  status_is 0
+  size=$(stat -c %s "$places/open.png")
+  for fd in 0 1 2; do
+    what="hopbrawl-contentgen --sheet FIFO, descriptor $fd closed"
+    [ -s "$places/from-fifo$fd" ] &&
+      timeout "$limit" head -c $((size - 1)) <&"$((7 + fd))" >>"$places/from-fifo$fd" || {
+      fail "the sheet did not come whole"
+      kill "${pids[fd]}" 2>/dev/null || true
+    }
+    status=0
+    wait "${pids[fd]}" || status=$?
+    status_is 0
+    cmp -s "$places/from-fifo$fd" "$places/open.png" || fail "wrote another sheet"
+  done
+  exec 7<&- 8<&- 9<&-
+}
+# figures_with_closed FD: the benchmarks' figures written into a FIFO with FD closed. Their
+# table on standard output comes before the file: from then on they wait for the FIFO's reader,
+# and their descriptor is looked at then.
+figures_with_closed() {
+  local fd=$1 i
+  what="hopbrawl_bench --benchmark_out=FIFO, descriptor $fd closed"
+  rm -rf "$places"
+  mkdir "$places"
+  mkfifo "$places/fifo"
+  start_closed "$fd" "$bench" '--benchmark_filter=^BM_OptionsRead$' --benchmark_min_time=0.01 \
+    "--benchmark_out=$places/fifo"
+  for ((i = 0; i < limit * 10; i++)); do
+    grep -q '^BM_OptionsRead ' "$scratch/out" || ! kill -0 "$pid" 2>/dev/null || { sleep 0.1 && continue; }
+    break
+  done
+  if grep -q '^BM_OptionsRead ' "$scratch/out"; then
+    on_dev_null "$pid" "$fd"
+  else
+    fail "no table on standard output"
+  fi
+  status=0
+  timeout "$limit" cat "$places/fifo" >"$places/from-fifo" || {
+    fail "the FIFO's reader did not end"
+    kill "$pid" 2>/dev/null || true
+  }
+  wait "$pid" || status=$?
+  status_is 0
+  figures "$places/from-fifo" || fail "wrote no figures"
+}
+
+case $rows in
+  contentgen)
+    same_with_closed "$contentgen" --help
+    ;;
+  contentgen_closed)
+    sheets_with_closed
+    ;;
+  map_report)
+    same_with_closed "$map_report" --help
+    same_with_closed "$map_report" --seeds 1 --cap 20 --map meadow
+    ;;
+  bot_report)
+    [ "$bot_report" = - ] || same_with_closed "$bot_report" --help
+    ;;
+  bench)
+    [ "$bench" = - ] || {
+      same_with_closed "$bench" --help
+      same_with_closed "$bench" --benchmark_list_tests=true
+      for fd in 0 2; do
+        figures_with_closed "$fd"
+      done
+    }
+    ;;
+  fuzz_seeds)
+    same_with_closed "$seed_maker" --help
+    for fd in 0 1 2; do
+      with_closed "$fd" "$seed_maker" "$scratch/corpus-$fd"
+      status_is 0
+      is_corpus "$scratch/corpus-$fd"
+    done
+    ;;
 esac
 
 # Nothing a program made is left in the temporary folder.

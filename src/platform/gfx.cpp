@@ -7,6 +7,7 @@
 #include "platform/palette.h"
 #include "platform/sfont.h"
 #include "platform/terminal_quit.h"
+#include "platform/terminal_title.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -349,6 +350,7 @@ writeFormatted(const GlyphTable* font, int x, int y, bool rightJustified, const 
 bool gfx_init(int width, int height, bool fullscreen) {
     printf("init SDL\n");
     const TerminalBeforeVideo terminal = terminal_beforeVideo();
+    terminal_titleBeforeVideo();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         printf("Couldn't initialize SDL: %s\n", SDL_GetError());
         return false;

@@ -1,7 +1,8 @@
 // The game drawn on a terminal: the real executable in a pseudo-terminal without an X
 // display, where SDL draws it as coloured letters (its "caca" driver) and the terminal
 // library sets the terminal raw. Its interrupt key, SIGINT and SIGTERM end it as in a
-// window: the options saved, the terminal given back as it was, status 0.
+// window: the options saved, the terminal given back as it was with its title, status 0.
+// Started with its standard input closed, it reads no file as its keys.
 
 #include "platform/sound_manifest.h"
 #include "support/data_mirror.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -46,12 +48,62 @@ constexpr size_t kKeptOutput = 2 * kReadsATurn * kReadBytes;
 
 const char kControlX = 0x18;
 
+// The escape sequences the checks look for, each noted by where it starts in the whole output
+// as that streams by (the harness keeps only the latest part of it): the terminal's title set
+// ("ESC ]0;"), the title saved on and restored from the terminal's stack ("ESC [22;...t",
+// "ESC [23;...t"), and the cursor sent home, which the drawing does once a frame ("ESC [H").
+class SequenceMarks {
+  public:
+    void feed(const char* data, size_t size) {
+        for (size_t i = 0; i < size; ++i, ++offset) {
+            const char c = data[i];
+            if (c == '\033') {
+                pending.assign(1, c);
+                start = offset;
+            } else if (!pending.empty()) {
+                pending += c;
+                note();
+            }
+        }
+    }
+    // How many frames were drawn after the place `from` of the output.
+    size_t framesAfter(size_t from) const {
+        return static_cast<size_t>(
+            std::count_if(homes.begin(), homes.end(), [&](size_t at) { return at > from; }));
+    }
+
+    std::vector<size_t> titles, saves, restores, homes;
+
+  private:
+    // The sequence gathered so far: noted once whole, dropped once it can be none of those.
+    void note() {
+        const bool control = pending[1] == '[';
+        if (pending == "\033]0;") {
+            titles.push_back(start);
+        } else if (control && pending.size() > 2 && pending.back() >= 0x40 && pending.back() <= 0x7e) {
+            if (pending == "\033[H") homes.push_back(start);
+            if (pending.back() == 't' && pending.compare(0, 5, "\033[22;") == 0) saves.push_back(start);
+            if (pending.back() == 't' && pending.compare(0, 5, "\033[23;") == 0) restores.push_back(start);
+        } else if ((control || std::string("\033]0;").compare(0, pending.size(), pending) == 0) &&
+                   pending.size() < kLongest) {
+            return; // not whole yet
+        }
+        pending.clear();
+    }
+
+    static constexpr size_t kLongest = 16;
+    std::string pending; // the sequence being read, empty outside one
+    size_t start = 0;    // where it started
+    size_t offset = 0;   // the place in the whole output of the byte being read
+};
+
 // The game started on the slave side of a pseudo-terminal of 80x24, as from a shell with no
-// X display. The test keeps the slave open too, so that the terminal's mode can still be
-// read once the game has ended. A game still running when the object goes away is killed.
+// X display (with its standard input closed when `inputClosed`). The test keeps the slave
+// open too, so that the terminal's mode can still be read once the game has ended. A game
+// still running when the object goes away is killed.
 class TerminalGame {
   public:
-    TerminalGame(const TempDir& dir, char interruptKey) {
+    TerminalGame(const TempDir& dir, char interruptKey, bool inputClosed = false) {
         winsize size{};
         size.ws_row = 24;
         size.ws_col = 80;
@@ -74,6 +126,7 @@ class TerminalGame {
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
         if (login_tty(slave) != 0 || chdir(dir.path().c_str()) != 0) _exit(127);
+        if (inputClosed) close(STDIN_FILENO);
         setenv("PWD", dir.path().c_str(), 1);
         unsetenv("DISPLAY");
         unsetenv("CACA_DRIVER");
@@ -99,20 +152,40 @@ class TerminalGame {
     bool started() const { return pid > 0; }
 
     // Reads the terminal until `text` comes after what the last wait found, the game ends
-    // or `seconds` pass; answers whether it came.
+    // or `seconds` pass; answers whether it came. `foundAt` is then its place in the whole
+    // output.
     bool waitFor(const std::string& text, unsigned seconds) {
         return readUntil(seconds, [&] {
             const size_t at = output.find(text, searchFrom);
             if (at == std::string::npos) return false;
             searchFrom = at + text.size();
+            foundAt = cut + at;
             return true;
         });
+    }
+
+    // Reads the terminal until `frames` frames were drawn after the place `from` of the whole
+    // output, `text` comes after what the last wait found, the game ends or `seconds` pass;
+    // answers whether the frames were drawn and the text did not come.
+    bool waitForFramesWithout(size_t from, size_t frames, const std::string& text, unsigned seconds) {
+        bool came = false;
+        const bool drawn = readUntil(seconds, [&] {
+            came = output.find(text, searchFrom) != std::string::npos;
+            return came || marks.framesAfter(from) >= frames;
+        });
+        return drawn && !came;
     }
 
     // Reads the terminal until the game ends or `seconds` pass; answers whether it ended.
     bool waitForEnd(unsigned seconds) {
         readUntil(seconds, [] { return false; });
         return ended;
+    }
+
+    // Whether the game still runs; once it has ended, its wait status is in `status`.
+    bool running() {
+        if (!ended && waitpid(pid, &status, WNOHANG) == pid) ended = true;
+        return !ended;
     }
 
     void type(char key) { (void)!write(master, &key, 1); }
@@ -129,6 +202,9 @@ class TerminalGame {
     int status = -1;
     termios before{};
     std::string output; // the latest kKeptOutput bytes
+    size_t cut = 0;     // the bytes of the whole output before them
+    size_t foundAt = 0;
+    SequenceMarks marks;
     int master = -1;
     int slave = -1;
 
@@ -155,10 +231,12 @@ class TerminalGame {
             const ssize_t got = read(master, buffer, sizeof buffer);
             if (got <= 0) return;
             output.append(buffer, static_cast<size_t>(got));
+            marks.feed(buffer, static_cast<size_t>(got));
             if (output.size() > kKeptOutput) {
-                const size_t cut = output.size() - kKeptOutput;
-                output.erase(0, cut);
-                searchFrom = searchFrom > cut ? searchFrom - cut : 0;
+                const size_t erased = output.size() - kKeptOutput;
+                output.erase(0, erased);
+                cut += erased;
+                searchFrom = searchFrom > erased ? searchFrom - erased : 0;
             }
         }
     }
@@ -212,6 +290,16 @@ void endAtTheMenu(const EndCase& c) {
     termios after;
     ASSERT_EQ(tcgetattr(game.slave, &after), 0);
     EXPECT_TRUE(sameMode(game.before, after)) << "the terminal was not given back as it was";
+
+    // Its title too: saved on the terminal's stack before the drawing library's first title,
+    // and every save restored, the last restore after the last title.
+    const SequenceMarks& marks = game.marks;
+    ASSERT_FALSE(marks.titles.empty()) << "no title was set";
+    ASSERT_FALSE(marks.saves.empty()) << "the title was never saved";
+    EXPECT_LT(marks.saves.front(), marks.titles.front()) << "the first title came before the first save";
+    EXPECT_EQ(marks.restores.size(), marks.saves.size());
+    ASSERT_FALSE(marks.restores.empty()) << "the title was never restored";
+    EXPECT_GT(marks.restores.back(), marks.titles.back()) << "the last title came after the last restore";
 }
 
 // The game at its main menu is ended by its terminal's interrupt key typed (whichever key
@@ -228,6 +316,31 @@ TEST(TerminalGame, InterruptKeyAndQuitSignalsEndItAsInAWindow) {
         SCOPED_TRACE(c.name);
         endAtTheMenu(c);
     }
+}
+
+// Started with its standard input closed (as a launcher or a cron job may start it), the game
+// takes no file it opens as its keys: its descriptor 0 is /dev/null, and with no key typed it
+// stays at the splash frame after frame, each frame reading the keys. (A music file that took
+// descriptor 0 ended the splash within the first frames of the wait.)
+TEST(TerminalGame, StartedWithItsInputClosedItWaitsAtTheSplash) {
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), {});
+    TerminalGame game(dir, '\003', true);
+    ASSERT_TRUE(game.started()) << "no pseudo-terminal or no fork";
+
+    // Once the last sound is loaded, the splash waits for a key.
+    const std::string lastSound =
+        fs::path(std::end(g_GameSoundManifest)[-1].path).filename().string() + "...";
+    ASSERT_TRUE(game.waitFor(lastSound, kStartupSeconds)) << "loading did not end:\n" << game.shownOutput();
+    const std::string input = "/proc/" + std::to_string(game.pid) + "/fd/0";
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(input, error).string(), "/dev/null") << error.message();
+
+    const size_t frames = 60;
+    EXPECT_TRUE(game.waitForFramesWithout(game.foundAt, frames, "ready, steady, go!", kStartupSeconds))
+        << "the splash was not drawn " << frames << " times before it ended:\n"
+        << game.shownOutput();
+    EXPECT_TRUE(game.running()) << "the game ended:\n" << game.shownOutput();
 }
 
 } // namespace

@@ -14,7 +14,7 @@ unsigned g_closedAtStart = 0;
 // Before every static initialiser of the program (those of the default priority), so that
 // none of them takes one of the three numbers for a file or folder it opens.
 __attribute__((constructor(101))) void openAtStart() {
-    g_closedAtStart = openStandardDescriptors();
+    openStandardDescriptors();
 }
 
 } // namespace
@@ -24,6 +24,7 @@ unsigned openStandardDescriptors() {
     for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
         closed |= 1u << descriptor;
+        g_closedAtStart |= 1u << descriptor;
         // It takes the lowest free number, this one: the ones below it are open by now.
         open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     }

@@ -15,5 +15,6 @@
 // opened for stays closed.
 unsigned openStandardDescriptors();
 
-// Whether `descriptor` (0, 1 or 2) was closed when the program started.
+// Whether `descriptor` (0, 1 or 2) was closed when the program started: found closed by any call
+// of openStandardDescriptors, the first of which runs before the static initialisers.
 bool standardDescriptorWasClosed(int descriptor);

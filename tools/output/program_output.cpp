@@ -219,6 +219,9 @@ int refusal(const char* program, const std::string& name, const Destination& at)
 } // namespace
 
 void holdStandardOutput() {
+    // The tools call this from constructors of the same early priority as the opening's own,
+    // which may come after them: opened here too, it is done before anything else either way.
+    openStandardDescriptors();
     g_stdoutClosed = standardDescriptorWasClosed(STDOUT_FILENO);
 }
 

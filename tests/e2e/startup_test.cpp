@@ -337,6 +337,9 @@ class RunningProgram {
             dup2(errors, 2) < 0 || chdir(dir.path().c_str()) != 0)
             _exit(127);
         if (closed >= 0) close(closed);
+        // Only the three standard descriptors reach the game, as from a shell: the files this
+        // test program holds open (the music of an earlier test among them) are not the game's.
+        close_range(3, ~0U, 0);
         setenv("PWD", dir.path().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -430,9 +433,14 @@ TEST(StartupProgram, StartedWithItsOutputClosedItWritesItsLogToDevNull) {
     mirrorData(fs::current_path() / "data", dir.file("data"), {});
     RunningProgram game(dir, STDOUT_FILENO);
     ASSERT_GT(game.pid, 0);
-    const fs::path descriptors = "/proc/" + std::to_string(game.pid) + "/fd";
+    const fs::path process = "/proc/" + std::to_string(game.pid);
+    const fs::path descriptors = process / "fd";
+    // Asked of the game itself: until the child has become the game, it holds this test
+    // program's descriptors.
+    const fs::path executable = fs::canonical(HOPBRAWL_EXECUTABLE);
     const auto musicOpen = [&] {
         std::error_code error;
+        if (fs::read_symlink(process / "exe", error) != executable) return false;
         for (const auto& entry : fs::directory_iterator(descriptors, error))
             if (fs::read_symlink(entry.path(), error).extension() == ".ogg") return true;
         return false;

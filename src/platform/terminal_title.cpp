@@ -18,6 +18,9 @@ const char kTitleRestore[] = "\033[23;0;0t";
 
 bool g_titleStack = false;
 bool g_titleSaved = false;
+// The library's end frees what its start made: after a start that failed there is nothing,
+// and its end would crash on it (SDL ends the driver whose start failed).
+bool g_libraryStarted = false;
 
 bool capabilityHolds(const char* name, const char* sequence) {
     const char* value = tigetstr(name);
@@ -55,6 +58,7 @@ extern "C" int __caca0_init() {
         g_titleSaved = true;
     }
     const int started = start ? start() : -1;
+    g_libraryStarted = started == 0;
     if (started != 0 && g_titleSaved) {
         writeToTerminal(kTitleRestore);
         g_titleSaved = false;
@@ -64,7 +68,8 @@ extern "C" int __caca0_init() {
 
 extern "C" void __caca0_end() {
     static const auto end = libraryFunction<void (*)()>("__caca0_end");
-    if (end) end();
+    if (end && g_libraryStarted) end();
+    g_libraryStarted = false;
     if (g_titleSaved) {
         writeToTerminal(kTitleRestore);
         g_titleSaved = false;

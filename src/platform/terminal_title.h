@@ -13,7 +13,10 @@
 // end, which SDL calls by name, are this module's: each calls the library's own, with the save
 // before the start and the restore after the end. The save is thus written only when the game
 // really draws with it, and the restore on every way the game ends that goes through SDL_Quit
-// (the end of the main loop, an exit, SDL's handler of a fatal signal).
+// (the end of the main loop, an exit, SDL's handler of a fatal signal). A start that failed
+// (the library finds no output it can draw on) is not followed by the library's end, which
+// would crash on the display it never made: SDL ends the driver all the same, and the game
+// then ends with SDL's message and a failure status.
 
 // Read before SDL_Init: whether standard output is a terminal that keeps a stack of titles, that
 // is, whose terminfo entry (TERM) saves the title in its smcup and restores it in its rmcup, as

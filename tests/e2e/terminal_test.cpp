@@ -98,12 +98,14 @@ class SequenceMarks {
 };
 
 // The game started on the slave side of a pseudo-terminal of 80x24, as from a shell with no
-// X display (with its standard input closed when `inputClosed`). The test keeps the slave
-// open too, so that the terminal's mode can still be read once the game has ended. A game
-// still running when the object goes away is killed.
+// X display (with its standard input closed when `inputClosed`), on a terminal of type
+// `term`; the drawing library's own choice of output, unless `cacaDriver` names one. The test
+// keeps the slave open too, so that the terminal's mode can still be read once the game has
+// ended. A game still running when the object goes away is killed.
 class TerminalGame {
   public:
-    TerminalGame(const TempDir& dir, char interruptKey, bool inputClosed = false) {
+    TerminalGame(const TempDir& dir, char interruptKey, bool inputClosed = false, const char* term = "xterm",
+                 const char* cacaDriver = nullptr) {
         winsize size{};
         size.ws_row = 24;
         size.ws_col = 80;
@@ -129,8 +131,11 @@ class TerminalGame {
         if (inputClosed) close(STDIN_FILENO);
         setenv("PWD", dir.path().c_str(), 1);
         unsetenv("DISPLAY");
-        unsetenv("CACA_DRIVER");
-        setenv("TERM", "xterm", 1);
+        if (cacaDriver)
+            setenv("CACA_DRIVER", cacaDriver, 1);
+        else
+            unsetenv("CACA_DRIVER");
+        setenv("TERM", term, 1);
         // Without a display SDL takes the first of its drivers that opens: a text console
         // with a frame buffer would open that one first. The terminal driver is named.
         setenv("SDL_VIDEODRIVER", "caca", 1);
@@ -341,6 +346,35 @@ TEST(TerminalGame, StartedWithItsInputClosedItWaitsAtTheSplash) {
         << "the splash was not drawn " << frames << " times before it ended:\n"
         << game.shownOutput();
     EXPECT_TRUE(game.running()) << "the game ended:\n" << game.shownOutput();
+}
+
+// Where the drawing library does not start (here it is told to draw through an output it does
+// not have), the game ends with the message and a failure status, and the terminal keeps its
+// title: saved and restored once where it keeps a stack of titles, left alone where it keeps
+// none.
+TEST(TerminalGame, WhereTheDrawingLibraryDoesNotStartTheTitleIsLeftAsItWas) {
+    struct Case {
+        const char* term;
+        size_t saves;
+    };
+    for (const Case& c : {Case{"xterm", 1}, Case{"vt100", 0}}) {
+        SCOPED_TRACE(c.term);
+        TempDir dir;
+        mirrorData(fs::current_path() / "data", dir.file("data"), {});
+        TerminalGame game(dir, '\003', false, c.term, "no-such-output");
+        ASSERT_TRUE(game.started()) << "no pseudo-terminal or no fork";
+        ASSERT_TRUE(game.waitForEnd(kEndSeconds)) << "the game did not end:\n" << game.shownOutput();
+        EXPECT_TRUE(WIFEXITED(game.status) && WEXITSTATUS(game.status) == 1)
+            << "wait status " << game.status << "\n"
+            << game.shownOutput();
+        EXPECT_NE(game.output.find("Couldn't initialize SDL: "), std::string::npos) << game.shownOutput();
+        EXPECT_TRUE(game.marks.titles.empty()) << game.shownOutput();
+        EXPECT_EQ(game.marks.saves.size(), c.saves);
+        EXPECT_EQ(game.marks.restores.size(), c.saves);
+        if (c.saves > 0 && !game.marks.restores.empty()) {
+            EXPECT_GT(game.marks.restores.front(), game.marks.saves.front()) << "restored before it was saved";
+        }
+    }
 }
 
 } // namespace

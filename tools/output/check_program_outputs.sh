@@ -574,17 +574,22 @@ needs_build_folder() {
     fail "not the one line saying where to run it:"$'\n'"$(cat "$scratch/err")"
 }
 # elsewhere_rows NAME PROGRAM [RUN...]: its usage rows, and each RUN (its arguments as one word,
-# "" for none) needing the build folder, from an empty folder and from one whose path has a space.
+# "" for none) needing the build folder, from an empty folder, from one whose path has a space and
+# from one whose data/maps/ holds no map, only a note.
 elsewhere_rows() {
-  local name=$1 program=$2 folder run
+  local name=$1 program=$2 folder run before
   shift 2
-  for folder in "$scratch/elsewhere" "$scratch/else where"; do
+  mkdir -p "$scratch/no maps/data/maps"
+  : >"$scratch/no maps/data/maps/notes.txt"
+  for folder in "$scratch/elsewhere" "$scratch/else where" "$scratch/no maps"; do
+    mkdir -p "$folder"
+    before=$(ls -AR "$folder")
     from "$folder" usage_rows "$name" "$program"
     for run in "$@"; do
       # shellcheck disable=SC2086 # a run's arguments are words without spaces
       from "$folder" needs_build_folder "$name" "$program" $run
     done
-    [ -z "$(ls -A "$folder")" ] || fail "left $(ls -A "$folder") in \"$folder\""
+    [ "$(ls -AR "$folder")" = "$before" ] || fail "left $(ls -A "$folder") in \"$folder\""
   done
 }
 case $rows in

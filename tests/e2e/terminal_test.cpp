@@ -350,8 +350,8 @@ TEST(TerminalGame, StartedWithItsInputClosedItWaitsAtTheSplash) {
 
 // Where the drawing library does not start (here it is told to draw through an output it does
 // not have), the game ends with the message and a failure status, and the terminal keeps its
-// title: saved and restored once where it keeps a stack of titles, left alone where it keeps
-// none.
+// mode and its title: saved and restored once where it keeps a stack of titles, left alone where
+// it keeps none.
 TEST(TerminalGame, WhereTheDrawingLibraryDoesNotStartTheTitleIsLeftAsItWas) {
     struct Case {
         const char* term;
@@ -368,6 +368,9 @@ TEST(TerminalGame, WhereTheDrawingLibraryDoesNotStartTheTitleIsLeftAsItWas) {
             << "wait status " << game.status << "\n"
             << game.shownOutput();
         EXPECT_NE(game.output.find("Couldn't initialize SDL: "), std::string::npos) << game.shownOutput();
+        termios after;
+        ASSERT_EQ(tcgetattr(game.slave, &after), 0);
+        EXPECT_TRUE(sameMode(game.before, after)) << "the terminal was not given back as it was";
         EXPECT_TRUE(game.marks.titles.empty()) << game.shownOutput();
         EXPECT_EQ(game.marks.saves.size(), c.saves);
         EXPECT_EQ(game.marks.restores.size(), c.saves);

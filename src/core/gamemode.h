@@ -105,7 +105,21 @@ class CGameMode {
     // Ends the match for `team`: it wins, every other player is out and the results start.
     // Capped first sets the team's score to exactly the goal.
     void EndMatchForTeam(int16_t team, bool capped);
+    // Ends the match on the scores as they stand: the teams below the highest score are out
+    // and the results start; the highest team wins, or the match is a tie when two share it.
+    void EndMatchForHighestScoring();
+    // The goal watch of the modes whose points come in from objects and the clock, called once
+    // every point of the frame is in. Once the match is over only the winner text. Otherwise
+    // every team below the goal whose score `nearGoal` accepts gives the warning, and a team
+    // at or past the goal ends the match: where several are, the highest wins, and two
+    // sharing the highest score tie, so the winner named is the team the scores rank first.
+    // Capped applies only where one team alone reached the goal, so that its lead shows.
+    void WatchGoal(bool capped, bool (*nearGoal)(int16_t points, int16_t goal));
 };
+
+// The near-goal warnings: two short of the goal, or four fifths of it.
+bool TwoShortOfGoal(int16_t points, int16_t goal);
+bool FourFifthsOfGoal(int16_t points, int16_t goal);
 
 // The race mode. NOTE: declared with the base because the bots, below the match layer, ask it
 // which goal a team must touch next.

@@ -16,30 +16,6 @@ namespace {
 
 using EndMatch = std::function<void(int16_t team)>;
 
-// The warning comes this close below the goal.
-constexpr int16_t kWarningMargin = 2;
-
-// Every player in list order: its team at the goal ends the match (the first such team
-// wins and the watch stops there), near it gives the warning.
-void watchGoal(CGameMode& mode, const EndMatch& end) {
-    if (mode.gameover) {
-        mode.displayplayertext();
-        return;
-    }
-    if (mode.goal == -1) return;
-
-    for (int16_t i = 0; i < list_players_cnt; i++) {
-        const CPlayer* player = list_players[i];
-        if (!player->score) continue;
-        if (player->score->score >= mode.goal) {
-            end(player->teamid);
-            return;
-        }
-        if (player->score->score >= mode.goal - kWarningMargin && !mode.playedwarningsound)
-            mode.playwarningsound();
-    }
-}
-
 // An extra-life item counts as that many points.
 void addExtraGuy(CGameMode& mode, CPlayer& player, int16_t amount, const EndMatch& end) {
     if (mode.gameover || !player.score) return;
@@ -47,7 +23,7 @@ void addExtraGuy(CGameMode& mode, CPlayer& player, int16_t amount, const EndMatc
     if (mode.goal == -1) return;
     if (player.score->score >= mode.goal)
         end(player.teamid);
-    else if (player.score->score >= mode.goal - kWarningMargin && !mode.playedwarningsound)
+    else if (TwoShortOfGoal(player.score->score, mode.goal) && !mode.playedwarningsound)
         mode.playwarningsound();
 }
 
@@ -72,7 +48,7 @@ void CGM_Coins::init() {
 }
 
 void CGM_Coins::think() {
-    watchGoal(*this, [this](int16_t team) { EndMatchForTeam(team, false); });
+    WatchGoal(false, TwoShortOfGoal);
 }
 
 // NOTE: the penalty applies even once the match is over.
@@ -107,7 +83,7 @@ void CGM_Eggs::init() {
 }
 
 void CGM_Eggs::think() {
-    watchGoal(*this, [this](int16_t team) { EndMatchForTeam(team, false); });
+    WatchGoal(false, TwoShortOfGoal);
 }
 
 bool CGM_Eggs::playerkilledplayer(CPlayer&, CPlayer&) {
@@ -151,7 +127,7 @@ void CGM_CaptureTheFlag::init() {
 }
 
 void CGM_CaptureTheFlag::think() {
-    watchGoal(*this, [this](int16_t team) { EndMatchForTeam(team, false); });
+    WatchGoal(false, TwoShortOfGoal);
 }
 
 // NOTE: a kill changes nothing here; the flag falls with its carrier.

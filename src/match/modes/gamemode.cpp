@@ -136,3 +136,51 @@ void CGameMode::EndMatchForTeam(int16_t team, bool capped) {
     SetupScoreBoard(false);
     ShowScoreBoard();
 }
+
+void CGameMode::EndMatchForHighestScoring() {
+    SetupScoreBoard(false);
+    ShowScoreBoard();
+    RemovePlayersButHighestScoring();
+    gameover = true;
+
+    int16_t lastteam = -1;
+    CountAliveTeams(&lastteam);
+    winningteam = lastteam;
+}
+
+void CGameMode::WatchGoal(bool capped, bool (*nearGoal)(int16_t points, int16_t goal)) {
+    if (gameover) {
+        displayplayertext();
+        return;
+    }
+    if (goal == -1) return;
+
+    bool reached[NUM_TEAMS] = {};
+    int16_t teams = 0;
+    int16_t first = -1;
+    for (int16_t i = 0; i < list_players_cnt; i++) {
+        const CPlayer* player = list_players[i];
+        if (!player->score) continue;
+        const int16_t points = player->score->score;
+        if (points < goal) {
+            if (nearGoal(points, goal) && !playedwarningsound) playwarningsound();
+        } else if (player->teamid >= 0 && player->teamid < NUM_TEAMS && !reached[player->teamid]) {
+            reached[player->teamid] = true;
+            teams++;
+            first = player->teamid;
+        }
+    }
+
+    if (teams == 1)
+        EndMatchForTeam(first, capped);
+    else if (teams > 1)
+        EndMatchForHighestScoring();
+}
+
+bool TwoShortOfGoal(int16_t points, int16_t goal) {
+    return points >= goal - 2;
+}
+
+bool FourFifthsOfGoal(int16_t points, int16_t goal) {
+    return points * 5 >= goal * 4;
+}

@@ -167,15 +167,8 @@ void CGM_TimeLimit::think() {
         }
         SetDigitCounters();
     } else if (timeleft == 0 && goal > 0) {
-        SetupScoreBoard(false);
-        ShowScoreBoard();
         timeleft = -1;
-        RemovePlayersButHighestScoring();
-        gameover = true;
-
-        int16_t lastteam = -1;
-        CountAliveTeams(&lastteam);
-        winningteam = lastteam;
+        EndMatchForHighestScoring();
     }
 }
 
@@ -247,22 +240,16 @@ void CGM_Owned::think() {
     if (++pointcounter < game_values.pointspeed) return;
     pointcounter = 0;
 
+    // Every player is paid before the goal is looked at, so that the list's order does not
+    // decide between two teams that reach it in the same step.
     for (int16_t i = 0; i < list_players_cnt; i++) {
         CPlayer* player = list_players[i];
         int16_t owned = 0;
         for (int16_t j = 0; j < list_players_cnt; j++)
             if (j != i && list_players[j]->ownerid == player->globalid) owned++;
         player->score->AdjustScore(owned);
-
-        if (goal < 0) continue;
-        // NOTE: the first team found at the goal wins; ending the match takes every
-        // other player out, so checking on would leave no player and the wrong winner.
-        if (player->score->score >= goal) {
-            EndMatchForTeam(player->teamid, true);
-            return;
-        }
-        if (player->score->score * 5 >= goal * 4 && !playedwarningsound) playwarningsound();
     }
+    WatchGoal(true, FourFifthsOfGoal);
 }
 
 bool CGM_Owned::playerkilledplayer(CPlayer& killer, CPlayer& victim) {
@@ -300,6 +287,6 @@ bool CGM_Owned::CheckWinner(CPlayer& player) {
         EndMatchForTeam(player.teamid, true);
         return true;
     }
-    if (player.score->score * 5 >= goal * 4 && !playedwarningsound) playwarningsound();
+    if (FourFifthsOfGoal(player.score->score, goal) && !playedwarningsound) playwarningsound();
     return false;
 }

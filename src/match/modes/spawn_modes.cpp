@@ -73,16 +73,10 @@ void CGM_Stomp::ResetSpawnTimer() {
 }
 
 void CGM_Stomp::think() {
-    if (gameover) {
-        displayplayertext();
-        return;
-    }
-
-    // NOTE: the first team found at the goal wins; ending the match takes every other
-    // player out, so checking on would leave no player and the wrong winner.
-    for (int16_t i = 0; i < list_players_cnt && !gameover; i++)
-        CheckWinner(*list_players[i]);
-    if (gameover) return;
+    // The enemies killed this frame have all scored by now.
+    const bool over = gameover;
+    WatchGoal(true, TwoShortOfGoal);
+    if (over || gameover) return;
 
     if (--spawntimer > 0) return;
     ResetSpawnTimer();
@@ -126,7 +120,7 @@ bool CGM_Stomp::CheckWinner(CPlayer& player) {
         EndMatchForTeam(player.teamid, true);
         return true;
     }
-    if (player.score->score >= goal - 2 && !playedwarningsound) playwarningsound();
+    if (TwoShortOfGoal(player.score->score, goal) && !playedwarningsound) playwarningsound();
     return false;
 }
 

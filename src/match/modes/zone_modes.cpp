@@ -8,15 +8,6 @@
 #include "platform/manifests.h"
 #include "player/player.h"
 
-namespace {
-
-// The near-goal warning of the holding modes: at 80 percent of the goal.
-bool nearGoal(int16_t points, int16_t goal) {
-    return points * 5 >= goal * 4;
-}
-
-} // namespace
-
 // ---- Domination ----
 
 CGM_Domination::CGM_Domination() {
@@ -39,23 +30,7 @@ void CGM_Domination::init() {
 }
 
 void CGM_Domination::think() {
-    if (gameover) {
-        displayplayertext();
-        return;
-    }
-    if (goal == -1) return;
-
-    for (int16_t i = 0; i < list_players_cnt; i++) {
-        const CPlayer* player = list_players[i];
-        const int16_t points = player->score->score;
-        // NOTE: the first team found at the goal wins; ending the match takes every other
-        // player out, so checking on would leave no player and the wrong winner.
-        if (points >= goal) {
-            EndMatchForTeam(player->teamid, false);
-            return;
-        }
-        if (nearGoal(points, goal) && !playedwarningsound) playwarningsound();
-    }
+    WatchGoal(false, FourFifthsOfGoal);
 }
 
 bool CGM_Domination::playerkilledplayer(CPlayer& killer, CPlayer& victim) {
@@ -76,7 +51,7 @@ void CGM_Domination::playerextraguy(CPlayer& player, int16_t amount) {
     if (goal < 0) return;
     if (player.score->score >= goal)
         EndMatchForTeam(player.teamid, true);
-    else if (nearGoal(player.score->score, goal) && !playedwarningsound)
+    else if (FourFifthsOfGoal(player.score->score, goal) && !playedwarningsound)
         playwarningsound();
 }
 

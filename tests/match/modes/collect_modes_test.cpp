@@ -114,7 +114,7 @@ TEST_F(CollectModeTest, TheGoalWatch) {
         {"two below", 20, {10, 18, 0}, -1, true},
         {"reached", 20, {10, 20, 0}, 1, false},
         {"past it", 20, {25, 0, 0}, 0, false},
-        {"two teams at once: the first in the list", 20, {10, 21, 20}, 1, false},
+        {"two teams at once: the higher one", 20, {10, 20, 21}, 2, false},
         {"warned, then reached", 20, {19, 20, 0}, 1, true},
         {"unlimited", -1, {900, 900, 0}, -1, false},
     };

@@ -363,24 +363,41 @@ TEST_F(KillModeTest, OwnedScoresForEveryOwnedPlayerEachPointStep) {
     EXPECT_TRUE(owned.playedwarningsound) << "0.8 x goal";
 }
 
-TEST_F(KillModeTest, OwnedTwoTeamsAtTheGoalInOneStepTheFirstInListOrderWins) {
+TEST_F(KillModeTest, OwnedPaysEveryPlayerBeforeLookingAtTheGoal) {
     SetTeams({{0}, {1}, {2}, {3}});
     game_values.pointspeed = 1;
     CGM_Owned owned;
     owned.goal = 50;
     Start(owned);
     SetScores({49, 49, 0, 0});
-    P(2).ownerid = 0;
+    P(2).ownerid = 1;
     P(3).ownerid = 1;
-    P(1).ownerid = 0; // team 0 comes to 51
+    P(0).ownerid = 1; // team 1 comes to 52, after team 0 has come to 50
+    P(1).ownerid = 0;
 
     owned.think();
     EXPECT_TRUE(owned.gameover);
+    EXPECT_EQ(owned.winningteam, 1);
+    EXPECT_EQ(score[0]->score, 50);
+    EXPECT_EQ(score[1]->score, 52) << "not capped: two teams reached the goal";
+    EXPECT_EQ(P(1).state, PLAYER_READY) << "the winner keeps its players";
+    for (int16_t slot : {0, 2, 3})
+        EXPECT_EQ(P(slot).state, PLAYER_DEAD);
+}
+
+TEST_F(KillModeTest, OwnedOneTeamAtTheGoalIsCapped) {
+    SetTeams({{0}, {1}, {2}});
+    game_values.pointspeed = 1;
+    CGM_Owned owned;
+    owned.goal = 50;
+    Start(owned);
+    SetScores({49, 10, 0});
+    P(1).ownerid = 0;
+    P(2).ownerid = 0;
+
+    owned.think();
     EXPECT_EQ(owned.winningteam, 0);
     EXPECT_EQ(score[0]->score, 50) << "capped at the goal";
-    EXPECT_EQ(P(0).state, PLAYER_READY) << "the winner keeps its players";
-    for (int16_t slot : {1, 2, 3})
-        EXPECT_EQ(P(slot).state, PLAYER_DEAD);
 }
 
 TEST_F(KillModeTest, OwnedExtraGuyAtTheGoalEndsTheMatchCapped) {

@@ -214,22 +214,21 @@ TEST_F(SpawnModeTest, StompScoresOnlyWhatTheEnemiesAndExtraLivesGive) {
     EXPECT_EQ(score[1]->score, 10) << "nothing counts once the match is over";
 }
 
-TEST_F(SpawnModeTest, StompEndsWithTheFirstTeamAtTheGoalAndThenSendsNothing) {
+TEST_F(SpawnModeTest, StompEndsWithTheTeamAtTheGoalAndThenSendsNothing) {
     settings.stomp.rate = 30;
     settings.stomp.enemyweights[0] = 1;
     CGM_Stomp stomp;
     stomp.goal = 10;
     Start(stomp);
-    // The enemies give their points straight to the team scores; both reach the goal in
-    // the same frame.
-    SetScores({11, 10});
+    // The enemies give their points straight to the team scores.
+    SetScores({7, 12});
     stomp.think();
 
     EXPECT_TRUE(stomp.gameover);
-    EXPECT_EQ(stomp.winningteam, 0);
-    EXPECT_EQ(score[0]->score, 10);
-    EXPECT_EQ(P(0).state, PLAYER_READY) << "the winner keeps its player";
-    EXPECT_EQ(P(1).state, PLAYER_DEAD);
+    EXPECT_EQ(stomp.winningteam, 1);
+    EXPECT_EQ(score[1]->score, 10) << "capped at the goal";
+    EXPECT_EQ(P(1).state, PLAYER_READY) << "the winner keeps its player";
+    EXPECT_EQ(P(0).state, PLAYER_DEAD);
 
     for (int f = 0; f < 100; f++)
         stomp.think();

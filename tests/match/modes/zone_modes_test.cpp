@@ -109,7 +109,7 @@ TEST_F(ZoneModeTest, DominationDeathsGoThroughTheAreaRules) {
     }
 }
 
-// The goal watch: the first team in list order at the goal wins and keeps its players.
+// The goal watch: a team at the goal wins and keeps its players; of two, the higher one.
 TEST_F(ZoneModeTest, GoalWatch) {
     struct Case {
         const char* name;
@@ -122,7 +122,7 @@ TEST_F(ZoneModeTest, GoalWatch) {
         {"below 80 percent", 200, {159, 100, 0}, -1, false},
         {"at 80 percent", 200, {160, 100, 0}, -1, true},
         {"one team at the goal", 200, {120, 200, 0}, 1, false},
-        {"two teams at the goal: the first in the list", 200, {0, 250, 200}, 1, false},
+        {"two teams at the goal: the higher one", 200, {0, 200, 250}, 2, false},
         {"unlimited", -1, {999, 999, 0}, -1, false},
     };
     for (bool hill : {false, true}) {
@@ -316,6 +316,64 @@ TEST_F(ZoneModeMatch, FourBotsRaceToTheGoal) {
     ASSERT_GT(frame, 0);
     EXPECT_GE(winner, 0);
     EXPECT_EQ(highest, 5);
+}
+
+} // namespace
+
+namespace {
+
+// Two areas held by two teams score in the same frame of a real match: the team the scores
+// rank first is named, and the tournament counts that game for it; level, it is a tie.
+TEST_F(ZoneModeMatch, AreasOfTwoTeamsScoringInOneFrameNameTheHigherTeam) {
+    struct Row {
+        int16_t before[2];
+        int16_t winner; // -1 a tie
+    } const rows[] = {{{199, 200}, 1}, {{200, 199}, 0}, {{199, 199}, -1}};
+    ScopedRestore<GameModeSettings> settings{game_values.modesettings};
+    game_values.modesettings.domination.quantity = 2;
+    game_values.modesettings.domination.relocatetime = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.before[0] << " and " << row.before[1]);
+        MatchSetup setup;
+        setup.map = "data/maps/Hopbrawl_Meadow.map";
+        setup.mode = 11;
+        setup.goal = 200;
+        setup.controls[2] = setup.controls[3] = CONTROL_OFF;
+        setup.sound = false;
+        HeadlessMatch match;
+        ASSERT_TRUE(match.startPlaying(setup));
+        CGameMode* mode = game_values.gamemode;
+
+        // Each team holds an area, both one frame from their next point, no toucher waiting.
+        int16_t held = 0;
+        for (int16_t i = 0; i < objectcollisionitems.objects_cnt; i++) {
+            CObject* object = objectcollisionitems.objects[i];
+            if (object->getObjectType() != OBJECT_AREA) continue;
+            auto* area = static_cast<OMO_Area*>(object);
+            area->setOwner(list_players[held]);
+            area->scorecounter = static_cast<int16_t>(2 * game_values.pointspeed - 1);
+            area->firsttoucher = -1;
+            area->touchcount = 0;
+            held++;
+        }
+        ASSERT_EQ(held, 2);
+        score[list_players[0]->teamid]->SetScore(row.before[0]);
+        score[list_players[1]->teamid]->SetScore(row.before[1]);
+
+        EXPECT_TRUE(match.frame());
+        EXPECT_TRUE(mode->gameover);
+        const int16_t winner = row.winner < 0 ? -1 : list_players[row.winner]->teamid;
+        EXPECT_EQ(mode->winningteam, winner);
+
+        memset(game_values.standings, 0, sizeof(game_values.standings));
+        game_values.tournament = true;
+        game_values.tour = false;
+        game_values.matchtype = 3;
+        UpdateScoreBoard();
+        for (int16_t t = 0; t < score_cnt; t++)
+            EXPECT_EQ(game_values.standings[t].wins, t == winner ? 1 : 0) << "team " << t;
+        CleanUp();
+    }
 }
 
 } // namespace

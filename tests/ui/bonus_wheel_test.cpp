@@ -54,6 +54,12 @@ class BonusWheel : public testing::Test {
         return (int)std::lround(a * 19 / kTwoPi) % 19;
     }
 
+    // How far, in radians either way, the selector rests from the middle of a wheel slot.
+    double offsetFromSlot(int slot) const {
+        const double d = std::remainder((double)wheel.spinangle - slot * kTwoPi / 19, kTwoPi);
+        return std::fabs(d);
+    }
+
     ScopedGameValues values;
     MI_BonusWheel wheel{nullptr, nullptr, kX, kY};
 };
@@ -106,6 +112,9 @@ TEST_F(BonusWheel, EveryPowerupHasItsOwnSlotAndTheSelectorRestsOnThePrize) {
         EXPECT_GE(frames, 250);
         EXPECT_LE(frames, 301);
         EXPECT_EQ(restingSlot(), wheel.powerupslots[wheel.selectedpowerup - 1]);
+        // On the prize itself, not only nearer to it than to its neighbours: a slot is 0.33
+        // rad wide, and a hundredth of a radian is about a pixel on the wheel.
+        EXPECT_LT(offsetFromSlot(wheel.powerupslots[wheel.selectedpowerup - 1]), 0.01);
     }
 }
 

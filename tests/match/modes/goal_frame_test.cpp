@@ -7,7 +7,6 @@
 #include "match/modes/modes_fixture.h"
 #include "match/modes/spawn_modes.h"
 #include "match/modes/zone_modes.h"
-#include "objects/object.h"
 #include "support/restore.h"
 
 #include <functional>
@@ -25,13 +24,8 @@ class GoalFrameTest : public MatchFixture {
         game_values.pointspeed = 1;
     }
     void TearDown() override {
-        clearObjects();
+        ClearModeObjects();
         MatchFixture::TearDown();
-    }
-    static void clearObjects() {
-        objectcollisionitems.clean();
-        objectsfront.clean();
-        objectsplayer.clean();
     }
 
   private:
@@ -162,7 +156,7 @@ TEST_F(GoalFrameTest, TheTeamTheScoresRankFirstWinsIsCountedAndPlacedFirst) {
                 EXPECT_EQ(game_values.standings[2].results[0], 2);
                 EXPECT_GT(game_values.standings[row.winner].points, game_values.standings[loser].points);
             }
-            clearObjects();
+            ClearModeObjects();
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/game_values.h"
 #include "core/gamemode.h"
 #include "core/score.h"
+#include "objects/object.h"
 #include "player/player.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,13 @@
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+// Empties the object containers that the modes fill when a match starts and while it runs.
+inline void ClearModeObjects() {
+    objectcollisionitems.clean();
+    objectsfront.clean();
+    objectsplayer.clean();
+}
 
 class MatchFixture : public ::testing::Test {
   protected:

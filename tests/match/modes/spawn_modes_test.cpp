@@ -59,9 +59,7 @@ class SpawnModeTest : public MatchFixture {
         MatchFixture::TearDown();
     }
     static void clearObjects() {
-        objectcollisionitems.clean();
-        objectsfront.clean();
-        objectsplayer.clean();
+        ClearModeObjects();
         eyecandyfront.clean();
         eyecandyback.clean();
     }

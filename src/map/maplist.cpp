@@ -9,6 +9,7 @@
 #include "platform/file_replace.h"
 #include "platform/outside_file.h"
 #include "platform/path.h"
+#include "platform/text_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -207,6 +208,7 @@ void MapList::ReadFilters() {
 void MapList::readSummaryCache() {
     FILE* in = OpenOutsideFile(convertPath(kSummaryCache));
     if (!in) return;
+    SkipByteOrderMark(in);
 
     char line[256];
     while (fgets(line, sizeof(line), in)) {
@@ -254,6 +256,7 @@ void MapList::readFilterFile(int file) {
         if (!why.empty()) leaveUnread(why);
         return;
     }
+    SkipByteOrderMark(in);
 
     // Lines count by their position among those that are neither comments nor blank:
     // the version (unused), the icon number, then one display name per line.

@@ -15,6 +15,7 @@
 #include "platform/skinlist.h"
 #include "platform/skins.h"
 #include "platform/sound_manifest.h"
+#include "platform/text_file.h"
 #include "ui/player_select.h"
 #include "ui/select_field.h"
 #include "ui/tour_stop.h"
@@ -50,6 +51,7 @@ int ReadAnnouncerPack(const char* file) {
     // NOTE: a pack file that has gone since the catalogue was read leaves every slot empty;
     // the game starts all the same.
     if (!in) return 0;
+    SkipByteOrderMark(in);
 
     char line[256];
     int slot = 0;

@@ -6,6 +6,7 @@
 #include "core/gamemode.h"
 #include "map/maplist.h"
 #include "platform/outside_file.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -117,6 +118,7 @@ TourFileContents ReadTourStops(const std::string& path, MapList& maps) {
     TourFileContents tour;
     FILE* file = OpenOutsideFile(path);
     if (!file) return tour;
+    SkipByteOrderMark(file);
 
     bool haveVersion = false;
     Version version;

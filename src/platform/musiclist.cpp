@@ -5,6 +5,7 @@
 #include "platform/dirlist.h"
 #include "platform/outside_file.h"
 #include "platform/path.h"
+#include "platform/text_file.h"
 
 #include <cctype>
 #include <cstdio>
@@ -105,6 +106,7 @@ void MusicEntry::readCategoryFile(const std::string& packPath) {
         error = true;
         return;
     }
+    SkipByteOrderMark(in);
 
     int section = SECTION_NONE;
     char line[256];

@@ -166,6 +166,30 @@ TEST(ContentOutput, WithoutAnyMarkEveryFileIsWritten) {
     EXPECT_EQ(tree(root), kShipped);
 }
 
+// The record saved again by an editor that puts a UTF-8 byte-order mark before its header
+// reads as it reads without the mark: with LF ends it still names the generation's files, so
+// the one removed since is missing (the map report reads the record's header the same way).
+TEST(ContentOutput, ARecordWithAByteOrderMarkReadsAsWithout) {
+    for (const bool crlf : {false, true}) {
+        SCOPED_TRACE(crlf ? "CR LF" : "LF");
+        TempDir dir;
+        const std::string root = dir.file("data");
+        generate(root, kShipped);
+        std::string record;
+        for (const char c : readFile(dir.file("data/.generated")))
+            record += c == '\n' && crlf ? std::string("\r\n") : std::string(1, c);
+        fs::remove(dir.file("data/tours/Grand.txt"));
+
+        dir.write("data/.generated", record);
+        const bool missing = Output(root).generatedFileMissing();
+        dir.write("data/.generated", "\xEF\xBB\xBF" + record);
+        EXPECT_EQ(Output(root).generatedFileMissing(), missing);
+        if (!crlf) {
+            EXPECT_TRUE(missing);
+        }
+    }
+}
+
 TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
     TempDir dir;
     dir.mkdir("data/tours/Grand.txt");

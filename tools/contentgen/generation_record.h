@@ -5,9 +5,12 @@
 // its size and its path below data/. The generator reads it to tell the files changed since
 // from its own; the map report reads it to tell the shipped maps from a player's.
 
+#include "platform/text_file.h"
+
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <istream>
 #include <string>
 
 constexpr char kGenerationRecordName[] = ".generated";
@@ -19,6 +22,14 @@ struct RecordedFile {
     uint64_t size = 0;
     std::string path;
 };
+
+// Reads the record's header line from `in`, past a byte-order mark an editor may have put
+// before it; false when the file opened in `in` holds no record.
+inline bool ReadRecordHeader(std::istream& in) {
+    SkipByteOrderMark(in);
+    std::string line;
+    return std::getline(in, line) && line == kGenerationRecordHeader;
+}
 
 // One file's line of the record; false for a line that is none.
 inline bool ParseRecordLine(const std::string& line, RecordedFile& file) {

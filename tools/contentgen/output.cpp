@@ -57,8 +57,7 @@ void Output::readRecord() {
     if (!fs::is_regular_file(record, ec)) return;
 
     std::ifstream in(record);
-    std::string line;
-    if (!std::getline(in, line) || line != kGenerationRecordHeader) {
+    if (!ReadRecordHeader(in)) {
         // The empty mark a build used to leave: only its time says when the tree was made.
         last_ = Last::Stamp;
         stampTime_ = fs::last_write_time(record, ec);
@@ -67,7 +66,7 @@ void Output::readRecord() {
     }
     last_ = Last::Record;
     RecordedFile file;
-    while (std::getline(in, line))
+    for (std::string line; std::getline(in, line);)
         if (ParseRecordLine(line, file)) previous_[file.path] = {file.hash, file.size};
 }
 

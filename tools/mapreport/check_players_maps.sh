@@ -7,7 +7,8 @@
 # still printed), the header gives the Classic median only with Classic rows, --jobs changes
 # nothing in the tables, a row's matches are each a seed of its own, each report says on
 # stderr how many maps it has played, Ctrl+C and SIGTERM end either report while it plays, and
-# a map the generator wrote that the report's table lacks stops it.
+# a map the generator wrote that the report's table lacks stops it, also where the generator's
+# record has a byte-order mark before its header.
 #   check_players_maps.sh REPORT DATA_DIR PART
 # PART picks the checks, a CTest test each: "maps" (which maps either report plays and what it
 # says of the others), "jobs" (the tables whatever the workers, a seed a match) or "signals"
@@ -158,12 +159,18 @@ status_is 1
 has "$err" '^--map NoSuchMap: no such map in data/maps$'
 has "$err" '^data/maps/special/dungeon\.map: a boss map, it is played in its boss mode only$'
 
-# A map of the generator's that the report's table lacks is a map the table must learn.
+# A map of the generator's that the report's table lacks is a map the table must learn; so it is
+# where an editor saved the generator's record again with a byte-order mark before its header.
 cp "$maps/Hopbrawl_Meadow.map" "$maps/Hopbrawl_Unlisted.map"
 echo "0000000000000000 0 maps/Hopbrawl_Unlisted.map" >>"$tree/data/.generated"
-report --seeds 1 --cap 20 --map Hillside
-status_is 1
-has "$out" "^data/maps/Hopbrawl_Unlisted\.map has no intended mode in the report's table$"
+cp "$tree/data/.generated" "$scratch/record"
+for mark in "" $'\xef\xbb\xbf'; do
+  { printf '%s' "$mark"; cat "$scratch/record"; } >"$tree/data/.generated"
+  report --seeds 1 --cap 20 --map Hillside
+  args+=${mark:+", the record after a byte-order mark"}
+  status_is 1
+  has "$out" "^data/maps/Hopbrawl_Unlisted\.map has no intended mode in the report's table$"
+done
 fi
 
 if part_is jobs; then

@@ -545,10 +545,9 @@ std::vector<std::string> mapFiles() {
 std::set<std::string> generatedMaps() {
     std::set<std::string> maps;
     std::ifstream in(convertPath(kGenerationRecordName));
-    std::string line;
-    if (!std::getline(in, line) || line != kGenerationRecordHeader) return maps;
+    if (!ReadRecordHeader(in)) return maps;
     RecordedFile file;
-    while (std::getline(in, line))
+    for (std::string line; std::getline(in, line);)
         if (ParseRecordLine(line, file) && file.path.compare(0, 5, "maps/") == 0 &&
             endsWith(file.path, ".map"))
             maps.insert(convertPath(file.path));

@@ -56,6 +56,10 @@ SDL_RWops* OpenOutsideFileRW(const std::string& path) {
         SDL_SetError("Couldn't open %s", path.c_str());
         return nullptr;
     }
+    return OutsideFileRW(file);
+}
+
+SDL_RWops* OutsideFileRW(FILE* file) {
     SDL_RWops* rw = SDL_RWFromFP(file, 1);
     if (!rw) fclose(file);
     return rw;

@@ -36,6 +36,10 @@ FILE* OpenOutsideFile(const std::string& path, OutsideFileRefusal* refusal = nul
 // SDL_RWFromFile sets it ("Couldn't open PATH").
 SDL_RWops* OpenOutsideFileRW(const std::string& path);
 
+// A file that OpenOutsideFile opened, as an SDL stream that closes it with it; nullptr, the
+// file closed, when SDL makes none. For a reader that looks at the file before it streams it.
+SDL_RWops* OutsideFileRW(FILE* file);
+
 // A picture read as IMG_Load reads one (its name's extension as the first guess of its
 // type), from what OpenOutsideFile opened; nullptr with SDL's error set as IMG_Load does.
 SDL_Surface* LoadOutsideImage(const std::string& path);

@@ -7,10 +7,14 @@
 #include "platform/outside_file.h"
 #include "platform/sound_manifest.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,65 @@ Mix_MusicType musicTypeOf(const std::string& filename) {
     for (const auto& row : kTypes)
         if (strcasecmp(dot + 1, row.extension) == 0) return row.type;
     return MUS_NONE;
+}
+
+// An Ogg stream ends with a page, and a page is at most a 27-byte header, 255 lacing values
+// and 255 segments of 255 bytes: the last this many bytes of a whole stream hold the capture
+// pattern that starts every page.
+const off_t kLongestOggPage = 27 + 255 + 255 * 255;
+const char kOggCapturePattern[] = "OggS";
+
+// Reads up to `size` bytes at `offset` of `fd`; false with errno set when it cannot.
+bool readAt(int fd, off_t offset, size_t size, std::string& bytes) {
+    bytes.assign(size, '\0');
+    const ssize_t got = pread(fd, bytes.data(), size, offset);
+    if (got < 0) return false;
+    bytes.resize(size_t(got));
+    return true;
+}
+
+// Whether the mixer reads the file as Ogg: by its name's type, or, where the name gives none,
+// by the capture pattern its first bytes start with, as the mixer's own look at them does.
+bool streamedAsOgg(int fd, Mix_MusicType type) {
+    if (type != MUS_NONE) return type == MUS_OGG;
+    std::string start;
+    return readAt(fd, 0, strlen(kOggCapturePattern), start) && start == kOggCapturePattern;
+}
+
+// Why the Ogg file `fd` cannot hold a whole stream, or "" when it may. Only its last page's
+// reach is read: a file cut short (a download a disk reserved in full leaves a long tail of
+// zeros) sends the decoder's search for the last page over that tail again and again, for
+// minutes with a tail of some hundred megabytes, while the game can neither go on nor quit.
+std::string whyNoWholeOggStream(int fd) {
+    struct stat info;
+    std::string tail;
+    if (fstat(fd, &info) != 0) return std::string("the file could not be read: ") + strerror(errno);
+    const off_t tailSize = std::min(info.st_size, kLongestOggPage);
+    if (!readAt(fd, info.st_size - tailSize, size_t(tailSize), tail))
+        return std::string("the file could not be read: ") + strerror(errno);
+    if (tail.find(kOggCapturePattern) == std::string::npos)
+        return "the file holds no whole Ogg stream: it ends without its last page";
+    return "";
+}
+
+// The tune's file as a stream for the mixer to read as `type`; nullptr with SDL's error set
+// to why not.
+SDL_RWops* openTune(const std::string& filename, Mix_MusicType type) {
+    FILE* file = OpenOutsideFile(filename);
+    if (!file) {
+        SDL_SetError("Couldn't open '%s'", filename.c_str());
+        return nullptr;
+    }
+    const int fd = fileno(file);
+    // NOTE: the reason names no path: SDL cuts each argument of its error at 127 characters,
+    // and the line before the error names the file in full.
+    const std::string refusal = streamedAsOgg(fd, type) ? whyNoWholeOggStream(fd) : "";
+    if (!refusal.empty()) {
+        fclose(file);
+        SDL_SetError("%s", refusal.c_str());
+        return nullptr;
+    }
+    return OutsideFileRW(file);
 }
 
 void clearPlayingTable() {
@@ -226,11 +289,10 @@ bool sfxMusic::load(const std::string& filename) {
 
     printf("load %s...\n", filename.c_str());
 
-    source = OpenOutsideFileRW(filename);
-    if (!source) {
-        SDL_SetError("Couldn't open '%s'", filename.c_str());
-    } else {
-        music = Mix_LoadMUSType_RW(source, musicTypeOf(filename), 0);
+    const Mix_MusicType type = musicTypeOf(filename);
+    source = openTune(filename, type);
+    if (source) {
+        music = Mix_LoadMUSType_RW(source, type, 0);
         if (!music) {
             SDL_RWclose(source);
             source = nullptr;

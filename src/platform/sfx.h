@@ -93,6 +93,9 @@ class sfxMusic {
     sfxMusic(const sfxMusic&) = delete;
     sfxMusic& operator=(const sfxMusic&) = delete;
 
+    // Loads a tune into the slot, releasing any stream held before. A failed load prints
+    // "Error Loading Music: REASON" and leaves the slot empty; an Ogg file that ends without
+    // its last page is refused so, before the mixer reads it.
     bool load(const std::string& filename);
     // Plays the slot's stream once or looping for ever, then stores `resume` in
     // fResumeMusic (also for an empty slot, which starts nothing).

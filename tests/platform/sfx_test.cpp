@@ -1,5 +1,6 @@
 #include "platform/sfx.h"
 #include "platform/sound_manifest.h"
+#include "support/child_process.h"
 #include "support/manual_clock.h"
 #include "support/restore.h"
 #include "support/temp_dir.h"
@@ -455,6 +456,76 @@ TEST_F(MusicTest, EveryKindTheMixerLoadsByNameLoads) {
             EXPECT_TRUE(loaded) << out;
         }
         music.reset();
+    }
+}
+
+// ---- Tunes cut short ----------------------------------------------------------------------
+
+const char kNoWholeOggStream[] = "the file holds no whole Ogg stream: it ends without its last page";
+
+// Loads `file` into a slot in a child process, with the mixer open there, and answers whether
+// the load ended as `loads` says, a refused one as a tune cut short. The child's alarm stops a
+// load that hangs.
+bool loadEndsInChild(const std::string& file, bool loads) {
+    return inChild(
+        [&] {
+            sfx_init();
+            sfxMusic music;
+            CaptureStdout();
+            const bool loaded = music.load(file);
+            const std::string out = GetCapturedStdout();
+            const std::string expected =
+                "load " + file + "...\n" +
+                (loads ? "" : std::string("Error Loading Music: ") + kNoWholeOggStream + "\n");
+            if (loaded == loads && out == expected) return true;
+            fprintf(stderr, "loaded %d, output:\n%s", loaded, out.c_str());
+            return false;
+        },
+        30);
+}
+
+// A whole Ogg stream ends with a page of at most 65,307 bytes, so a tune whose last 65,307
+// bytes hold no "OggS" is cut short; the mixer's search for its last page then reads a long
+// tail again and again, for minutes, so such a tune is refused before the mixer reads it. The
+// tails are holes in sparse files, past 2 GiB and past 4 GiB too, where a size no longer fits
+// 32 bits.
+TEST(MusicCutShort, AnOggTuneWhoseLastPageIsOutOfReachIsRefusedBeforeTheMixerReadsIt) {
+    const off_t kReach = 65307;
+    const off_t kGiB = off_t(1) << 30;
+    const std::string ogg = someOgg();
+    ASSERT_FALSE(ogg.empty()) << "no generated track";
+    const off_t lastPage = off_t(ogg.rfind("OggS"));
+    // The zeros that still leave the last page within the file's last kReach bytes.
+    const off_t fits = kReach - (off_t(ogg.size()) - lastPage);
+    ASSERT_GT(fits, 0);
+    const std::string firstPages = ogg.substr(0, ogg.rfind("OggS", kReach - 1));
+    ASSERT_GT(firstPages.size(), 0u);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        off_t zeros;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"tune.ogg", ogg, 0, true},
+        {"tune.ogg", ogg, fits, true},      // the last page starts kReach bytes from the end
+        {"tune.ogg", ogg, fits + 1, false}, // one byte further
+        {"tune.ogg", ogg, 16 << 20, false},
+        {"tune.ogg", ogg, kGiB, false},
+        {"tune.ogg", ogg, 2 * kGiB, false},
+        {"tune.ogg", ogg, 4 * kGiB, false},
+        {"first.ogg", firstPages, 0, true}, // shorter than the reach: read whole
+        {"tune", ogg, 0, true},             // no type by name: the mixer takes "OggS" first for Ogg
+        {"tune", ogg, 16 << 20, false},
+        {"tune.wav", longWav(), kGiB, true}, // other kinds as before: the WAV reader stops at its data
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " with " << c.zeros << " zeros");
+        const std::string file = dir.write(c.name, c.bytes);
+        std::filesystem::resize_file(file, c.bytes.size() + c.zeros); // a hole: no disk
+        EXPECT_TRUE(loadEndsInChild(file, c.loads));
     }
 }
 

@@ -407,6 +407,38 @@ TEST(StartupProgram, AQuitEndsTheWaitForAKeyAfterAMissingPicture) {
         << output;
 }
 
+// A menu tune cut short, as a download stopped on a disk that reserved the whole file leaves it
+// (here the generated tune with a hole past 2 GiB after it), is passed over with its message
+// instead of holding the loading for minutes: the game loads the rest and waits at its splash,
+// and SIGTERM ends it there with status 0.
+TEST(StartupProgram, AMenuTuneCutShortIsPassedOverAndSIGTERMEndsTheGame) {
+    const std::string tune = "data/music/Hopbrawl/special/menu.ogg";
+    ASSERT_TRUE(fs::is_regular_file(tune)) << "no such file in the data";
+    TempDir dir;
+    mirrorData(fs::current_path() / "data", dir.file("data"), fs::path(tune).lexically_relative("data"));
+    fs::remove(dir.file(tune)); // the empty directory standing in for it
+    const std::string cutShort = dir.write(tune, readFile(tune));
+    fs::resize_file(cutShort, fs::file_size(cutShort) + (uintmax_t(2) << 30) + 1); // a hole: no disk
+
+    RunningProgram game(dir);
+    ASSERT_GT(game.pid, 0);
+    const std::string lastSound = "load data/sfx/packs/Classic/stun.wav...";
+    ASSERT_TRUE(
+        game.pollFor(kStartupSeconds, [&] { return game.output().find(lastSound) != std::string::npos; }))
+        << "the game did not load past its menu tune:\n"
+        << game.output();
+    ASSERT_FALSE(game.reaped()) << "the program ended at its splash:\n" << game.output();
+
+    kill(game.pid, SIGTERM);
+    ASSERT_TRUE(game.pollFor(10, [&] { return game.reaped(); })) << "SIGTERM did not end the game";
+    EXPECT_TRUE(WIFEXITED(game.status) && WEXITSTATUS(game.status) == 0) << "wait status " << game.status;
+    const std::string output = game.output();
+    expectLinesInOrder(output, {"load " + tune + "...",
+                                "Error Loading Music: the file holds no whole Ogg stream: it ends without "
+                                "its last page",
+                                lastSound, "---------------- EXIT DURING LOADING ----------------"});
+}
+
 // The output sent to a file is written line by line, not held until the program ends: the
 // line naming a damaged map is there while the game still waits on its splash screen.
 TEST(StartupProgram, ItsOutputReachesAFileLineByLine) {

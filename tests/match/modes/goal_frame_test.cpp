@@ -2,12 +2,18 @@
 // frame's points are in, the winner named, the tournament's count and a tour stop's places
 // must all be the team the scores rank first, and a highest score two teams share a tie.
 
+#include "effects/effect_layers.h"
 #include "match/modes/collect_modes.h"
 #include "match/modes/kill_modes.h"
 #include "match/modes/modes_fixture.h"
 #include "match/modes/spawn_modes.h"
 #include "match/modes/zone_modes.h"
+#include "platform/eyecandy.h"
+#include "platform/sfx.h"
+#include "platform/sound_manifest.h"
+#include "platform/wav_fixture.h"
 #include "support/restore.h"
+#include "support/temp_dir.h"
 
 #include <functional>
 #include <memory>
@@ -125,6 +131,12 @@ TEST_F(GoalFrameTest, TheTeamTheScoresRankFirstWinsIsCountedAndPlacedFirst) {
                 EXPECT_EQ(score[t]->score, cappedhere ? m.goal : scores[t]) << "team " << t;
             }
 
+            // From the next frame on "Winner!" rises over each player of the winning team.
+            eyecandyfront.clean();
+            mode->think();
+            EXPECT_EQ(eyecandyfront.count, row.winner < 0 ? 0 : game_values.teamcounts[row.winner]);
+            eyecandyfront.clean();
+
             // A tournament of three counts the game for the winner, and a tie for nobody.
             memset(game_values.standings, 0, sizeof(game_values.standings));
             game_values.tournament = true;
@@ -156,6 +168,58 @@ TEST_F(GoalFrameTest, TheTeamTheScoresRankFirstWinsIsCountedAndPlacedFirst) {
                 EXPECT_EQ(game_values.standings[2].results[0], 2);
                 EXPECT_GT(game_values.standings[row.winner].points, game_values.standings[loser].points);
             }
+            ClearModeObjects();
+        }
+    }
+}
+
+// The near-goal warning is given once a match, whichever rule asks for it again: each time
+// it is given it cuts the invincibility music and starts the warning sound anew.
+class NearGoalWarning : public GoalFrameTest {
+  protected:
+    static void SetUpTestSuite() { sfx_init(); }
+    static void TearDownTestSuite() { sfx_close(); }
+    void TearDown() override {
+        sfx_timewarning.reset();
+        GoalFrameTest::TearDown();
+    }
+    TempDir dir;
+};
+
+TEST_F(NearGoalWarning, IsGivenOnceAMatch) {
+    ASSERT_TRUE(sfx_timewarning.init(dir.write("warning.wav", longWav())));
+    game_values.sound = true;
+    // Each rule asked twice from a score near the goal (two short of a goal of 20, four fifths
+    // of 200) and still below it after both: an extra life is worth 1 or 10 points here.
+    struct Rule {
+        const char* name;
+        int16_t start20, start200;
+        std::function<void(CGameMode& mode)> ask;
+    } const rules[] = {
+        {"the goal watch", 19, 170, [](CGameMode& mode) { mode.think(); }},
+        {"an extra life", 17, 160, [](CGameMode& mode) { mode.playerextraguy(*list_players[0], 1); }},
+    };
+    for (const Mode& m : kModes) {
+        for (const Rule& rule : rules) {
+            SCOPED_TRACE(std::string(m.name) + ": " + rule.name);
+            players_.clear();
+            list_players_cnt = 0;
+            game_values.gamemode = nullptr;
+            SetTeams({{0}, {1}});
+            auto mode = m.make();
+            mode->goal = m.goal;
+            Start(*mode);
+            score[0]->SetScore(m.goal == 20 ? rule.start20 : rule.start200);
+
+            rule.ask(*mode);
+            ASSERT_FALSE(mode->gameover);
+            EXPECT_TRUE(mode->playedwarningsound);
+            EXPECT_TRUE(sfx_timewarning.isplaying());
+            sfx_timewarning.stop();
+            rule.ask(*mode);
+            ASSERT_FALSE(mode->gameover);
+            EXPECT_FALSE(sfx_timewarning.isplaying()) << "given a second time";
+            sfx_timewarning.stop();
             ClearModeObjects();
         }
     }

@@ -218,8 +218,10 @@ TEST_F(SpawnModeTest, StompEndsWithTheTeamAtTheGoalAndThenSendsNothing) {
     CGM_Stomp stomp;
     stomp.goal = 10;
     Start(stomp);
-    // The enemies give their points straight to the team scores.
+    // The enemies give their points straight to the team scores; the next enemy was due in
+    // the frame that ends the match.
     SetScores({7, 12});
+    stomp.spawntimer = 1;
     stomp.think();
 
     EXPECT_TRUE(stomp.gameover);

@@ -205,11 +205,11 @@ TEST(ContentOutput, SomethingOtherThanAFileAtAShippedNameStopsTheGenerator) {
 // The generator starts whole in the child, and the contact sheet is made whole before it is
 // written: a sanitizer build took half a minute for that on a busy machine, so the alarm
 // leaves four times as much.
-bool generatorEndsWith(const TempDir& dir, const std::string& args, int status,
+bool generatorEndsWith(const OrdinaryUserTempDir& dir, const std::string& args, int status,
                        rlim_t fileSizeLimit = RLIM_INFINITY) {
     return inChild(
         [&] {
-            if (!becomeOrdinaryUser(dir.path()) || chdir(dir.path().c_str()) != 0) return false;
+            if (!becomeOrdinaryUser(dir) || chdir(dir.path().c_str()) != 0) return false;
             const std::string tmp = dir.file("tmp");
             if ((mkdir(tmp.c_str(), 0700) != 0 && errno != EEXIST) || setenv("TMPDIR", tmp.c_str(), 1) != 0)
                 return false;
@@ -238,7 +238,7 @@ std::set<std::string> namesBelow(const std::string& root) {
 // the usage below it, before anything is written. The generator runs as an ordinary user,
 // so that a write to "/" fails even where a check is missing.
 TEST(ContentGenerator, ANameItCannotTakeIsRefusedNamedBeforeAnythingIsWritten) {
-    TempDir dir;
+    OrdinaryUserTempDir dir;
     fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
     dir.write("plain", "a file, not a folder");
     const struct {
@@ -273,7 +273,7 @@ TEST(ContentGenerator, ANameItCannotTakeIsRefusedNamedBeforeAnythingIsWritten) {
 // Asked for, the usage is printed on the output with status 0, as every command of the tree
 // answers; after a wrong call it is the complaint, on the error output with status 2.
 TEST(ContentGenerator, HelpIsAnAnswerAndAWrongCallIsRefusedWithTheUsage) {
-    TempDir dir;
+    OrdinaryUserTempDir dir;
     fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
     ASSERT_TRUE(generatorEndsWith(dir, "--help", 0)) << readFile(dir.file("err"));
     const std::string usage = readFile(dir.file("out"));
@@ -315,7 +315,7 @@ std::string fileNotWritten(const std::string& said) {
 // the next build generates again. The limit lets the small pictures through, so that files
 // are written before one fails.
 TEST(ContentGenerator, OnAFullDiskEveryFileIsWrittenWholeOrNotAtAllAndTheReasonIsSaid) {
-    TempDir dir;
+    OrdinaryUserTempDir dir;
     fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
     const Files generated = filesBelow("data"); // the tests' own generation
     ASSERT_TRUE(generated.count(Output::kRecordName));
@@ -365,7 +365,7 @@ TEST(ContentGenerator, OnAFullDiskEveryFileIsWrittenWholeOrNotAtAllAndTheReasonI
 // it is made from are kept in memory, so nothing else is written, in the temporary folder or
 // anywhere. The limit lets every picture through but not the sheet.
 TEST(ContentGenerator, OnAFullDiskTheSheetIsWrittenWholeOrNotAtAllAndTheReasonIsSaid) {
-    TempDir dir;
+    OrdinaryUserTempDir dir;
     fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
     const std::string older = "an older sheet";
     fs::permissions(dir.write("sheet.png", older), fs::perms(0666));
@@ -380,7 +380,7 @@ TEST(ContentGenerator, OnAFullDiskTheSheetIsWrittenWholeOrNotAtAllAndTheReasonIs
 // Without a record of a generation (none yet, or the empty mark an older build left) nothing
 // tells what is missing: --restore writes nothing and says so, and that is no mistake.
 TEST(ContentGenerator, RestoreWithoutARecordSaysWhyNothingWasRestored) {
-    TempDir dir;
+    OrdinaryUserTempDir dir;
     fs::copy_file(HOPBRAWL_CONTENTGEN, dir.file("hopbrawl-contentgen"));
     const std::string data = dir.mkdir("data");
     // Writable by the ordinary user, so that a generation that ran would show.

@@ -567,7 +567,7 @@ class OptionsFileTest : public testing::Test {
   protected:
     std::string optionsPath() const { return dir.file(".rvk.options.bin"); }
 
-    TempDir dir;
+    OrdinaryUserTempDir dir;
     ScopedEnv pwd{"PWD", dir.path().c_str()};
 };
 
@@ -689,7 +689,7 @@ TEST_F(OptionsFileTest, AnUnreadableFileIsReplacedByOneItsOwnerCanRead) {
     Settings written;
     written.values->botlevel = BOTLEVEL_VERY_HARD;
     EXPECT_TRUE(inChild([&] {
-        if (!becomeOrdinaryUser(dir.path())) return false;
+        if (!becomeOrdinaryUser(dir)) return false;
         Settings first;
         if (!WriteOptionsFile(*first.values, first.goals) || chmod(optionsPath().c_str(), 0200) != 0)
             return false;
@@ -739,7 +739,7 @@ TEST_F(OptionsFileTest, StartAndQuitSayWhatTheyCouldNotDoAndNeverWidenPermission
     auto startAndQuit = [&](const Case& c) {
         return [&] {
             umask(0);
-            if (!becomeOrdinaryUser(dir.path()) || c.make() != 0) return false;
+            if (!becomeOrdinaryUser(dir) || c.make() != 0) return false;
             Settings read, written;
             customize(written);
             CaptureStdout();

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -14,6 +15,14 @@ constexpr uid_t kNobody = 65534;
 // Written by the alarm's handler, where only async-signal-safe calls may run.
 char alarmMessage[96];
 size_t alarmMessageLength = 0;
+
+// Where an ordinary user's temporary directory goes: the system's temporary directory, or
+// /tmp where that user cannot enter it.
+std::string ordinaryUserTempParent() {
+    const std::string system = std::filesystem::temp_directory_path().string();
+    const bool enters = inChild([&] { return dropRoot() && access(system.c_str(), X_OK) == 0; });
+    return enters ? system : "/tmp";
+}
 
 } // namespace
 
@@ -50,7 +59,9 @@ bool dropRoot() {
     return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
 }
 
-bool becomeOrdinaryUser(const std::string& dir) {
+OrdinaryUserTempDir::OrdinaryUserTempDir() : TempDir(ordinaryUserTempParent()) {}
+
+bool becomeOrdinaryUser(const OrdinaryUserTempDir& dir) {
     if (geteuid() != 0) return true;
-    return chown(dir.c_str(), kNobody, kNobody) == 0 && dropRoot();
+    return chown(dir.path().c_str(), kNobody, kNobody) == 0 && dropRoot();
 }

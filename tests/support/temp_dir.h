@@ -2,11 +2,12 @@
 
 #include <string>
 
-// A fresh directory below the system's temporary directory, removed with everything
-// in it when the object goes away.
+// A fresh directory below the system's temporary directory (or below `parent`), removed
+// with everything in it when the object goes away.
 class TempDir {
   public:
     TempDir();
+    explicit TempDir(const std::string& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -50,12 +50,8 @@ chmod 755 "$tmp/sudo-bin/sudo"
 run_setup() {
   local path=$1
   shift
-  local as_user=()
-  if [ "$(id -u)" -eq 0 ]; then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  fi
   status=0
-  "${as_user[@]+"${as_user[@]}"}" env PATH="$path" "$tmp/setup" "$@" >"$tmp/out" 2>&1 </dev/null || status=$?
+  as_ordinary_user env PATH="$path" "$tmp/setup" "$@" >"$tmp/out" 2>&1 </dev/null || status=$?
 }
 
 subject=setup

@@ -16,8 +16,9 @@
 #   a folder of the command's own, removed at its end with whatever one cut short left there. It
 #   is made in the TMPDIR the command was given, a relative one taken from the folder the command
 #   was started in, and in /tmp where that is unset, empty or no folder one can be made in (as
-#   mktemp takes an unset one); its name is absolute, since the programs run in folders of their
-#   own, and exported, whether the command was given a TMPDIR or not.
+#   mktemp takes an unset one), or one the ordinary user (ordinary_user.sh) may not enter: the
+#   tests hand folders in it to that user. Its name is absolute, since the programs run in
+#   folders of their own, and exported, whether the command was given a TMPDIR or not.
 # at_end COMMAND...: COMMAND runs as the command ends, once everything it started has ended,
 #   the last registered first: a scratch folder, a throw-away user. Register each the moment
 #   it is there.
@@ -33,6 +34,7 @@
 # message of the step it was in.
 # NOTE: steps stay in the command's session and process group, so that sudo may ask for a
 # password on the terminal, and Ctrl+C there reaches every process at once as it always did.
+source "${BASH_SOURCE[0]%/*}/ordinary_user.sh"
 steps_depth=${HOPBRAWL_STEPS_DEPTH:-0}
 [[ $steps_depth =~ ^[0-9]{1,3}$ ]] || steps_depth=0
 export HOPBRAWL_STEPS_DEPTH=$((steps_depth + 1))
@@ -80,6 +82,7 @@ at_end() {
 own_tmpdir() {
   local parent=${TMPDIR:-/tmp} dir
   [[ $parent == /* ]] || parent=$steps_started_in/$parent
+  ordinary_user_enters "$parent" || parent=/tmp
   dir=$(mktemp -d -p "$parent" 2>/dev/null) || dir=$(mktemp -d -p /tmp)
   at_end rm -rf "$dir"
   # Open to all, sticky, as /tmp is: a test that runs a program as another user (the options

@@ -10,8 +10,9 @@
 # interrupt. Either way, within seconds by the clock, none of the processes written down is
 # left, and the scratch folders it made outside the tree (TMPDIR points into the test's own)
 # are gone. The commands that run test programs are also started with every TMPDIR they may be
-# given (unset, empty, relative, holding a space, naming no folder): the programs get a folder
-# of the command's own, by an absolute name, below the right one, gone when the command ends.
+# given (unset, empty, relative, holding a space, naming no folder, one only its owner may
+# enter): the programs get a folder of the command's own, by an absolute name, below the right
+# one, gone when the command ends.
 #   tests/scripts/ends_test.sh SOURCE_DIR COMMAND
 # COMMAND picks the rows of one command by its file name (run, play, test, fuzz, soak, budgets,
 # written-again, run-whole), so that each is a test of its own of a few seconds.
@@ -20,6 +21,9 @@ root=$1
 selected=$2
 source "$root/tests/scripts/case_checks.sh"
 source "$root/tests/support/within.sh"
+# The ordinary user may enter it, and so the folders the rows give as TMPDIR below it: a command
+# run by root makes its programs' TMPDIR elsewhere in one that user may not enter.
+chmod 755 "$tmp"
 
 tree=$tmp/tree
 mkdir -p "$tree/fuzz" "$tmp/bin"
@@ -195,8 +199,9 @@ STOP=test_a STOP_ARGS="" rows 1 run-whole .ci/run-whole "$tmp/b"
 # The TMPDIR a command that runs test programs may be given. Whatever it is, its programs get an
 # absolute one of the command's own, made in the folder it names (a relative one from where the
 # command was started, the top of the tree or not), or in /tmp as mktemp makes one where TMPDIR
-# is unset or empty: also where it names no folder. It is gone when the command has ended, by
-# itself or cut short.
+# is unset or empty: also where it names no folder, and, run by root, where the ordinary user
+# may not enter it (root's tests hand that user folders in it). It is gone when the command has
+# ended, by itself or cut short, and the folder TMPDIR names is left as it was.
 # tmpdir_rows STATE START PARENT ENV...: the rows of each such command started in START, TMPDIR
 # as env's words ENV set it, its programs' TMPDIR to be made in PARENT.
 tmpdir_rows() {
@@ -213,6 +218,12 @@ tmpdir_rows() {
 }
 mkdir -p "$tree/rel" "$tmp/elsewhere/rel tmp" "$tmp/with space"
 : >"$tmp/a file"
+# Only their owner may enter: a login's own TMPDIR (mode 0700), and a home with a relative
+# TMPDIR in it (a checkout below /root).
+mkdir -m 700 "$tmp/private" "$tmp/home"
+mkdir -m 755 "$tmp/home/rel"
+private=$tmp/private private_rel=$tmp/home/rel
+[ "$EUID" -ne 0 ] || private=/tmp private_rel=/tmp
 #           state                started in        programs' TMPDIR in       TMPDIR given
 tmpdir_rows unset                "$tmp"            /tmp                      -u TMPDIR
 tmpdir_rows empty                "$tmp"            /tmp                      TMPDIR=
@@ -221,6 +232,12 @@ tmpdir_rows "relative elsewhere" "$tmp/elsewhere"  "$tmp/elsewhere/rel tmp"  "TM
 tmpdir_rows "with a space"       "$tmp"            "$tmp/with space"         "TMPDIR=$tmp/with space"
 tmpdir_rows "naming no folder"   "$tmp"            /tmp                      "TMPDIR=$tmp/none"
 tmpdir_rows "naming a file"      "$tmp"            /tmp                      "TMPDIR=$tmp/a file"
+tmpdir_rows "of mode 0700"       "$tmp"            "$private"                "TMPDIR=$tmp/private"
+tmpdir_rows "relative, in 0700"  "$tmp/home"       "$private_rel"            TMPDIR=rel
+for dir in private home; do
+  [ "$(stat -c %a "$tmp/$dir")" = 700 ] || fail "TMPDIR in $dir: left it with mode $(stat -c %a "$tmp/$dir")"
+done
+end_case
 
 [ "$rows" -gt 0 ] || { echo "FAILED: no rows of $selected" >&2; exit 1; }
 [ "$failures" -eq 0 ] || exit 1

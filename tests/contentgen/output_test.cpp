@@ -139,21 +139,25 @@ TEST(ContentOutput, AFileThatIsAlreadyAsGeneratedIsLeftAloneAndNoTemporaryStays)
 // A tree whose last generation left only an empty mark (no record yet): what changed after
 // the mark was made is the player's; what is older is an earlier generation's.
 TEST(ContentOutput, WithoutARecordTheTimeOfTheLastGenerationTells) {
-    TempDir dir;
-    const std::string root = dir.file("data");
-    generate(root, kShipped);
-    const std::string mark = dir.write("data/.generated", "");
-    const fs::file_time_type made = fs::last_write_time(mark);
-    dir.write("data/filters/Gentle.txt", "edited after the generation");
-    fs::last_write_time(dir.file("data/filters/Gentle.txt"), made + std::chrono::seconds(5));
-    fs::last_write_time(dir.file("data/maps/Meadow.map"), made - std::chrono::seconds(5));
+    // The empty mark an older build left, and a file there whose first line is no record's.
+    for (const char* stamp : {"", "made by an older build\n"}) {
+        SCOPED_TRACE(testing::PrintToString(stamp));
+        TempDir dir;
+        const std::string root = dir.file("data");
+        generate(root, kShipped);
+        const std::string mark = dir.write("data/.generated", stamp);
+        const fs::file_time_type made = fs::last_write_time(mark);
+        dir.write("data/filters/Gentle.txt", "edited after the generation");
+        fs::last_write_time(dir.file("data/filters/Gentle.txt"), made + std::chrono::seconds(5));
+        fs::last_write_time(dir.file("data/maps/Meadow.map"), made - std::chrono::seconds(5));
 
-    EXPECT_EQ(generate(root, kUpdate), std::vector<std::string>{"filters/Gentle.txt"});
-    EXPECT_EQ(readFile(dir.file("data/filters/Gentle.txt")), "edited after the generation");
-    EXPECT_EQ(readFile(dir.file("data/maps/Meadow.map")), kUpdate.at("maps/Meadow.map"));
+        EXPECT_EQ(generate(root, kUpdate), std::vector<std::string>{"filters/Gentle.txt"});
+        EXPECT_EQ(readFile(dir.file("data/filters/Gentle.txt")), "edited after the generation");
+        EXPECT_EQ(readFile(dir.file("data/maps/Meadow.map")), kUpdate.at("maps/Meadow.map"));
 
-    // The record written then takes over: the edit is still kept.
-    EXPECT_EQ(generate(root, kUpdate), std::vector<std::string>{"filters/Gentle.txt"});
+        // The record written then takes over: the edit is still kept.
+        EXPECT_EQ(generate(root, kUpdate), std::vector<std::string>{"filters/Gentle.txt"});
+    }
 }
 
 // With no mark at all, no generation ended there: what stands is what one that was cut short

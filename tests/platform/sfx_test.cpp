@@ -516,6 +516,7 @@ TEST(MusicCutShort, AnOggTuneWhoseLastPageIsOutOfReachIsRefusedBeforeTheMixerRea
         {"tune.ogg", ogg, 2 * kGiB, false},
         {"tune.ogg", ogg, 4 * kGiB, false},
         {"first.ogg", firstPages, 0, true}, // shorter than the reach: read whole
+        {"empty.ogg", "", 0, false},        // nothing to read is no read error
         {"tune", ogg, 0, true},             // no type by name: the mixer takes "OggS" first for Ogg
         {"tune", ogg, 16 << 20, false},
         {"tune.wav", longWav(), kGiB, true}, // other kinds as before: the WAV reader stops at its data

@@ -21,23 +21,6 @@
 
 namespace {
 
-class GoalFrameTest : public MatchFixture {
-  protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        game_values.modesettings.coins.quantity = 0;
-        game_values.modesettings.domination.quantity = 0;
-        game_values.pointspeed = 1;
-    }
-    void TearDown() override {
-        ClearModeObjects();
-        MatchFixture::TearDown();
-    }
-
-  private:
-    ScopedRestore<GameModeSettings> keptsettings{game_values.modesettings};
-};
-
 // Brings the three teams to `scores` within one frame of the mode and runs that frame.
 using Frame = std::function<void(CGameMode& mode, const int16_t (&scores)[3])>;
 
@@ -81,6 +64,36 @@ const Mode kModes[] = {
     {"Owned", 14, [] { return std::make_unique<CGM_Owned>(); }, 200, true, ownedPointStep},
 };
 
+class GoalFrameTest : public MatchFixture {
+  protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        game_values.modesettings.coins.quantity = 0;
+        game_values.modesettings.domination.quantity = 0;
+        game_values.pointspeed = 1;
+    }
+    void TearDown() override {
+        ClearModeObjects();
+        MatchFixture::TearDown();
+    }
+
+    // A new match of the mode on fresh teams, the last match's mode gone.
+    std::unique_ptr<CGameMode> startAnew(const Mode& m,
+                                         std::initializer_list<std::initializer_list<int16_t>> teams) {
+        players_.clear();
+        list_players_cnt = 0;
+        game_values.gamemode = nullptr;
+        SetTeams(teams);
+        auto mode = m.make();
+        mode->goal = m.goal;
+        Start(*mode);
+        return mode;
+    }
+
+  private:
+    ScopedRestore<GameModeSettings> keptsettings{game_values.modesettings};
+};
+
 struct Row {
     const char* name;
     int16_t above[3]; // each team's score as the goal plus this
@@ -101,13 +114,7 @@ TEST_F(GoalFrameTest, TheTeamTheScoresRankFirstWinsIsCountedAndPlacedFirst) {
     for (const Mode& m : kModes) {
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::string(m.name) + ": " + row.name);
-            players_.clear();
-            list_players_cnt = 0;
-            game_values.gamemode = nullptr;
-            SetTeams({{0}, {1, 3}, {2}});
-            auto mode = m.make();
-            mode->goal = m.goal;
-            Start(*mode);
+            auto mode = startAnew(m, {{0}, {1, 3}, {2}});
             currentgamemode = m.listindex;
             const int16_t scores[3] = {static_cast<int16_t>(m.goal + row.above[0]),
                                        static_cast<int16_t>(m.goal + row.above[1]),
@@ -202,13 +209,7 @@ TEST_F(NearGoalWarning, IsGivenOnceAMatch) {
     for (const Mode& m : kModes) {
         for (const Rule& rule : rules) {
             SCOPED_TRACE(std::string(m.name) + ": " + rule.name);
-            players_.clear();
-            list_players_cnt = 0;
-            game_values.gamemode = nullptr;
-            SetTeams({{0}, {1}});
-            auto mode = m.make();
-            mode->goal = m.goal;
-            Start(*mode);
+            auto mode = startAnew(m, {{0}, {1}});
             score[0]->SetScore(m.goal == 20 ? rule.start20 : rule.start200);
 
             rule.ask(*mode);

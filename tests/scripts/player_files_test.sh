@@ -72,6 +72,13 @@ put_files=(data/filters/Gentle.txt data/filters/Mine.txt data/filters/Plain.txt
   data/maps/Hopbrawl_Copy.map data/maps/Old_Layout.map data/maps/AAA_Broken.map
   data/maps/cache/Hopbrawl_Meadow.bmp data/maps/cache/Hopbrawl_Copy.bmp .rvk.options.bin)
 written=("${put_files[@]}" data/maps/cache/mapsummary.txt player-files.sha256)
+# Whether put may write the path $1. (Not grep -q behind a pipe: it stops reading at the match,
+# and under pipefail the writer it leaves behind fails the test now and then.)
+put_writes() {
+  local path
+  for path in "${written[@]}"; do [ "$path" = "$1" ] && return 0; done
+  return 1
+}
 # Every file below folder $1, a line each: its sha256 and path, as sha256sum writes them.
 listing() { (cd "$1" && find . -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 -r sha256sum); }
 
@@ -105,7 +112,7 @@ put_case() {
   else
     for path; do cmp -s "$tmp/pristine/$path" "$build/$path" || fail "$what: put changed $path"; done
     while read -r path; do
-      printf '%s\n' "${written[@]}" | grep -qxF -- "$path" || fail "$what: put changed $path, no file it writes"
+      put_writes "$path" || fail "$what: put changed $path, no file it writes"
     done < <(diff <(listing "$tmp/pristine") <(listing "$build") | sed -n 's/^[<>] [0-9a-f]*  //p' | sort -u)
     bash "$script" check "$build" >>"$tmp/out" 2>&1 || fail "$what: check failed after put"
   fi

@@ -16,10 +16,11 @@ constexpr uid_t kNobody = 65534;
 char alarmMessage[96];
 size_t alarmMessageLength = 0;
 
-// Where an ordinary user's temporary directory goes: the system's temporary directory, or
-// /tmp where that user cannot enter it.
+// Where an ordinary user's temporary directory goes: the system's temporary directory, or,
+// run by root, /tmp where that user cannot enter it.
 std::string ordinaryUserTempParent() {
     const std::string system = std::filesystem::temp_directory_path().string();
+    if (geteuid() != 0) return system; // the tests stay this user: any folder it made will do
     const bool enters = inChild([&] { return dropRoot() && access(system.c_str(), X_OK) == 0; });
     return enters ? system : "/tmp";
 }

@@ -155,26 +155,25 @@ void CGameMode::WatchGoal(bool capped, bool (*nearGoal)(int16_t points, int16_t 
     }
     if (goal == -1) return;
 
-    bool reached[NUM_TEAMS] = {};
-    int16_t teams = 0;
-    int16_t first = -1;
+    int16_t team = -1;    // a team at or past the goal
+    bool several = false; // and another one beside it
     for (int16_t i = 0; i < list_players_cnt; i++) {
         const CPlayer* player = list_players[i];
         if (!player->score) continue;
         const int16_t points = player->score->score;
         if (points < goal) {
             if (nearGoal(points, goal) && !playedwarningsound) playwarningsound();
-        } else if (player->teamid >= 0 && player->teamid < NUM_TEAMS && !reached[player->teamid]) {
-            reached[player->teamid] = true;
-            teams++;
-            first = player->teamid;
+        } else if (team < 0) {
+            team = player->teamid;
+        } else if (player->teamid != team) {
+            several = true;
         }
     }
 
-    if (teams == 1)
-        EndMatchForTeam(first, capped);
-    else if (teams > 1)
+    if (several)
         EndMatchForHighestScoring();
+    else if (team >= 0)
+        EndMatchForTeam(team, capped);
 }
 
 bool TwoShortOfGoal(int16_t points, int16_t goal) {

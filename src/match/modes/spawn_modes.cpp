@@ -74,9 +74,8 @@ void CGM_Stomp::ResetSpawnTimer() {
 
 void CGM_Stomp::think() {
     // The enemies killed this frame have all scored by now.
-    const bool over = gameover;
     WatchGoal(true, TwoShortOfGoal);
-    if (over || gameover) return;
+    if (gameover) return;
 
     if (--spawntimer > 0) return;
     ResetSpawnTimer();

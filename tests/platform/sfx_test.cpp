@@ -466,17 +466,30 @@ const char kNoWholeOggStream[] = "the file holds no whole Ogg stream: it ends wi
 // Loads `file` into a slot in a child process, with the mixer open there, and answers whether
 // the load ended as `loads` says, a refused one as a tune cut short. The child's alarm stops a
 // load that hangs.
+// How many descriptors this process has open.
+std::ptrdiff_t openDescriptors() {
+    const std::filesystem::directory_iterator fds("/proc/self/fd");
+    return std::distance(begin(fds), end(fds));
+}
+
 bool loadEndsInChild(const std::string& file, bool loads) {
     return inChild(
         [&] {
             sfx_init();
             sfxMusic music;
             CaptureStdout();
+            const auto before = openDescriptors();
             const bool loaded = music.load(file);
+            const auto after = openDescriptors();
             const std::string out = GetCapturedStdout();
             const std::string expected =
                 "load " + file + "...\n" +
                 (loads ? "" : std::string("Error Loading Music: ") + kNoWholeOggStream + "\n");
+            // A refused tune keeps no file open: the music step may try one every frame.
+            if (!loads && after != before) {
+                fprintf(stderr, "the refused tune's file is still open\n");
+                return false;
+            }
             if (loaded == loads && out == expected) return true;
             fprintf(stderr, "loaded %d, output:\n%s", loaded, out.c_str());
             return false;
